@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "platform/value/value.h"
+
+// AMF3, the form in which values travel to the server and lie in the local stores. Safe on any thread.
+namespace platform::amf3 {
+
+/// Names the externalizable class as which a `List` travels. Until there is one, a list is written as a plain
+/// array and no externalizable object can be read.
+void registerListAlias(const QString& name);
+QString listAlias();
+
+/// Writes one bare value. What occurs twice in it is written once and referred to afterwards. Functions and
+/// objects are written as null; a member under the empty key has no wire form and is left out.
+QByteArray encode(const Value& value);
+
+/// Reads bytes that hold exactly one value. Typed objects, dictionaries and arrays with named members become
+/// records, vectors become arrays, and XML becomes text.
+///
+/// Gives nothing for malformed input, and for a value that would be unsafe to walk: one that contains itself,
+/// nests too deeply, or unfolds through its references out of all proportion to its bytes.
+std::optional<Value> decode(const QByteArray& bytes);
+
+}  // namespace platform::amf3

@@ -1,0 +1,272 @@
+#include <QtEndian>
+#include <algorithm>
+#include <bit>
+#include <deque>
+#include <exception>
+#include <vector>
+
+#include "platform/amf3/amf3.h"
+#include "platform/amf3/format.h"
+
+namespace platform::amf3 {
+namespace {
+
+constexpr int kDeepestNesting = 128;
+
+/// An announced length is trusted this far; a longer array grows as its items arrive.
+constexpr std::uint32_t kLargestReserve = 1024;
+constexpr int kLargestRecordReserve = 32;
+
+// The weight of a value is the work of walking it with every reference unfolded: one for each value in it,
+// and one for each few characters or bytes.
+constexpr qint64 kFreeWeight = 1 << 20;
+constexpr qint64 kWeightPerInputByte = 16;
+constexpr qint64 kCharactersPerWeight = 16;
+
+struct Malformed : std::exception {};
+
+void require(bool condition) {
+    if (!condition) throw Malformed();
+}
+
+class Reader {
+public:
+    explicit Reader(const QByteArray& bytes)
+        : next_(bytes.constData()),
+          end_(next_ + bytes.size()),
+          weightLimit_(kFreeWeight + kWeightPerInputByte * bytes.size()) {}
+
+    Value readAll() {
+        Value value = readValue();
+        require(next_ == end_);
+        return value;
+    }
+
+private:
+    struct Traits {
+        bool isList = false;
+        bool isDynamic = false;
+        std::vector<QString> sealedKeys;
+    };
+
+    /// An entry of the object table. It stays absent while its content is being read.
+    struct Slot {
+        Value value;
+        qint64 weight = 0;
+        int height = 0;
+    };
+
+    Value readValue() {
+        addWeight(1);
+        const auto marker = static_cast<Marker>(readByte());
+        switch (marker) {
+            case Marker::Undefined: return {};
+            case Marker::Null: return nullptr;
+            case Marker::False: return false;
+            case Marker::True: return true;
+            case Marker::Integer: return static_cast<std::int32_t>(readU29() << 3) >> 3;
+            case Marker::Double: return readDouble();
+            case Marker::String: return readText();
+            default: break;
+        }
+        require(marker <= Marker::Dictionary);
+        const std::uint32_t header = readU29();
+        return header & kInline ? readIntoSlot(marker, header) : followReference(header >> 1);
+    }
+
+    Value readIntoSlot(Marker marker, std::uint32_t header) {
+        const std::size_t index = objects_.size();
+        objects_.emplace_back();
+        const qint64 weightBefore = weight_;
+        const int deepestBefore = std::exchange(deepest_, 0);
+
+        reachDepth(++depth_);
+        Value value = readContent(marker, header);
+        --depth_;
+
+        objects_[index] = {value, weight_ - weightBefore, deepest_ - depth_};
+        reachDepth(deepestBefore);
+        return value;
+    }
+
+    Value followReference(std::uint32_t index) {
+        require(index < objects_.size() && !objects_[index].value.isAbsent());
+        const Slot& slot = objects_[index];
+        addWeight(slot.weight);
+        reachDepth(depth_ + slot.height);
+        return slot.value;
+    }
+
+    Value readContent(Marker marker, std::uint32_t header) {
+        const std::uint32_t length = header >> 1;
+        switch (marker) {
+            case Marker::Object: return readObject(readTraits(header));
+            case Marker::Date: return Value::fromEpochMs(readDouble());
+            case Marker::Array: return readArray(length);
+            case Marker::ByteArray: return readBytes(length).toByteArray();
+            case Marker::XmlDocument:
+            case Marker::Xml: return QString::fromUtf8(readBytes(length));
+            case Marker::Dictionary: return readDictionary(length);
+            default: return readVector(marker, length);
+        }
+    }
+
+    const Traits& readTraits(std::uint32_t header) {
+        if (!(header & kInlineTraits)) {
+            require(header >> 2 < traits_.size());
+            return traits_[header >> 2];
+        }
+        Traits& traits = traits_.emplace_back();
+        const QString className = readText();
+        if (header & kExternalizable) {
+            require(!className.isEmpty() && className == listAlias());
+            traits.isList = true;
+            return traits;
+        }
+        traits.isDynamic = (header & kDynamic) != 0;
+        for (std::uint32_t left = header >> 4; left > 0; --left) traits.sealedKeys.push_back(readText());
+        return traits;
+    }
+
+    Value readObject(const Traits& traits) {
+        if (traits.isList) return readList();
+        // Records mostly come in runs of one shape, so the last one's size is a good guess.
+        Record record;
+        record.reserve(std::min(lastRecordSize_, kLargestRecordReserve));
+        for (const QString& key : traits.sealedKeys) {
+            addWeight(key.size() / kCharactersPerWeight);
+            record.set(key, readValue());
+        }
+        if (traits.isDynamic) readNamedMembers(record);
+        lastRecordSize_ = record.size();
+        return record;
+    }
+
+    void readNamedMembers(const Record& record) {
+        for (QString key = readText(); !key.isEmpty(); key = readText()) record.set(key, readValue());
+    }
+
+    List readList() {
+        const Value body = readValue();
+        require(body.isArray() || body.isNull());
+        return List(body.toArray());
+    }
+
+    Value readArray(std::uint32_t length) {
+        const QString firstKey = readText();
+        if (firstKey.isEmpty()) return readItems(length, [this] { return readValue(); });
+
+        Record record;
+        record.set(firstKey, readValue());
+        readNamedMembers(record);
+        for (std::uint32_t index = 0; index < length; ++index)
+            record.set(QString::number(index), readValue());
+        return record;
+    }
+
+    Array readVector(Marker marker, std::uint32_t length) {
+        readByte();  // whether its length is fixed
+        if (marker == Marker::ObjectVector) {
+            readText();  // the class of its items
+            return readItems(length, [this] { return readValue(); });
+        }
+        return readItems(length, [this, marker]() -> Value {
+            addWeight(1);
+            if (marker == Marker::DoubleVector) return readDouble();
+            return marker == Marker::IntVector ? Value(readFixed<qint32>()) : Value(readFixed<quint32>());
+        });
+    }
+
+    template <class ReadItem>
+    Array readItems(std::uint32_t length, ReadItem readItem) {
+        std::vector<Value> items;
+        items.reserve(std::min(length, kLargestReserve));
+        while (items.size() < length) items.push_back(readItem());
+        return Array(std::move(items));
+    }
+
+    Record readDictionary(std::uint32_t length) {
+        readByte();  // whether its keys are weak
+        Record record;
+        for (; length > 0; --length) {
+            const QString key = readValue().textForm();
+            record.set(key, readValue());
+        }
+        return record;
+    }
+
+    /// Every use of one text shares its characters, so the keys of a thousand records are decoded once.
+    QString readText() {
+        const std::uint32_t header = readU29();
+        const std::uint32_t number = header >> 1;
+        if (!(header & kInline)) {
+            require(number < texts_.size());
+            addWeight(texts_[number].size() / kCharactersPerWeight);
+            return texts_[number];
+        }
+        return number == 0 ? QString() : texts_.emplace_back(QString::fromUtf8(readBytes(number)));
+    }
+
+    std::uint32_t readU29() {
+        std::uint32_t bits = 0;
+        for (int count = 0; count < 3; ++count) {
+            const std::uint8_t byte = readByte();
+            bits = bits << 7 | (byte & 0x7F);
+            if (byte < 0x80) return bits;
+        }
+        return bits << 8 | readByte();
+    }
+
+    double readDouble() { return std::bit_cast<double>(readFixed<quint64>()); }
+
+    template <class Integer>
+    Integer readFixed() {
+        return qFromBigEndian<Integer>(readBytes(sizeof(Integer)).data());
+    }
+
+    std::uint8_t readByte() {
+        require(next_ != end_);
+        return static_cast<std::uint8_t>(*next_++);
+    }
+
+    QByteArrayView readBytes(qsizetype count) {
+        require(count <= end_ - next_);
+        addWeight(count / kCharactersPerWeight);
+        return {std::exchange(next_, next_ + count), count};
+    }
+
+    void addWeight(qint64 weight) {
+        weight_ += weight;
+        require(weight_ <= weightLimit_);
+    }
+
+    void reachDepth(int depth) {
+        require(depth <= kDeepestNesting);
+        deepest_ = std::max(deepest_, depth);
+    }
+
+    const char* next_;
+    const char* const end_;
+    const qint64 weightLimit_;
+    qint64 weight_ = 0;
+    int depth_ = 0;
+    /// The greatest depth reached inside the value that is being read.
+    int deepest_ = 0;
+    int lastRecordSize_ = 0;
+    std::vector<QString> texts_;
+    std::vector<Slot> objects_;
+    /// A deque, since an object keeps using its traits while its members add more.
+    std::deque<Traits> traits_;
+};
+
+}  // namespace
+
+std::optional<Value> decode(const QByteArray& bytes) {
+    try {
+        return Reader(bytes).readAll();
+    } catch (const Malformed&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace platform::amf3

@@ -1,0 +1,155 @@
+#include <QHash>
+#include <bit>
+#include <cmath>
+
+#include "platform/amf3/amf3.h"
+#include "platform/amf3/format.h"
+
+namespace platform::amf3 {
+namespace {
+
+bool fitsInteger(double number) {
+    const bool isNegativeZero = number == 0 && std::signbit(number);
+    return number >= kSmallestInteger && number <= kLargestInteger && number == std::trunc(number) &&
+           !isNegativeZero;
+}
+
+class Writer {
+public:
+    QByteArray writeAll(const Value& value) {
+        writeValue(value);
+        return std::move(out_);
+    }
+
+private:
+    void writeValue(const Value& value) {
+        switch (value.kind()) {
+            case Value::Kind::Absent: return writeMarker(Marker::Undefined);
+            case Value::Kind::Boolean: return writeMarker(value.toBool() ? Marker::True : Marker::False);
+            case Value::Kind::Number: return writeNumber(value.toNumber());
+            case Value::Kind::Text: writeMarker(Marker::String); return writeText(value.toString());
+            case Value::Kind::Date: return writeDate(value);
+            case Value::Kind::Bytes: return writeByteArray(value.toBytes());
+            case Value::Kind::Array: return writeArray(value.toArray());
+            case Value::Kind::Record: return writeRecord(value.toRecord());
+            case Value::Kind::List: return writeList(value.toList());
+            default: return writeMarker(Marker::Null);
+        }
+    }
+
+    void writeByte(std::uint64_t byte) { out_.append(static_cast<char>(byte)); }
+    void writeMarker(Marker marker) { writeByte(static_cast<std::uint8_t>(marker)); }
+
+    /// Seven bits a byte, the top bit announcing more; a fourth byte carries eight.
+    void writeU29(std::uint32_t bits) {
+        if (bits >= 1U << 21) {
+            for (const int shift : {22, 15, 8}) writeByte(bits >> shift | 0x80);
+            return writeByte(bits);
+        }
+        if (bits >= 1U << 14) writeByte(bits >> 14 | 0x80);
+        if (bits >= 1U << 7) writeByte(bits >> 7 | 0x80);
+        writeByte(bits & 0x7F);
+    }
+
+    void writeLength(qsizetype length) { writeU29(static_cast<std::uint32_t>(length) << 1 | kInline); }
+
+    void writeDouble(double number) {
+        const auto bits = std::bit_cast<std::uint64_t>(number);
+        for (int shift = 56; shift >= 0; shift -= 8) writeByte(bits >> shift);
+    }
+
+    void writeNumber(double number) {
+        if (fitsInteger(number)) {
+            writeMarker(Marker::Integer);
+            writeU29(static_cast<std::uint32_t>(static_cast<std::int32_t>(number)) & kIntegerMask);
+        } else {
+            writeMarker(Marker::Double);
+            writeDouble(number);
+        }
+    }
+
+    void writeText(const QString& text) {
+        if (text.isEmpty()) return writeLength(0);
+        if (const auto known = texts_.constFind(text); known != texts_.cend()) return writeU29(*known << 1);
+        texts_.insert(text, static_cast<std::uint32_t>(texts_.size()));
+        const QByteArray utf8 = text.toUtf8();
+        writeLength(utf8.size());
+        out_.append(utf8);
+    }
+
+    /// Writes the marker and answers whether the content must follow; if not, a reference has been written.
+    bool beginObject(Marker marker, const void* identity) {
+        writeMarker(marker);
+        if (const auto known = objects_.constFind(identity); known != objects_.cend()) {
+            writeU29(*known << 1);
+            return false;
+        }
+        objects_.insert(identity, objectCount_++);
+        return true;
+    }
+
+    /// Spells a class out on its first use, which gives it its `index`, and refers to it from then on.
+    void writeTraits(std::optional<std::uint32_t>& index, std::uint32_t flags, const QString& className) {
+        if (index) return writeU29(*index << 2 | kInline);
+        index = traitsCount_++;
+        writeU29(flags | kInlineTraits | kInline);
+        writeText(className);
+    }
+
+    void writeDate(const Value& date) {
+        if (!beginObject(Marker::Date, date.identity())) return;
+        writeU29(kInline);
+        writeDouble(date.toNumber());
+    }
+
+    /// Bytes have no identity to refer to, but they take their slot in the table.
+    void writeByteArray(const QByteArray& bytes) {
+        writeMarker(Marker::ByteArray);
+        ++objectCount_;
+        writeLength(bytes.size());
+        out_.append(bytes);
+    }
+
+    void writeArray(const Array& array) {
+        if (!beginObject(Marker::Array, array.identity())) return;
+        writeLength(array.size());
+        writeText({});
+        for (const Value& item : array) writeValue(item);
+    }
+
+    void writeRecord(const Record& record) {
+        if (!beginObject(Marker::Object, record.identity())) return;
+        writeTraits(recordTraits_, kDynamic, {});
+        for (const auto& [key, value] : record) {
+            if (key.isEmpty()) continue;
+            writeText(key);
+            writeValue(value);
+        }
+        writeText({});
+    }
+
+    void writeList(const List& list) {
+        if (!listAlias_.isEmpty()) {
+            if (!beginObject(Marker::Object, list.identity())) return;
+            writeTraits(listTraits_, kExternalizable, listAlias_);
+        }
+        writeArray(list.source());
+    }
+
+    const QString listAlias_ = listAlias();
+    QByteArray out_;
+    QHash<QString, std::uint32_t> texts_;
+    QHash<const void*, std::uint32_t> objects_;
+    std::uint32_t objectCount_ = 0;
+    std::optional<std::uint32_t> recordTraits_;
+    std::optional<std::uint32_t> listTraits_;
+    std::uint32_t traitsCount_ = 0;
+};
+
+}  // namespace
+
+QByteArray encode(const Value& value) {
+    return Writer().writeAll(value);
+}
+
+}  // namespace platform::amf3
