@@ -1,0 +1,61 @@
+#include "platform/media/picture_codec.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+
+namespace platform {
+namespace {
+
+/// For PNG, Qt reads the quality as the inverse of the compression.
+constexpr int kBestPngCompression = 0;
+constexpr int kDefaultQuality = -1;
+
+/// Told here rather than by Qt, which would hand foreign bytes to every decoder that happens to be installed.
+QByteArray formatOf(const QByteArray& bytes) {
+    if (bytes.startsWith("\x89PNG")) return "png";
+    if (bytes.startsWith("\xFF\xD8")) return "jpeg";
+    if (bytes.startsWith("GIF8")) return "gif";
+    if (bytes.startsWith("BM")) return "bmp";
+    return {};
+}
+
+QByteArray encode(const QImage& picture, const char* format, int quality) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, format, quality) ? buffer.data() : QByteArray();
+}
+
+QImage onWhite(const QImage& picture) {
+    QImage opaque(picture.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter(&opaque).drawImage(opaque.rect(), picture);
+    return opaque;
+}
+
+}  // namespace
+
+QImage decodePicture(const QByteArray& bytes) {
+    const QByteArray format = formatOf(bytes);
+    if (format.isEmpty()) return {};
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (size.isEmpty() || qint64{size.width()} * size.height() > kMaxPicturePixels) return {};
+    return reader.read();
+}
+
+QByteArray encodeJpeg(const QImage& picture, int quality) {
+    return encode(picture.hasAlphaChannel() ? onWhite(picture) : picture, "jpeg", quality);
+}
+
+QByteArray encodePng(const QImage& picture, PngCompression compression) {
+    return encode(picture, "png",
+                  compression == PngCompression::Best ? kBestPngCompression : kDefaultQuality);
+}
+
+}  // namespace platform

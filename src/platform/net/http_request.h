@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+/// Names and values, in the order in which they are sent.
+using FormFields = std::vector<std::pair<QString, QString>>;
+
+/// What to ask of an HTTP server. Escapes in `url` are sent as they stand.
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    static HttpRequest get(QString url);
+    static HttpRequest post(QString url, QByteArray body, QString contentType = "application/octet-stream");
+    /// A POST of a URL-encoded form.
+    static HttpRequest postForm(QString url, const FormFields& fields);
+
+    QString url;
+    Method method = Method::Get;
+    QString contentType;
+    QByteArray body;
+};
+
+/// The text with the %XX escapes of its UTF-8 bytes in place of all but letters, digits, - . _ ~ and `keep`.
+QString percentEncode(const QString& text, const QByteArray& keep = {});
+
+/// "name=value&name=value", with names and values escaped.
+QByteArray encodeForm(const FormFields& fields);
+
+}  // namespace platform

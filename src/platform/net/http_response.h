@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+/// How an HTTP exchange ended.
+struct HttpResponse {
+    /// Fewer bytes came than were announced. Such a response is never `ok`.
+    bool isIncomplete() const { return body.size() < bytesExpected; }
+
+    /// False without a connection, for a status of 400 or more, and for a body that broke off.
+    bool ok = false;
+    /// 0 when the server did not answer.
+    int status = 0;
+    /// Whatever arrived, also of a failure.
+    QByteArray body;
+    /// Why it is not `ok`, for the log.
+    QString failure;
+    /// The announced length of the body; -1 when there was none.
+    qint64 bytesExpected = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+class Tasks;
+
+/// The app's private data folder, and the files that are packaged with it.
+///
+/// Paths are relative, with "/" between their parts. One that would lead out of its folder names nothing: it
+/// does not exist and cannot be written. The const operations may be called from background work.
+class AppFiles {
+public:
+    /// The data folder is made when the first file is written.
+    AppFiles(const QString& dataFolder, Tasks& tasks);
+
+    const QString& dataFolder() const { return dataFolder_; }
+
+    bool exists(const QString& path) const;
+    /// Nothing when there is no such file.
+    std::optional<QByteArray> read(const QString& path) const;
+    /// Replaces the file as a whole, or leaves it as it was and answers false. Missing folders are made.
+    /// Only the owner may read what is written.
+    bool write(const QString& path, const QByteArray& bytes) const;
+    /// `write` in the background; a failure is logged.
+    void writeLater(const QString& path, const QByteArray& bytes);
+    bool makeFolder(const QString& path) const;
+
+    /// A packaged file, such as "images/tip.png".
+    std::optional<QByteArray> readAsset(const QString& path) const;
+
+private:
+    QString dataFolder_;
+    QString assetFolder_;
+    Tasks& tasks_;
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#include "platform/media/picture_codec.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+QImage clearPicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+TEST(PictureCodec, PngKeepsTransparencyAndJpegShowsItAsWhite) {
+    QImage picture = clearPicture(32, 16);
+    picture.setPixel(0, 0, 0x8017B3ED);
+    EXPECT_EQ(decodePicture(encodePng(picture, PngCompression::Best)), picture);
+    EXPECT_EQ(decodePicture(encodeJpeg(picture, 80)).pixel(31, 15), 0xFFFFFFFF);
+}
+
+TEST(PictureCodec, IgnoresAnExifOrientation) {
+    const QByteArray turnedByAQuarter = QByteArray::fromHex(
+        "ffe1 0022 457869660000 4d4d002a00000008 0001 0112 0003 00000001 00060000 00000000");
+    EXPECT_EQ(decodePicture(encodeJpeg(clearPicture(32, 16), 80).insert(2, turnedByAQuarter)).size(),
+              QSize(32, 16));
+}
+
+TEST(PictureCodec, RefusesWhatIsNoPictureOrTooLarge) {
+    QImage huge(8193, 8192, QImage::Format_Mono);
+    huge.fill(0);
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("P1 1 1 0\n"), encodePng(clearPicture(8, 8)).left(40), encodePng(huge)}) {
+        EXPECT_TRUE(decodePicture(bytes).isNull()) << bytes.size();
+    }
+}
+
+}  // namespace
+}  // namespace platform
