@@ -1,0 +1,107 @@
+#include "platform/display/layer.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+void checkIndex(int index, std::ptrdiff_t limit) {
+    if (index < 0 || index >= limit) throw Error(QString("child index %1 is out of range").arg(index));
+}
+
+int indexIn(const std::vector<Ref<Node>>& nodes, const Node& node) {
+    const auto found = std::ranges::find(nodes, &node, &Ref<Node>::get);
+    return found == nodes.end() ? -1 : static_cast<int>(found - nodes.begin());
+}
+
+}  // namespace
+
+Layer::~Layer() {
+    for (const Ref<Node>& child : children_) child->parent_ = nullptr;
+}
+
+Node& Layer::getChildAt(int index) const {
+    checkIndex(index, numChildren());
+    return *children()[index];
+}
+
+Node* Layer::getChildByName(const QString& name) const {
+    for (const Ref<Node>& child : children()) {
+        if (child->name() == name) return child.get();
+    }
+    return nullptr;
+}
+
+int Layer::getChildIndex(const Node& child) const {
+    return indexIn(children(), child);
+}
+
+void Layer::addChildAt(Node& child, int index) {
+    checkIndex(index, std::ssize(children_) + 1);
+    if (isWithin(child)) throw Error("a node cannot be its own descendant");
+
+    if (Layer* former = child.parent_) former->Layer::removeChildAt(former->ownIndexOf(child));
+    children_.emplace(children_.begin() + std::min<std::ptrdiff_t>(index, std::ssize(children_)), child);
+    child.parent_ = this;
+    invalidate();
+}
+
+Node& Layer::removeChildAt(int index) {
+    checkIndex(index, std::ssize(children_));
+    Node& child = *children_[index];
+    child.parent_ = nullptr;
+    children_.erase(children_.begin() + index);
+    invalidate();
+    return child;
+}
+
+void Layer::removeChildren(int begin, int end) {
+    const int last = std::min(end, static_cast<int>(children_.size()) - 1);
+    for (int index = last; index >= begin; --index) Layer::removeChildAt(index);
+}
+
+void Layer::setChildIndex(Node& child, int index) {
+    checkIndex(ownIndexOf(child), std::ssize(children_));
+    checkIndex(index, std::ssize(children_));
+    Layer::addChildAt(child, index);
+}
+
+void Layer::swapChildrenAt(int first, int second) {
+    checkIndex(first, std::ssize(children_));
+    checkIndex(second, std::ssize(children_));
+    std::swap(children_[first], children_[second]);
+    invalidate();
+}
+
+void Layer::swapChildren(Node& first, Node& second) {
+    Layer::swapChildrenAt(ownIndexOf(first), ownIndexOf(second));
+}
+
+void Layer::setDropShadow(std::optional<DropShadow> shadow) {
+    dropShadow_ = shadow;
+    invalidate();
+}
+
+Node* Layer::hitTestInside(QPointF point, const Node* ignored) {
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+        Node* target = (*child)->hitTest(point, ignored);
+        if (!target) continue;
+        if (mouseChildren_) return target;
+        return mouseEnabled() ? this : nullptr;
+    }
+    return Node::hitTestInside(point, ignored);
+}
+
+QRectF Layer::treeBounds() const {
+    QRectF bounds = contentBounds();
+    for (const Ref<Node>& child : children_) {
+        if (child->visible()) bounds |= child->boundsInParent();
+    }
+    return bounds;
+}
+
+int Layer::ownIndexOf(const Node& child) const {
+    return indexIn(children_, child);
+}
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "platform/display/shape.h"
+
+namespace platform {
+
+/// A black shadow that the children of a layer cast.
+struct DropShadow {
+    double distance = 4;
+    /// Clockwise from the right.
+    double angleDegrees = 45;
+    double alpha = 1;
+};
+
+/// A node that draws, takes touches and owns an ordered list of children, the last one on top.
+/// Children may overhang it.
+class Layer : public Shape {
+public:
+    ~Layer() override;
+
+    /// Creates a child, appends it and hands it back.
+    template <class T, class... Arguments>
+    T& add(Arguments&&... arguments) {
+        T& child = create<T>(std::forward<Arguments>(arguments)...);
+        addChild(child);
+        return child;
+    }
+
+    /// @name The child list, which a subclass may redirect. An index out of range throws.
+    /// Adding a node takes it from its former parent. Removing one does not tear it down.
+    /// @{
+    virtual const std::vector<Ref<Node>>& children() const { return children_; }
+    int numChildren() const { return static_cast<int>(children().size()); }
+    Node& getChildAt(int index) const;
+    Node* getChildByName(const QString& name) const;
+    /// -1 for a node that is not a child.
+    int getChildIndex(const Node& child) const;
+    /// Whether the node is this layer or lies below it.
+    virtual bool contains(const Node& node) const { return node.isWithin(*this); }
+    void addChild(Node& child) { addChildAt(child, numChildren()); }
+    virtual void addChildAt(Node& child, int index);
+    void removeChild(Node& child) { removeChildAt(getChildIndex(child)); }
+    virtual Node& removeChildAt(int index);
+    /// From `begin` up to and including `end`.
+    virtual void removeChildren(int begin = 0, int end = std::numeric_limits<int>::max());
+    virtual void setChildIndex(Node& child, int index);
+    virtual void swapChildrenAt(int first, int second);
+    virtual void swapChildren(Node& first, Node& second);
+    /// @}
+
+    /// The nodes directly below this one in the tree, whatever `children` is redirected to.
+    const std::vector<Ref<Node>>& ownChildren() const { return children_; }
+
+    /// While off, a touch on any descendant goes to this layer.
+    bool mouseChildren() const { return mouseChildren_; }
+    void setMouseChildren(bool enabled) { mouseChildren_ = enabled; }
+
+    const std::optional<DropShadow>& dropShadow() const { return dropShadow_; }
+    void setDropShadow(std::optional<DropShadow> shadow);
+
+    const Layer* asLayer() const override { return this; }
+
+protected:
+    bool isInteractive() const override { return true; }
+
+private:
+    Node* hitTestInside(QPointF point, const Node* ignored) override;
+    QRectF treeBounds() const override;
+    int ownIndexOf(const Node& child) const;
+
+    std::vector<Ref<Node>> children_;
+    std::optional<DropShadow> dropShadow_;
+    bool mouseChildren_ = true;
+};
+
+}  // namespace platform

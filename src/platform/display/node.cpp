@@ -1,0 +1,124 @@
+#include "platform/display/node.h"
+
+#include <QTransform>
+#include <cmath>
+
+#include "platform/display/stage.h"
+
+namespace platform {
+namespace {
+
+/// Stores a finite value and answers whether that changed anything.
+bool store(double& field, double value) {
+    if (!std::isfinite(value) || value == field) return false;
+    field = value;
+    return true;
+}
+
+QTransform transformToStage(const Node& node) {
+    QTransform transform;
+    for (const Node* step = &node; step; step = step->parent()) transform *= step->transform();
+    return transform;
+}
+
+}  // namespace
+
+void Node::moveTo(double x, double y) {
+    const bool movedAcross = store(position_.rx(), x);
+    if (store(position_.ry(), y) || movedAcross) invalidate();
+}
+
+void Node::setScale(double scaleX, double scaleY) {
+    const bool scaledAcross = store(scaleX_, scaleX);
+    if (store(scaleY_, scaleY) || scaledAcross) invalidate();
+}
+
+void Node::setRotation(double degrees) {
+    if (store(rotation_, std::fmod(degrees, 360))) invalidate();
+}
+
+double Node::width() const {
+    return boundsInParent().width();
+}
+
+double Node::height() const {
+    return boundsInParent().height();
+}
+
+void Node::setAlpha(double alpha) {
+    if (store(alpha_, alpha)) invalidate();
+}
+
+void Node::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    if (parent_) parent_->invalidate();
+}
+
+void Node::setViewport(std::optional<QRectF> viewport) {
+    if (viewport == viewport_) return;
+    viewport_ = viewport;
+    invalidate();
+}
+
+Stage* Node::stage() const {
+    return Stage::exists() && isWithin(Stage::current()) ? &Stage::current() : nullptr;
+}
+
+bool Node::isShown() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (!node->visible_) return false;
+    }
+    return stage() != nullptr;
+}
+
+bool Node::isWithin(const Node& ancestor) const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node == &ancestor) return true;
+    }
+    return false;
+}
+
+QPointF Node::localToGlobal(QPointF point) const {
+    return transformToStage(*this).map(point);
+}
+
+QPointF Node::globalToLocal(QPointF point) const {
+    return transformToStage(*this).inverted().map(point);
+}
+
+QTransform Node::transform() const {
+    QTransform transform = QTransform::fromTranslate(x(), y());
+    transform.rotate(rotation_).scale(scaleX_, scaleY_);
+    if (viewport_) transform.translate(-viewport_->x(), -viewport_->y());
+    return transform;
+}
+
+const QRectF& Node::boundsInParent() const {
+    if (!boundsKnown_) {
+        // A viewport stands for all that it clips, so scrolling never measures the list inside.
+        boundsInParent_ = transform().mapRect(viewport_ ? *viewport_ : treeBounds());
+        boundsKnown_ = true;
+    }
+    return boundsInParent_;
+}
+
+Node* Node::hitTest(QPointF point, const Node* ignored) {
+    if (!visible_ || this == ignored || !boundsInParent().contains(point)) return nullptr;
+    return hitTestInside(transform().inverted().map(point), ignored);
+}
+
+Node* Node::hitTestInside(QPointF point, const Node* /*ignored*/) {
+    Node* target = isInteractive() ? this : parent_;
+    return target && target->mouseEnabled_ && hitsContent(point) ? target : nullptr;
+}
+
+void Node::invalidate() {
+    for (Node* node = this;; node = node->parent_) {
+        node->boundsKnown_ = false;
+        if (!node->visible_) return;
+        if (!node->parent_) return node->treeChanged();
+    }
+}
+
+}  // namespace platform
