@@ -58,6 +58,10 @@ AppFiles::AppFiles(const QString& dataFolder, Tasks& tasks)
       assetFolder_(QCoreApplication::applicationDirPath() + "/assets"),
       tasks_(tasks) {}
 
+bool AppFiles::prepareDataFolder() const {
+    return makePrivateFolder(dataFolder_) && QFileInfo(dataFolder_).isWritable();
+}
+
 bool AppFiles::exists(const QString& path) const {
     const auto inside = pathInside(dataFolder_, path);
     return inside && QFileInfo::exists(*inside);

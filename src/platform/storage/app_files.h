@@ -18,6 +18,8 @@ public:
     AppFiles(const QString& dataFolder, Tasks& tasks);
 
     const QString& dataFolder() const { return dataFolder_; }
+    /// Makes the data folder now, and answers whether files can be written there.
+    bool prepareDataFolder() const;
 
     bool exists(const QString& path) const;
     /// Nothing when there is no such file.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/media/video_source.h"
+
+namespace platform {
+
+class Tasks;
+
+/// Plays video through Qt Multimedia, whose backend is loaded by the first `play`.
+class DesktopVideoSource : public VideoSource {
+public:
+    explicit DesktopVideoSource(Tasks& tasks) : tasks_(tasks) {}
+
+    std::unique_ptr<VideoStream> createStream(VideoListener listener) override;
+
+private:
+    Tasks& tasks_;
+};
+
+}  // namespace platform

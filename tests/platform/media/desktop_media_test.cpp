@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <algorithm>
+#include <vector>
+
+#include "platform/media/desktop_printer.h"
+#include "platform/media/desktop_video_source.h"
+#include "support/platform/test_host.h"
+
+namespace platform {
+namespace {
+
+class DesktopVideo : public testing::Test {
+protected:
+    bool waitFor(VideoStatus status, int times = 1) {
+        return host_.waitUntil([&] { return std::ranges::count(statuses_, status) >= times; });
+    }
+
+    test::TestHost host_;
+    std::vector<VideoMetadata> metadata_;
+    std::vector<VideoStatus> statuses_;
+    QImage frame_;
+    std::unique_ptr<VideoStream> stream_ =
+        DesktopVideoSource(host_.tasks())
+            .createStream({
+                .metadata = [this](const VideoMetadata& metadata) { metadata_.push_back(metadata); },
+                .status = [this](VideoStatus status) { statuses_.push_back(status); },
+                .frame = [this](const QImage& frame) { frame_ = frame; },
+            });
+};
+
+TEST_F(DesktopVideo, PlaysToTheEndAndAgainAfterASeek) {
+    stream_->play(QUrl::fromLocalFile(YUMODO_TEST_FOLDER "/platform/media/one_second.mp4").toString());
+    ASSERT_TRUE(waitFor(VideoStatus::Ended));
+    ASSERT_EQ(metadata_.size(), 1);
+    EXPECT_NEAR(metadata_[0].duration, 1, 0.1);
+    EXPECT_EQ(metadata_[0].pictureSize, QSize(64, 48));
+    EXPECT_NEAR(frame_.pixelColor(32, 24).blue(), 0xED, 16);
+    EXPECT_NEAR(frame_.pixelColor(32, 24).red(), 0x17, 16);
+
+    stream_->seek(0);
+    ASSERT_TRUE(waitFor(VideoStatus::Ended, 2));
+
+    stream_->seek(0);
+    stream_->pause();
+    ASSERT_TRUE(waitFor(VideoStatus::Paused));
+    EXPECT_LT(stream_->time(), 0.5);
+    stream_->resume();
+    ASSERT_TRUE(waitFor(VideoStatus::Ended, 3));
+    EXPECT_EQ(statuses_, (std::vector{VideoStatus::Started, VideoStatus::Ended, VideoStatus::Ended,
+                                      VideoStatus::Paused, VideoStatus::Resumed, VideoStatus::Ended}));
+    EXPECT_EQ(metadata_.size(), 1);
+}
+
+TEST_F(DesktopVideo, WhatCannotBePlayedCloses) {
+    stream_->play("http://127.0.0.1:1/gone.mp4");
+    EXPECT_TRUE(waitFor(VideoStatus::Closed));
+    EXPECT_TRUE(metadata_.empty());
+}
+
+TEST(DesktopPrinter, PrintsAJobOnlyWhenItIsSent) {
+    const QTemporaryDir folder;
+    QFile pdf(folder.filePath("pages.pdf"));
+    DesktopPrinter printer(pdf.fileName());
+    const auto paint = [](QPainter& painter) { painter.fillRect(0, 0, 72, 72, Qt::red); };
+
+    printer.startJob()->addPage(paint);
+    EXPECT_FALSE(pdf.exists());
+
+    const auto job = printer.startJob();
+    job->addPage(paint);
+    job->addPage(paint);
+    job->send();
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), 2);
+}
+
+}  // namespace
+}  // namespace platform
