@@ -47,8 +47,9 @@ bool writeInside(const QString& folder, const QString& path, const QByteArray& b
     const auto inside = pathInside(folder, path);
     if (!inside || !makePrivateFolder(QFileInfo(*inside).path())) return false;
     QSaveFile file(*inside);
+    // A commit does not notice when the buffered bytes fail to reach the disk, so they are flushed first.
     return file.open(QIODevice::WriteOnly) && file.setPermissions(kOwnerOnlyFile) &&
-           file.write(bytes) == bytes.size() && file.commit();
+           file.write(bytes) == bytes.size() && file.flush() && file.commit();
 }
 
 }  // namespace
