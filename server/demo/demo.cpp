@@ -1,0 +1,14 @@
+#include "server/demo/demo.h"
+
+namespace standin::demo {
+
+void seedWorld(const Seed& seed) {
+    // Accounts
+    seedFamilies(seed);
+
+    // Tasks, diaries, comments and events
+
+    // Courses and health
+}
+
+}  // namespace standin::demo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "server/http/message.h"
+
+namespace standin {
+
+/// HTTP on the loopback interface. It refuses oversized bodies and cuts byte ranges out of what the handler
+/// answers.
+class HttpServer {
+public:
+    /// Called on several threads at once.
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    static constexpr qsizetype kLargestBody = qsizetype{16} * 1024 * 1024;
+
+    /// Takes the port, or any free one for 0; throws when it cannot.
+    HttpServer(int port, Handler handler);
+    ~HttpServer();
+
+    void start();
+    int port() const { return port_; }
+    QString address() const;
+
+private:
+    class Engine;
+    std::unique_ptr<Engine> engine_;
+    int port_;
+    std::thread listener_;
+};
+
+}  // namespace standin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+namespace standin {
+
+enum HttpStatus {
+    kOk = 200,
+    kPartialContent = 206,
+    kBadRequest = 400,
+    kUnauthorized = 401,
+    kNotFound = 404,
+    kConflict = 409,
+    kPayloadTooLarge = 413,
+    kRangeNotSatisfiable = 416,
+    kServerError = 500,
+};
+
+/// A GET or a POST.
+struct HttpRequest {
+    bool isPost = false;
+    /// Decoded, without the query.
+    QString path;
+    /// What follows the "?", as it was sent.
+    QString query;
+    /// The body, unless it is a multipart form.
+    QByteArray body;
+    /// The fields and files of a multipart form, by name.
+    QHash<QString, QByteArray> parts;
+};
+
+struct HttpResponse {
+    HttpStatus status = kOk;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+}  // namespace standin

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "server/store/database.h"
+
+// Users and their babies.
+namespace standin {
+
+inline constexpr const char* kAccountTables = R"(
+    CREATE TABLE users (
+        id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, verifier TEXT,
+        defaultbaby INTEGER, defaultrelation_id INTEGER);
+    -- A user has none until the first change to the profile.
+    CREATE TABLE user_infos (
+        id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL UNIQUE,
+        name TEXT, portrait TEXT, sex INTEGER, address TEXT, area TEXT);
+    CREATE TABLE babies (
+        id INTEGER PRIMARY KEY, bname TEXT NOT NULL, birthday DATETIME NOT NULL, sex INTEGER NOT NULL,
+        portrait TEXT NOT NULL, regdate DATETIME NOT NULL,
+        taskNums INTEGER NOT NULL DEFAULT 0, currentTaskNums INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE relations (
+        user_id INTEGER NOT NULL, baby_id INTEGER NOT NULL, relation_id INTEGER NOT NULL,
+        PRIMARY KEY (user_id, baby_id));
+    CREATE TABLE growth_awards (baby_id INTEGER NOT NULL, value INTEGER NOT NULL, dateline DATETIME NOT NULL);
+    CREATE INDEX growth_awards_by_baby ON growth_awards (baby_id, dateline);
+)";
+
+enum Sex { kBoy = 0, kGirl = 1 };
+
+struct NewBaby {
+    QString name;
+    QDateTime birthday;
+    int sex = kBoy;
+    /// What the user who adds the baby is to it, in the dictionary "关系".
+    int relationId = 0;
+    QString portrait;
+};
+
+/// Answers the new user's id.
+int createUser(Database& db, const QString& phone, const QString& verifier);
+/// Answers the new baby's id. A user's first baby becomes the default one.
+int createBaby(Database& db, int userId, const NewBaby& baby, const QDateTime& now);
+
+/// The row of `users`, or null.
+Value userByPhone(Database& db, const QString& phone);
+/// The user as the app knows one: the account without its verifier, and the profile. Null when there is none.
+Value userRecord(Database& db, int userId);
+/// The user's babies in the order of adding, each with its `relation_id` and its growth counters.
+List babiesOf(Database& db, int userId, const QDateTime& now);
+
+bool isRelated(Database& db, int userId, int babyId);
+/// The row of `babies`; refuses the call when there is none.
+Value requireBaby(Database& db, int babyId);
+/// The same, refusing also when the baby is not the user's.
+Value requireBabyOf(Database& db, int userId, int babyId);
+
+}  // namespace standin

@@ -1,0 +1,46 @@
+#include "server/model/passwords.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QStringList>
+
+#include "server/model/secrets.h"
+
+namespace standin {
+namespace {
+
+constexpr int kVerifierSaltLength = 24;
+constexpr int kKeyLength = 32;
+
+/// "rounds$salt$key", so that a verifier can be checked after the number of rounds has changed.
+QString derive(const QString& digest, int rounds, const QString& salt) {
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, digest.toUtf8(),
+                                                              salt.toUtf8(), rounds, kKeyLength);
+    return QStringList{QString::number(rounds), salt, key.toHex()}.join('$');
+}
+
+}  // namespace
+
+QString md5(const QString& text) {
+    QByteArray lowBytes;
+    for (const QChar unit : text) lowBytes.append(static_cast<char>(unit.cell()));
+    return QCryptographicHash::hash(lowBytes, QCryptographicHash::Md5).toHex();
+}
+
+QString loginDigest(const QString& username, const QString& salt, const QString& passwordHash) {
+    return md5(username + salt + passwordHash);
+}
+
+Passwords::Passwords(QString salt, int rounds) : salt_(std::move(salt)), rounds_(rounds) {}
+
+QString Passwords::makeVerifier(const QString& username, const QString& passwordHash) const {
+    return derive(loginDigest(username, salt_, passwordHash), rounds_, randomText(kVerifierSaltLength));
+}
+
+bool Passwords::verify(const QString& verifier, const QString& digest) {
+    const QStringList fields = verifier.split('$');
+    return fields.size() == 3 &&
+           isSameSecret(verifier.toUtf8(), derive(digest, fields[0].toInt(), fields[1]).toUtf8());
+}
+
+}  // namespace standin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace standin {
+
+/// The app's MD5: over the low byte of each UTF-16 unit, as 32 lower-case hexadecimal digits.
+QString md5(const QString& text);
+
+/// What a login sends in place of the password's hash.
+QString loginDigest(const QString& username, const QString& salt, const QString& passwordHash);
+
+/// Keeps passwords as verifiers: salted, slow hashes of the login digest, which are of no use for logging in.
+class Passwords {
+public:
+    Passwords(QString salt, int rounds);
+
+    QString makeVerifier(const QString& username, const QString& passwordHash) const;
+    static bool verify(const QString& verifier, const QString& digest);
+
+private:
+    QString salt_;
+    int rounds_;
+};
+
+}  // namespace standin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace standin {
+
+inline constexpr int kDefaultPort = 20002;
+
+/// The newest version of the app, which every login announces.
+struct AppVersion {
+    QString number = "1.0.4";
+    bool isCompulsory = false;
+};
+
+/// Delivers a verification code in place of an SMS.
+using SmsSink = std::function<void(const QString& phone, const QString& code)>;
+
+/// How a stand-in is started. Its functions are called on the stand-in's threads, one call at a time.
+struct Options {
+    QString dataDir;
+    /// 0 takes any free port.
+    int port = kDefaultPort;
+    /// Milliseconds since 1970.
+    std::function<double()> clock = [] { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()); };
+    SmsSink smsSink;
+    AppVersion appVersion;
+    /// The PBKDF2 rounds for passwords that are set from now on.
+    int passwordRounds = 100'000;
+};
+
+}  // namespace standin

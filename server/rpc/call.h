@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDateTime>
+
+#include "server/store/database.h"
+#include "server/types.h"
+
+namespace standin {
+
+class Passwords;
+class SmsCodes;
+struct AppVersion;
+
+/// What a remote method works with. The whole call is one transaction.
+struct Call {
+    Database& db;
+    QDateTime now;
+    /// The object that the call addresses; 0 for a service call.
+    int kuid;
+    const Passwords& passwords;
+    SmsCodes& smsCodes;
+    const AppVersion& appVersion;
+};
+
+/// Undoes the call and answers it with an error reply, whose message the user gets to read.
+class Refusal : public Error {
+public:
+    using Error::Error;
+};
+
+inline void require(bool condition, const char* message = "参数错误") {
+    if (!condition) throw Refusal(message);
+}
+
+/// The row itself; refuses the call when a query found none.
+inline Value requireFound(Value row, const char* message = "记录不存在") {
+    require(!row.isNull(), message);
+    return row;
+}
+
+}  // namespace standin

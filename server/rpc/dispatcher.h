@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "server/rpc/method.h"
+
+namespace standin {
+
+/// The remote methods by class path and name, and the tables that they work on.
+class Dispatcher {
+public:
+    /// Adds to the methods of a server class.
+    void addMethods(const QString& classPath, std::initializer_list<std::pair<const char*, Method>> methods);
+    /// Adds statements that run once, on a new database, before the demo world is seeded.
+    void addTables(const char* sql);
+
+    void createTables(Database& db) const;
+    /// Runs the method that a request record names and answers its result. Throws a `Refusal` otherwise.
+    Value dispatch(Call& call, const Value& request) const;
+
+private:
+    std::map<std::pair<QString, QString>, Method> methods_;
+    std::vector<const char*> tables_;
+};
+
+}  // namespace standin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "server/rpc/dispatcher.h"
+
+// The server classes. Each has a source file of its own, which adds its tables and its methods.
+namespace standin {
+
+/// Adds all of the below.
+void addServices(Dispatcher& dispatcher);
+
+// Accounts
+void addUserService(Dispatcher& dispatcher);
+void addValidateCode(Dispatcher& dispatcher);
+
+// Tasks, diaries, comments and events
+
+// Courses and health
+
+}  // namespace standin

@@ -1,0 +1,156 @@
+#include <QRegularExpression>
+#include <array>
+
+#include "server/model/accounts.h"
+#include "server/model/dictionaries.h"
+#include "server/model/growth.h"
+#include "server/model/passwords.h"
+#include "server/model/sms_codes.h"
+#include "server/services/services.h"
+
+namespace standin {
+namespace {
+
+/// The ages, in months, at which the stages begin and the last one ends.
+constexpr std::array kStageBounds{0, 3, 6, 9, 12, 18, 24, 36, 48, 60, 72};
+
+int checkedSex(const Value& value) {
+    const int sex = checked<int>(value);
+    require(sex == kBoy || sex == kGirl);
+    return sex;
+}
+
+QString checkedBabyName(const Value& value) {
+    QString name = checked<QString>(value);
+    require(!name.isEmpty(), "宝贝小名不能为空");
+    return name;
+}
+
+QString verifierFor(const Call& call, const QString& phone, const QString& passwordHash) {
+    require(QRegularExpression(QRegularExpression::anchoredPattern("[0-9a-f]{32}"))
+                .match(passwordHash)
+                .hasMatch());
+    return call.passwords.makeVerifier(phone, passwordHash);
+}
+
+/// Always whole, whatever version the app holds: they are small, and an app that has lost its copy recovers.
+Record getDic(Call& /*call*/, const Value& /*heldVersion*/) {
+    return {{"version", kDictionaryVersion}, {"data", dictionaries()}};
+}
+
+Value login(Call& call, const QString& username, const QString& digest, const Value& heldVersion,
+            bool needLvs) {
+    const Value account = userByPhone(call.db, username);
+    if (!Passwords::verify(account["verifier"].toString(), digest)) return nullptr;
+
+    Value user = userRecord(call.db, account["id"].toInt());
+    user.set("babys", babiesOf(call.db, account["id"].toInt(), call.now));
+    user.set("appVersion",
+             Record{{"android", call.appVersion.number}, {"android_update", call.appVersion.isCompulsory}});
+    if (needLvs) {
+        user.set("lvs", levelTable());
+        user.set("dic", getDic(call, heldVersion));
+    }
+    return user;
+}
+
+/// Answers why the account was not made, or the empty text.
+QString register_(Call& call, const QString& phone, const QString& passwordHash, const Value& babyName,
+                  const QDateTime& birthday, const Value& sex, int relationId, const QString& portrait) {
+    if (!userByPhone(call.db, phone).isNull()) return "该手机号已注册！";
+    if (!call.smsCodes.hasPassedTest(phone, call.now)) return "请先验证手机号！";
+    const NewBaby baby{checkedBabyName(babyName), birthday, checkedSex(sex), relationId, portrait};
+    createBaby(call.db, createUser(call.db, phone, verifierFor(call, phone, passwordHash)), baby, call.now);
+    call.smsCodes.useUp(phone);
+    return {};
+}
+
+/// Answers why the password stays as it was, or the empty text.
+QString resetPassword(Call& call, const QString& phone, const QString& code, const QString& passwordHash) {
+    const Value account = userByPhone(call.db, phone);
+    if (account.isNull()) return "该手机号尚未注册！";
+    if (!call.smsCodes.test(phone, code, call.now)) return "验证码错误！";
+    call.db.update("users", account["id"].toInt(), {{"verifier", verifierFor(call, phone, passwordHash)}});
+    call.smsCodes.useUp(phone);
+    return {};
+}
+
+Value addBaby(Call& call, int userId, const Value& name, const QDateTime& birthday, const Value& sex,
+              int relationId, const QString& portrait) {
+    if (call.db.find("users", userId).isNull()) return nullptr;
+    createBaby(call.db, userId, {checkedBabyName(name), birthday, checkedSex(sex), relationId, portrait},
+               call.now);
+    return babiesOf(call.db, userId, call.now).source().items().back();
+}
+
+bool saveBabyRelation(Call& call, int userId, int babyId, int relationId) {
+    call.db.run("UPDATE users SET defaultrelation_id = ? WHERE id = ? AND defaultbaby = ?",
+                {relationId, userId, babyId});
+    return call.db.run("UPDATE relations SET relation_id = ? WHERE user_id = ? AND baby_id = ?",
+                       {relationId, userId, babyId}) > 0;
+}
+
+/// Changes only what the record names.
+bool saveBabyInfo(Call& call, const Record& changes) {
+    const int userId = checked<int>(changes["uid"]);
+    const int babyId = checked<int>(changes["id"]);
+    if (!isRelated(call.db, userId, babyId)) return false;
+
+    Record columns;
+    if (changes.has("bname")) columns.set("bname", checkedBabyName(changes["bname"]));
+    if (changes.has("birthday")) columns.set("birthday", checked<QDateTime>(changes["birthday"]));
+    if (changes.has("sex")) columns.set("sex", checkedSex(changes["sex"]));
+    if (changes.has("portrait")) columns.set("portrait", checked<QString>(changes["portrait"]));
+    if (changes.has("relation_id"))
+        saveBabyRelation(call, userId, babyId, checked<int>(changes["relation_id"]));
+    return call.db.update("babies", babyId, columns);
+}
+
+bool setUserDefaultBaby(Call& call, int userId, int babyId) {
+    const Value relationId = call.db.value(
+        "SELECT relation_id FROM relations WHERE user_id = ? AND baby_id = ?", {userId, babyId});
+    return !relationId.isNull() &&
+           call.db.update("users", userId, {{"defaultbaby", babyId}, {"defaultrelation_id", relationId}});
+}
+
+/// The first save makes the user's info record and answers its id with the property; later ones answer true.
+Value saveUserInfoProperty(Call& call, int userId, const QString& property, const Value& value) {
+    require(QStringList{"portrait", "name", "address", "area", "sex"}.contains(property), "不能保存该属性");
+    const Value checkedValue = property == "sex" ? Value(checkedSex(value)) : Value(checked<QString>(value));
+
+    const Value user = userRecord(call.db, userId);
+    if (user.isNull()) return nullptr;
+    if (user.has("info_id")) {
+        return call.db.update("user_infos", user["info_id"].toInt(), {{property, checkedValue}});
+    }
+    const int infoId = call.db.insert("user_infos", {{"user_id", userId}, {property, checkedValue}});
+    return Record{{"id", infoId}, {property, checkedValue}};
+}
+
+List getAgePeriod(Call& /*call*/) {
+    Array stages;
+    for (std::size_t end = 1; end < kStageBounds.size(); ++end) {
+        stages.append(Record{{"startAge", kStageBounds[end - 1]}, {"endAge", kStageBounds[end]}});
+    }
+    return List(stages);
+}
+
+}  // namespace
+
+void addUserService(Dispatcher& dispatcher) {
+    dispatcher.addTables(kAccountTables);
+    dispatcher.addMethods("kelo.yumo.user.UserService", {
+                                                            {"login", login},
+                                                            {"getDic", getDic},
+                                                            {"register", register_},
+                                                            {"resetPassword", resetPassword},
+                                                            {"addBaby", addBaby},
+                                                            {"saveBabyInfo", saveBabyInfo},
+                                                            {"saveBabyRelation", saveBabyRelation},
+                                                            {"setUserDefaultBaby", setUserDefaultBaby},
+                                                            {"saveUserInfoProperty", saveUserInfoProperty},
+                                                            {"getAgePeriod", getAgePeriod},
+                                                        });
+}
+
+}  // namespace standin

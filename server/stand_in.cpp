@@ -1,0 +1,149 @@
+#include "server/stand_in.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include "platform/amf3/amf3.h"
+#include "server/demo/demo.h"
+#include "server/files/picture_store.h"
+#include "server/files/server_files.h"
+#include "server/http/http_server.h"
+#include "server/model/passwords.h"
+#include "server/model/secrets.h"
+#include "server/model/sms_codes.h"
+#include "server/rpc/dispatcher.h"
+#include "server/services/services.h"
+#include "server/store/database.h"
+
+namespace standin {
+namespace {
+
+constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+constexpr const char* kClientSettings = R"([server]
+address=%1
+passwordSalt=%2
+
+[cloud]
+uploadHost=%1
+fileHost=%1
+uploadToken=%3
+)";
+
+/// Makes the data folder when it is missing and answers the database's path in it.
+QString prepareDatabaseFile(const QString& dataDir) {
+    QFile file(QDir(dataDir).filePath("records.sqlite"));
+    if (!QDir().mkpath(dataDir) || !(file.exists() || file.open(QFile::NewOnly, kOwnerOnly))) {
+        throw Error("cannot use the data folder " + dataDir);
+    }
+    return file.fileName();
+}
+
+void writePrivateFile(const QString& path, const QString& text) {
+    QSaveFile file(path);
+    const bool written = file.open(QFile::WriteOnly) && file.setPermissions(kOwnerOnly) &&
+                         file.write(text.toUtf8()) >= 0 && file.commit();
+    if (!written) throw Error("cannot write " + path);
+}
+
+}  // namespace
+
+class StandIn::Running {
+public:
+    explicit Running(Options startOptions)
+        : options(std::move(startOptions)),
+          db(prepareDatabaseFile(options.dataDir)),
+          secrets(loadSecrets(db)),
+          passwords(secrets.passwordSalt, options.passwordRounds),
+          smsCodes(options.smsSink),
+          pictures(db, secrets.uploadToken),
+          http(options.port, [this](const HttpRequest& request) { return route(request); }) {
+        platform::amf3::registerListAlias("flex.messaging.io.ArrayCollection");
+        addServices(dispatcher);
+        db.transact([this] { seedOnce(); });
+        writePrivateFile(
+            QDir(options.dataDir).filePath("client.ini"),
+            QString(kClientSettings).arg(http.address(), secrets.passwordSalt, secrets.uploadToken));
+        http.start();
+    }
+
+    Options options;
+    Database db;
+    const Secrets secrets;
+    const Passwords passwords;
+    SmsCodes smsCodes;
+    PictureStore pictures;
+    Dispatcher dispatcher;
+    /// Last, so that it stops before anything that its requests use.
+    HttpServer http;
+
+private:
+    QDateTime now() const { return Value::fromEpochMs(options.clock()).toDate(); }
+
+    void seedOnce() {
+        if (db.value("PRAGMA user_version").toBool()) return;
+        dispatcher.createTables(db);
+        PictureStore::createTables(db);
+        demo::seedWorld({db, now(), passwords});
+        db.runScript("PRAGMA user_version = 1");
+    }
+
+    HttpResponse route(const HttpRequest& request) {
+        if (request.path == "/download") return download(request);
+        if (request.isPost) {
+            if (request.path == "/amf3") return remoteCall(request.body);
+            return request.path == "/" ? pictures.upload(request) : HttpResponse{kNotFound};
+        }
+        return request.path.startsWith(kMemberFolder) ? memberPortrait(request) : pictures.fetch(request);
+    }
+
+    HttpResponse remoteCall(const QByteArray& body) {
+        const std::optional<Value> request = platform::amf3::decode(body);
+        if (!request || !request->isRecord()) return {kBadRequest};
+
+        Record reply;
+        try {
+            db.transact([&] {
+                Call call{db, now(), (*request)["kuid"].toInt(), passwords, smsCodes, options.appVersion};
+                reply.set("data", dispatcher.dispatch(call, *request));
+            });
+        } catch (const Refusal& refusal) {
+            reply = {{"error", refusal.message()}};
+        } catch (const std::exception& failure) {
+            qWarning().noquote() << (*request)["methodName"].toString() << "failed:" << failure.what();
+            reply = {{"error", "服务器内部错误"}};
+        }
+        return {kOk, "application/x-amf", platform::amf3::encode(reply)};
+    }
+};
+
+StandIn::StandIn(Options options) : running_(std::make_unique<Running>(std::move(options))) {}
+
+StandIn::~StandIn() = default;
+
+int StandIn::port() const {
+    return running_->http.port();
+}
+
+QString StandIn::address() const {
+    return running_->http.address();
+}
+
+QString StandIn::passwordSalt() const {
+    return running_->secrets.passwordSalt;
+}
+
+QString StandIn::uploadToken() const {
+    return running_->secrets.uploadToken;
+}
+
+void StandIn::announceVersion(const AppVersion& version) {
+    // Calls read it inside their transactions, so this keeps the two apart.
+    running_->db.transact([&] { running_->options.appVersion = version; });
+}
+
+void StandIn::transact(const std::function<void(Database&)>& work) {
+    running_->db.transact([&] { work(running_->db); });
+}
+
+}  // namespace standin

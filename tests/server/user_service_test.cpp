@@ -1,0 +1,184 @@
+#include "platform/value/json.h"
+#include "server/model/growth.h"
+#include "server/model/passwords.h"
+#include "server/model/sms_codes.h"
+#include "server/service_test.h"
+
+namespace test {
+namespace {
+
+using platform::json::stringify;
+using standin::md5;
+using standin::SmsCodes;
+
+constexpr const char* kNewPhone = "13712345678";
+
+class UserServiceTest : public ServiceTest {
+protected:
+    UserServiceTest() : ServiceTest("kelo.yumo.user.UserService") {}
+
+    Value sendCode(const QString& phone, bool isForRegistration) {
+        return server.call("kelo.yumo.code.ValidateCode", "sendCode", {phone, isForRegistration});
+    }
+
+    bool testCode(const QString& phone, const QString& code) {
+        return server.call("kelo.yumo.code.ValidateCode", "testCode", {phone, code}).toBool();
+    }
+
+    Value sendRegistration() {
+        return call("register", {kNewPhone, md5("secret"), "果果", "2025-06-01", 1, 2, "key"});
+    }
+
+    Value registerAndLogIn() {
+        sendCode(kNewPhone, true);
+        testCode(kNewPhone, server.lastSmsCode());
+        EXPECT_EQ(sendRegistration(), "");
+        return server.login(kNewPhone, "secret");
+    }
+};
+
+TEST_F(UserServiceTest, LoginAnswersTheFamily) {
+    server.announceVersion("1.0.5", true);
+    const Value user = server.login();
+    EXPECT_EQ(user["phonenum"], demo::phone);
+    EXPECT_EQ(user["address"], "湖北省/武汉市/江汉区");
+    EXPECT_EQ(user["defaultbaby"], demo::babyId);
+    EXPECT_FALSE(user.has("verifier"));
+    EXPECT_EQ(stringify(user["appVersion"]), R"({"android":"1.0.5","android_update":true})");
+    EXPECT_TRUE(user["lvs"].isList());
+    EXPECT_EQ(user["dic"]["data"].toRecord().size(), 13);
+
+    ASSERT_TRUE(user["babys"].isList());
+    const Value baby = user["babys"][0];
+    EXPECT_EQ(baby["bname"], "豆豆");
+    EXPECT_EQ(baby["birthday"].toDate(), QDate(2025, 1, 5).startOfDay());
+    EXPECT_EQ(user["dic"]["data"]["关系"][baby["relation_id"].toString()], "妈妈");
+    EXPECT_EQ(user["babys"][1]["bname"], "朵朵");
+}
+
+TEST_F(UserServiceTest, OnlyTheRightDigestLogsIn) {
+    const QString digest = md5(demo::phone + server.passwordSalt() + "e10adc3949ba59abbe56e057f20f883e");
+    const Value automatic = call("login", {demo::phone, digest, 1, false});
+    EXPECT_EQ(automatic["id"], demo::userId);
+    EXPECT_FALSE(automatic.has("lvs") || automatic.has("dic"));
+
+    const QString verifier = server.sql("SELECT verifier FROM users")[0]["verifier"].toString();
+    EXPECT_FALSE(verifier.contains(digest));
+    const std::pair<QString, QString> refused[] = {{demo::phone, md5(demo::password)},
+                                                   {demo::phone, verifier},
+                                                   {demo::otherPhone, digest},
+                                                   {"13900139001", ""},
+                                                   {"' OR 1 = 1 --", digest}};
+    for (const auto& [name, wrong] : refused) EXPECT_EQ(call("login", {name, wrong, 1, true}), nullptr);
+}
+
+TEST_F(UserServiceTest, RegistrationNeedsAPassedCode) {
+    EXPECT_EQ(sendCode("12345", true), "请输入正确的手机号！");
+    EXPECT_EQ(sendCode(demo::phone, true), "该手机号已注册！");
+    EXPECT_EQ(sendCode(kNewPhone, false), "该手机号尚未注册！");
+    EXPECT_EQ(server.lastSmsCode(), "");
+
+    EXPECT_EQ(sendCode(kNewPhone, true), "");
+    EXPECT_FALSE(testCode(kNewPhone, "wrong"));
+    EXPECT_EQ(sendRegistration(), "请先验证手机号！");
+    EXPECT_TRUE(testCode(kNewPhone, server.lastSmsCode()));
+    passSeconds(SmsCodes::kRegistrationSeconds + 1);
+    EXPECT_EQ(sendRegistration(), "请先验证手机号！");
+
+    const Value user = registerAndLogIn();
+    const Value baby = user["babys"][0];
+    EXPECT_EQ(user["defaultbaby"], baby["id"]);
+    EXPECT_EQ(user["defaultrelation_id"], 2);
+    EXPECT_EQ(baby["regdate"].toDate(), now());
+    EXPECT_EQ(baby["taskNums"], 0);
+    EXPECT_EQ(baby["level"], 0);
+    EXPECT_EQ(sendRegistration(), "该手机号已注册！");
+}
+
+TEST_F(UserServiceTest, ACodeExpiresAndAllowsFewTries) {
+    sendCode(kNewPhone, true);
+    passSeconds(SmsCodes::kLifetimeSeconds + 1);
+    EXPECT_FALSE(testCode(kNewPhone, server.lastSmsCode()));
+
+    sendCode(kNewPhone, true);
+    EXPECT_FALSE(testCode(demo::phone, server.lastSmsCode()));
+    for (int tries = 0; tries < SmsCodes::kMostWrongTries; ++tries) testCode(kNewPhone, "guess");
+    EXPECT_FALSE(testCode(kNewPhone, server.lastSmsCode()));
+}
+
+TEST_F(UserServiceTest, ACodeResetsThePasswordOnce) {
+    sendCode(demo::phone, false);
+    const QString code = server.lastSmsCode();
+    EXPECT_EQ(call("resetPassword", {demo::phone, "", md5("new")}), "验证码错误！");
+    EXPECT_EQ(call("resetPassword", {demo::otherPhone, code, md5("new")}), "验证码错误！");
+    EXPECT_EQ(call("resetPassword", {demo::phone, code, md5("new")}), "");
+    EXPECT_EQ(call("resetPassword", {demo::phone, code, md5("newer")}), "验证码错误！");
+    EXPECT_TRUE(server.login().isNull());
+    EXPECT_EQ(server.login(demo::phone, "new")["id"], demo::userId);
+}
+
+TEST_F(UserServiceTest, BabiesAreAddedEditedAndChosen) {
+    const Value added = call("addBaby", {demo::userId, "果果", "2026-02-01", 1, 4, ""});
+    EXPECT_EQ(added["birthday"].toDate(), QDate(2026, 2, 1).startOfDay());
+    EXPECT_EQ(added["level2_growthValue"], 50);
+    const Record changes{{"id", added["id"]}, {"uid", demo::userId}, {"bname", "毛毛"}, {"taskNums", 99}};
+    EXPECT_EQ(call("saveBabyInfo", {changes}), true);
+    EXPECT_EQ(call("setUserDefaultBaby", {demo::userId, added["id"]}), true);
+    EXPECT_EQ(server.login()["defaultrelation_id"], 4);
+    EXPECT_EQ(call("saveBabyRelation", {demo::userId, added["id"], 2}), true);
+
+    const Value user = server.login();
+    EXPECT_EQ(user["defaultbaby"], added["id"]);
+    EXPECT_EQ(user["defaultrelation_id"], 2);
+    EXPECT_EQ(user["babys"][0]["relation_id"], 1);
+    EXPECT_EQ(stringify(standin::pick(user["babys"][2], {"bname", "sex", "taskNums", "relation_id"})),
+              R"({"bname":"毛毛","sex":1,"taskNums":0,"relation_id":2})");
+}
+
+TEST_F(UserServiceTest, AnotherFamilysBabyIsOutOfReach) {
+    const Value stranger = server.login(demo::otherPhone)["id"];
+    EXPECT_EQ(call("saveBabyInfo", {Record{{"id", demo::babyId}, {"uid", stranger}, {"bname", "x"}}}), false);
+    EXPECT_EQ(call("saveBabyRelation", {stranger, demo::babyId, 2}), false);
+    EXPECT_EQ(call("setUserDefaultBaby", {stranger, demo::babyId}), false);
+    EXPECT_EQ(call("addBaby", {999, "果果", "2026-02-01", 1, 4, ""}), nullptr);
+}
+
+TEST_F(UserServiceTest, TheFirstProfileSaveMakesTheInfoRecord) {
+    const Value user = registerAndLogIn();
+    EXPECT_FALSE(user.has("info_id"));
+    const Value info = call("saveUserInfoProperty", {user["id"], "name", "小王"});
+    EXPECT_EQ(info.toRecord().keys(), (QStringList{"id", "name"}));
+    EXPECT_EQ(call("saveUserInfoProperty", {user["id"], "sex", 1}), true);
+    EXPECT_EQ(refusal("saveUserInfoProperty", {user["id"], "user_id", 1}), "不能保存该属性");
+
+    const Value later = server.login(kNewPhone, "secret");
+    EXPECT_EQ(later["info_id"], info["id"]);
+    EXPECT_EQ(later["name"], "小王");
+    EXPECT_EQ(later["sex"], 1);
+}
+
+TEST_F(UserServiceTest, LevelsFollowTheGrowthEarned) {
+    const Value babyId = registerAndLogIn()["defaultbaby"];
+    const auto award = [&](int value, const QDateTime& when) {
+        server.sql("INSERT INTO growth_awards VALUES (?, ?, ?)", {babyId, value, when});
+        return stringify(
+            standin::pick(server.login(kNewPhone, "secret")["babys"][0],
+                          {"level", "currentMonthGrowthValue", "level_growthValue", "level4_growthValue"}));
+    };
+    EXPECT_EQ(award(99, now().addMonths(-1)),
+              R"({"level":1,"currentMonthGrowthValue":0,"level_growthValue":50,"level4_growthValue":600})");
+    EXPECT_EQ(award(1, now()),
+              R"({"level":2,"currentMonthGrowthValue":1,"level_growthValue":100,"level4_growthValue":1000})");
+    EXPECT_EQ(award(9000, now()), R"({"level":11,"currentMonthGrowthValue":9001,"level_growthValue":7500})");
+}
+
+TEST_F(UserServiceTest, DictionariesAndStagesNeedNoLogin) {
+    const Value data = call("getDic", {Record()})["data"];
+    EXPECT_EQ(stringify(data["性别"]), R"({"1":"男","2":"女"})");
+    for (const auto& grade : data["分值编号"].toRecord())
+        EXPECT_TRUE(data["分值评语"].has(grade.second.toString()));
+    EXPECT_EQ(stringify(call("getAgePeriod")[1]), R"({"startAge":3,"endAge":6})");
+}
+
+}  // namespace
+}  // namespace test
