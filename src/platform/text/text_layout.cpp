@@ -14,8 +14,9 @@ namespace {
 
 /// The middle of a Chinese character lies this share of the size above the baseline.
 constexpr double kGlyphMiddle = 0.38;
-/// Lets a text fit a box that was sized to its own measured width.
-constexpr double kWrapTolerance = 0.05;
+/// Widths are rounded to this step, which hides the noise of Qt's fixed-point advances. Wrapping allows as
+/// much again, so that a text fits a box that was sized to its own measured width.
+constexpr double kWidthStep = 0.125;
 /// In shaping units; near the largest width that Qt's fixed-point lines take.
 constexpr double kUnlimitedWidth = 8e6;
 
@@ -99,7 +100,7 @@ void TextLayout::addParagraph(const StyledText& text, int begin, int end, const 
 
     double lineWidth = kUnlimitedWidth;
     if (wrapWidth) {
-        const double room = *wrapWidth - paragraph.leftMargin - paragraph.rightMargin + kWrapTolerance;
+        const double room = *wrapWidth - paragraph.leftMargin - paragraph.rightMargin + kWidthStep;
         lineWidth = std::clamp(room * kShapingScale, 0.0, kUnlimitedWidth);
     }
 
@@ -122,7 +123,7 @@ void TextLayout::addLine(const QTextLine& shaped, const StyledText& text, const 
     line.indexInParagraph = shaped.lineNumber();
     line.begin = paragraphs_.back().begin + shaped.textStart();
     line.end = line.begin + shaped.textLength();
-    line.width = shaped.naturalTextWidth() / kShapingScale;
+    line.width = std::round(shaped.naturalTextWidth() / kShapingScale / kWidthStep) * kWidthStep;
     if (!lines_.empty()) {
         const PlacedLine& above = lines_.back();
         line.top = std::max(above.top, above.bottom + paragraphs_[above.paragraph].leading);

@@ -22,11 +22,12 @@ TEST(Markup, ShowsItsText) {
 }
 
 TEST(Markup, NestsFontsAndToleratesOverlap) {
-    const StyledText text =
-        readMarkup(u"<font size='31.5' COLOR = \"#17B3ED\">a<b><font face='Heiti SC' size=20>b</font>c</font>d</b>"
-                   "<font size='big' color='red'>e<i/>f<u><i>g");
+    const StyledText text = readMarkup(
+        u"<font size='31.5' COLOR = \"#17B3ED\">a<b><font face='Heiti SC' size=20>b</font>c</font>d</b>"
+        "<font size='big' color='red'>e<i/>f<u><i>g");
     EXPECT_EQ(text.formatAt(0), (TextFormat{.size = 31.5, .color = 0x17B3ED}));
-    EXPECT_EQ(text.formatAt(1), (TextFormat{.font = "Heiti SC", .size = 20, .color = 0x17B3ED, .bold = true}));
+    EXPECT_EQ(text.formatAt(1),
+              (TextFormat{.font = "Heiti SC", .size = 20, .color = 0x17B3ED, .bold = true}));
     EXPECT_EQ(text.formatAt(2), (TextFormat{.size = 31.5, .color = 0x17B3ED, .bold = true}));
     EXPECT_EQ(text.formatAt(3), (TextFormat{.bold = true}));
     EXPECT_EQ(text.formatAt(5), TextFormat());
@@ -34,7 +35,7 @@ TEST(Markup, NestsFontsAndToleratesOverlap) {
 }
 
 TEST(Markup, EscapedTextReadsBackUnchanged) {
-    const QStringList pieces{"<",  ">",    "</", "&", ";",  "&#",   "x",    "41", "'",  "\"",
+    const QStringList pieces{"<",  ">",    "</", "&", ";",  "&#",   "x",    "41", "'", "\"",
                              "<b", "font", " ",  "=", "\n", "\r\n", "size", "宝", "😀", "&amp;"};
     std::mt19937 random(1);
     for (int round = 0; round < 2000; ++round) {

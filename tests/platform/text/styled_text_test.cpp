@@ -19,8 +19,9 @@ TEST(StyledText, MergesOverlappingFormatsAndCutsRangesToTheText) {
     text.applyFormat(2, 99, {.color = 2});
     text.applyFormat(5, 3, {.italic = true});
     text.applyFormat(7, 9, {.italic = true});
-    EXPECT_EQ(runsOf(text),
-              (Runs{{0, 2, {.color = 1, .bold = true}}, {2, 4, {.color = 2, .bold = true}}, {4, 6, {.color = 2}}}));
+    EXPECT_EQ(
+        runsOf(text),
+        (Runs{{0, 2, {.color = 1, .bold = true}}, {2, 4, {.color = 2, .bold = true}}, {4, 6, {.color = 2}}}));
 
     text.clearFormat(1, 99);
     EXPECT_EQ(runsOf(text), (Runs{{0, 1, {.color = 1, .bold = true}}, {1, 6, {}}}));

@@ -12,10 +12,11 @@ namespace {
 
 TEST(Restrict, FollowsTheList) {
     const std::array<QString, 3> cases[] = {
-        {"a1b2", "0-9", "12"},  {"a1b2", "^0-9", "ab"},       {"almZ", "a-z^m", "al"}, {"ab", "", ""},
-        {"!5a", "-9", "!5"},    {"a-^\\b", "\\-\\^\\\\", "-^\\"}, {"abc", "^a-c^b", "b"},
+        {"a1b2", "0-9", "12"}, {"a1b2", "^0-9", "ab"},           {"almZ", "a-z^m", "al"}, {"ab", "", ""},
+        {"!5a", "-9", "!5"},   {"a-^\\b", "\\-\\^\\\\", "-^\\"}, {"abc", "^a-c^b", "b"},
     };
-    for (const auto& [text, list, allowed] : cases) EXPECT_EQ(applyRestrict(text, list), allowed) << list.toStdString();
+    for (const auto& [text, list, allowed] : cases)
+        EXPECT_EQ(applyRestrict(text, list), allowed) << list.toStdString();
 }
 
 TEST(TextEditor, RulesBindTypingOnly) {

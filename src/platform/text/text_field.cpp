@@ -1,0 +1,135 @@
+#include "platform/text/text_field.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text/markup.h"
+#include "platform/text/text_layout.h"
+
+namespace platform {
+namespace {
+
+constexpr QChar kMask = u'•';
+
+double usableLength(double wanted, double current) {
+    return std::isfinite(wanted) ? std::max(0.0, wanted) : current;
+}
+
+}  // namespace
+
+TextField::TextField() = default;
+TextField::~TextField() = default;
+
+void TextField::setSize(double width, double height) {
+    const QSizeF size(usableLength(width, size_.width()), usableLength(height, size_.height()));
+    if (size == size_) return;
+    const bool rewraps = wordWrap_ && size.width() != size_.width();
+    size_ = size;
+    rewraps ? dropLayout() : dropImages();
+}
+
+void TextField::setText(const QString& text) {
+    if (!markup_ && !hasFormattedRanges_ && text == this->text()) return;
+    markup_.reset();
+    setContent(StyledText(text));
+}
+
+QString TextField::htmlText() const {
+    return markup_ ? *markup_ : escapeMarkup(text());
+}
+
+void TextField::setHtmlText(const QString& markup) {
+    if (!hasFormattedRanges_ && markup_ == markup) return;
+    markup_ = markup;
+    setContent(readMarkup(markup));
+}
+
+void TextField::setContent(StyledText content) {
+    hasFormattedRanges_ = false;
+    if (content == editor_.content()) return;
+    editor_.setContent(std::move(content));
+    scrollToStart();
+    dropLayout();
+}
+
+StyledText TextField::shownContent() const {
+    StyledText shown = editor_.content();
+    if (!preedit_.isEmpty()) {
+        shown.replace(selectionBeginIndex(), selectionEndIndex(), preedit_);
+        shown.applyFormat(selectionBeginIndex(), shownCaretIndex(), {.underline = true});
+    }
+    return masked_ ? StyledText(QString(shown.length(), kMask)) : shown;
+}
+
+void TextField::setDefaultTextFormat(const TextFormat& format) {
+    const TextFormat former = std::exchange(defaultFormat_, defaultFormat_.merged(format));
+    if (defaultFormat_ == former) return;
+    const bool onlyColorDiffers = former.merged({.color = format.color}) == defaultFormat_;
+    onlyColorDiffers ? dropImages() : dropLayout();
+}
+
+TextFormat TextField::getTextFormat(int index) const {
+    return defaultFormat_.merged(editor_.content().formatAt(index));
+}
+
+void TextField::setTextFormat(const std::optional<TextFormat>& format, int begin, int end) {
+    if (end == -1) end = begin == -1 ? length() : std::min(begin, length()) + 1;
+    StyledText content = editor_.content();
+    format ? content.applyFormat(begin, end, *format) : content.clearFormat(begin, end);
+    if (content == editor_.content()) return;
+    editor_.setContent(std::move(content));
+    hasFormattedRanges_ = true;
+    dropLayout();
+}
+
+void TextField::setWordWrap(bool wordWrap) {
+    if (std::exchange(wordWrap_, wordWrap) != wordWrap) dropLayout();
+}
+
+void TextField::setDisplayAsPassword(bool masked) {
+    if (std::exchange(masked_, masked) != masked) dropLayout();
+}
+
+double TextField::textWidth() const {
+    return std::ceil(layout().width());
+}
+
+double TextField::textHeight() const {
+    return length() > 0 || editable_ ? layout().height() : 0;
+}
+
+int TextField::numLines() const {
+    return layout().lineCount();
+}
+
+int TextField::getLineIndexOfChar(int index) const {
+    return index >= 0 && index < length() ? layout().lineOfIndex(index) : -1;
+}
+
+int TextField::getLineIndexAtPoint(double x, double y) const {
+    const double textY = y - textOrigin().y();
+    if (!box().contains(x, y) || textY > layout().height()) return -1;
+    return layout().lineAtY(textY);
+}
+
+const TextLayout& TextField::layout() const {
+    const double boxWidth = width() - 2 * kGutter;
+    if (!layout_) {
+        const auto wrapWidth = wordWrap_ ? std::optional(boxWidth) : std::nullopt;
+        layout_ = std::make_unique<TextLayout>(shownContent(), defaultFormat_, wrapWidth);
+    }
+    layout_->setBoxWidth(boxWidth);
+    return *layout_;
+}
+
+void TextField::dropLayout() {
+    layout_.reset();
+    dropImages();
+}
+
+void TextField::dropImages() {
+    strips_.clear();
+    invalidate();
+}
+
+}  // namespace platform

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/device/timer.h"
+#include "platform/display/node.h"
+#include "platform/display/raster_cache.h"
+#include "platform/text/text_editor.h"
+#include "platform/text/text_format.h"
+
+namespace platform {
+
+class TextLayout;
+
+/// A box that shows a plain or marked-up text, and optionally takes typing. Indexes count UTF-16 units.
+///
+/// The text is laid out when it is first measured or painted, and setting what is already set costs nothing.
+/// It is cut at the sides of the box, but a line is never cut at its top or bottom: it shows whole or not at
+/// all, and the first line is centred on a box that is too low for it.
+class TextField : public Node {
+public:
+    /// The space between the box and the text, on every side.
+    static constexpr double kGutter = 2;
+
+    TextField();
+    ~TextField() override;
+
+    /// @name The box
+    /// @{
+    double width() const override { return size_.width(); }
+    void setWidth(double width) { setSize(width, height()); }
+    double height() const override { return size_.height(); }
+    void setHeight(double height) { setSize(width(), height); }
+    void setSize(double width, double height);
+    /// @}
+
+    /// @name The text. Setting it drops the formats of ranges.
+    /// @{
+    /// Without markup.
+    const QString& text() const { return editor_.content().text(); }
+    void setText(const QString& text);
+    /// The markup as it was set, or else the plain text, escaped.
+    QString htmlText() const;
+    void setHtmlText(const QString& markup);
+    int length() const { return editor_.content().length(); }
+    /// What the user reads: masked for a password, and with what the input method is composing.
+    QString shownText() const { return shownContent().text(); }
+    /// @}
+
+    /// @name Formats. An index of -1 stands for the whole text; a `begin` alone, for one character.
+    /// @{
+    /// Has every member set, and shows wherever the markup or a range says nothing else.
+    const TextFormat& defaultTextFormat() const { return defaultFormat_; }
+    /// Changes the members that `format` sets.
+    void setDefaultTextFormat(const TextFormat& format);
+    void setTextColor(std::uint32_t color) { setDefaultTextFormat({.color = color}); }
+    /// The format of one character, with every member set.
+    TextFormat getTextFormat(int index) const;
+    /// Changes the members that `format` sets; without a format, the range returns to the default.
+    void setTextFormat(const std::optional<TextFormat>& format, int begin = -1, int end = -1);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wordWrap);
+    bool displayAsPassword() const { return masked_; }
+    void setDisplayAsPassword(bool masked);
+    /// @}
+
+    /// @name Measures, without gutter and margins
+    /// @{
+    /// Rounded up to a whole unit. Without wrapping, it does not depend on the box.
+    double textWidth() const;
+    /// 0 for an empty text, unless the field is editable and so needs a line for its caret.
+    double textHeight() const;
+    int numLines() const;
+    /// -1 outside the text.
+    int getLineIndexOfChar(int index) const;
+    int getLineIndexAtPoint(double x, double y) const;
+    /// Where the lines that show lie, in the field's coordinates.
+    QRectF shownTextBounds() const;
+    /// @}
+
+    /// @name Typing and selecting
+    /// @{
+    bool editable() const { return editable_; }
+    void setEditable(bool editable);
+    bool selectable() const { return selectable_; }
+    void setSelectable(bool selectable);
+    /// Whether the user can enter line breaks. Those of a text that is set always show.
+    bool multiline() const { return editor_.rules().multiline; }
+    void setMultiline(bool multiline) { editor_.rules().multiline = multiline; }
+    const std::optional<QString>& restrict() const { return editor_.rules().restrict; }
+    void setRestrict(std::optional<QString> list) { editor_.rules().restrict = std::move(list); }
+    int maxChars() const { return editor_.rules().maxChars; }
+    void setMaxChars(int count) { editor_.rules().maxChars = count; }
+
+    /// The listener runs after every edit that the user makes, never for a text that is set.
+    void setEditListener(std::function<void()> listener) { editListener_ = std::move(listener); }
+    /// For a listener that takes an edit back.
+    void restoreSelectionBeforeEdit();
+
+    bool hasFocus() const;
+    int caretIndex() const { return editor_.caret(); }
+    int selectionBeginIndex() const { return editor_.selectionBegin(); }
+    int selectionEndIndex() const { return editor_.selectionEnd(); }
+    /// The caret goes to `end`, and the text scrolls to show it while the field has the focus.
+    void setSelection(int begin, int end);
+    void scrollToFirstLine() { scrollTo(scrollX_, 0); }
+    void scrollToStart() { scrollTo(0, 0); }
+    /// @}
+
+    QRectF contentBounds() const override;
+    void paint(QPainter& painter) const override;
+    void handleEvent(NodeEvent& event) override;
+    void defaultAction(NodeEvent& event) override;
+    std::optional<TextInputState> textInputState() const override;
+
+protected:
+    bool hitsContent(QPointF point) const override { return box().contains(point); }
+
+private:
+    QRectF box() const { return {{}, size_}; }
+    void setContent(StyledText content);
+    StyledText shownContent() const;
+    const TextLayout& layout() const;
+    void dropLayout();
+    void dropImages();
+
+    // Which part of the text shows.
+    int firstShownLine() const;
+    int lastShownLine() const;
+    QPointF textOrigin() const;
+    QRectF linesRect(int first, int last) const;
+    QRectF caretRect() const;
+    int shownCaretIndex() const;
+    void scrollTo(double x, int line);
+    void revealCaret();
+
+    // Painting.
+    QRectF inkRect(int firstLine, int lastLine) const;
+    void paintLines(QPainter& painter) const;
+    void paintSelection(QPainter& painter) const;
+
+    // Input.
+    void press(const PointerEvent& event);
+    int indexAt(QPointF stagePosition) const;
+    bool runShortcut(int keyCode);
+    bool moveCaret(const KeyStroke& stroke);
+    std::optional<int> caretTarget(const KeyStroke& stroke) const;
+    bool editByKey(const KeyStroke& stroke);
+    void compose(const QString& preedit);
+    void edit(const std::function<bool()>& change);
+    void restartBlinking();
+
+    TextEditor editor_;
+    std::optional<QString> markup_;
+    QString preedit_;
+    TextFormat defaultFormat_ = TextFormat::standard();
+    QSizeF size_{100, 100};
+    bool wordWrap_ = false;
+    bool masked_ = false;
+    bool editable_ = false;
+    bool selectable_ = false;
+    bool hasFormattedRanges_ = false;
+
+    double scrollX_ = 0;
+    int scrollLine_ = 0;
+    mutable std::unique_ptr<TextLayout> layout_;
+    /// One image for every few lines, so that a tall text renders only what comes into sight.
+    mutable std::vector<std::unique_ptr<RasterCache>> strips_;
+
+    std::function<void()> editListener_;
+    std::pair<int, int> selectionBeforeEdit_;
+    int selectingTouch_ = 0;
+    bool caretLit_ = true;
+    Timer blinkTimer_;
+};
+
+}  // namespace platform
