@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include "platform/value/json.h"
+#include "server/files/demo_files.h"
+#include "support/printers.h"
+#include "support/server/test_server.h"
+
+namespace test {
+namespace {
+
+using standin::demo::fileId;
+using standin::demo::readFile;
+
+class ServerFiles : public testing::Test {
+protected:
+    wire::Message get(const QByteArray& target, const QByteArrayList& headers = {}) {
+        return server.exchange(wire::request("GET", target, {}, headers));
+    }
+
+    wire::Message postDownload(const QByteArray& form) {
+        return server.exchange(wire::request("POST", "/download?uid=0.5", form + "&loginuid=null",
+                                             {"Content-Type: application/x-www-form-urlencoded"}));
+    }
+
+    /// Through the front, which records it.
+    wire::Message upload(const QByteArray& bytes, const QString& token, const QByteArray& key = {}) {
+        const auto part = [](const QByteArray& disposition, const QByteArray& content) {
+            return "--edge\r\nContent-Disposition: form-data; name=" + disposition + "\r\n\r\n" + content + "\r\n";
+        };
+        const QByteArray form = part("\"token\"", token.toUtf8()) + (key.isEmpty() ? "" : part("\"key\"", key)) +
+                                part(R"("file"; filename="test")", bytes) + "--edge--\r\n";
+        return wire::exchange(server.port(),
+                              wire::request("POST", "/", form, {"Content-Type: multipart/form-data; boundary=edge"}));
+    }
+
+    QByteArray uploadedPath(const QByteArray& bytes) {
+        return '/' + platform::json::parse(upload(bytes, server.uploadToken()).body).value()["key"].toString().toUtf8();
+    }
+
+    TestServer server;
+};
+
+TEST_F(ServerFiles, AnUploadIsServedUnderANewKey) {
+    const QByteArray bytes("\0\r\n--bytes", 10);
+    const QByteArray path = uploadedPath(bytes);
+    EXPECT_EQ(server.uploads().at(0).formPart("file"), bytes);
+    EXPECT_NE(uploadedPath("other"), path);
+    EXPECT_EQ(get(path).body, bytes);
+    EXPECT_EQ(get("/unknown").status(), 404);
+}
+
+TEST_F(ServerFiles, UploadsNeedTheTokenAndCannotReplaceAPicture) {
+    for (const QString& token : {QString(), QString("wrong"), server.uploadToken().chopped(1) + '!'}) {
+        EXPECT_EQ(upload("bytes", token, "name").status(), 401);
+    }
+    EXPECT_EQ(get("/name").status(), 404);
+    EXPECT_EQ(upload("", server.uploadToken()).status(), 400);
+
+    EXPECT_EQ(upload("first", server.uploadToken(), "name").body, R"({"key":"name"})");
+    EXPECT_EQ(upload("second", server.uploadToken(), "name").status(), 409);
+    EXPECT_EQ(upload("second", server.uploadToken(), "demo-baby-1").status(), 409);
+    EXPECT_EQ(get("/name").body, "first");
+}
+
+TEST_F(ServerFiles, AThumbnailIsCutFromTheMiddle) {
+    QImage picture(300, 100, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    for (int pixel = 0; pixel < 100 * 100; ++pixel) picture.setPixelColor(100 + pixel % 100, pixel / 100, Qt::blue);
+    QBuffer png;
+    picture.save(&png, "PNG");
+    const QByteArray path = uploadedPath(png.data());
+
+    const QImage thumbnail = QImage::fromData(get(path + "?imageView2/1/w/40/h/50").body);
+    ASSERT_EQ(thumbnail.size(), QSize(40, 50));
+    EXPECT_EQ(thumbnail.pixelColor(0, 0), Qt::blue);
+    EXPECT_EQ(thumbnail.pixelColor(39, 49), Qt::blue);
+    EXPECT_EQ(QImage::fromData(get("/demo-photo-park?imageView2/1/w/200/h/200").body).size(), QSize(200, 200));
+
+    for (const char* size : {"w/0/h/50", "w/99999/h/99999", "w/x/h/50"}) {
+        EXPECT_EQ(get(path + "?imageView2/1/" + size).status(), 400) << size;
+    }
+    EXPECT_EQ(get(uploadedPath("no picture") + "?imageView2/1/w/40/h/50").status(), 400);
+}
+
+TEST_F(ServerFiles, EveryDemoFileDownloadsByIdAndByPath) {
+    for (int id = 1; id <= fileId("clip.mp4"); ++id) {
+        const QByteArray name = standin::demo::nameOfId(id).toUtf8();
+        const wire::Message byId = postDownload("kuid=" + QByteArray::number(id));
+        EXPECT_EQ(byId.status(), 200) << name.data();
+        EXPECT_EQ(get("/download?uid=1&loginuid=null&path=" + name).body, byId.body);
+    }
+    EXPECT_EQ(postDownload("path=clip%252Emp4").header("Content-Type"), "video/mp4");
+    EXPECT_EQ(postDownload("kuid=0").status(), 404);
+    EXPECT_EQ(get("/yumo_member/2.png").body, readFile("teacher-2"));
+    EXPECT_EQ(get("/yumo_member/99.png").status(), 404);
+}
+
+TEST_F(ServerFiles, DownloadsComeInRanges) {
+    const QByteArray video = readFile("clip.mp4");
+    const qsizetype size = video.size();
+    const auto ranged = [&](const QByteArray& range) { return get("/download?path=clip.mp4", {"Range: bytes=" + range}); };
+    const std::tuple<const char*, qsizetype, qsizetype> cases[] = {
+        {"4-7", 4, 7}, {"10-", 10, size - 1}, {"-5", size - 5, size - 1}, {"10-999999999", 10, size - 1}};
+    for (const auto& [range, first, last] : cases) {
+        const wire::Message response = ranged(range);
+        EXPECT_EQ(response.status(), 206) << range;
+        EXPECT_EQ(response.header("Content-Range"), QString("bytes %1-%2/%3").arg(first).arg(last).arg(size).toUtf8());
+        EXPECT_EQ(response.body, video.mid(first, last - first + 1));
+    }
+    EXPECT_EQ(ranged(QByteArray::number(size) + '-').status(), 416);
+}
+
+TEST_F(ServerFiles, NoKeyOrPathReachesAnotherFile) {
+    for (const char* target :
+         {"/client.ini", "/records.sqlite", "/../../../../etc/passwd", "//etc/passwd", "/%2e%2e%2fCMakeCache.txt",
+          "/demo-../CMakeCache.txt", "/download?path=../CMakeCache.txt", "/download?path=/etc/passwd",
+          "/download?path=client.ini", "/yumo_member/../../CMakeCache.txt%00.png"}) {
+        EXPECT_EQ(get(target).status(), 404) << target;
+    }
+    EXPECT_EQ(postDownload("path=..%252FCMakeCache.txt").status(), 404);
+
+    EXPECT_EQ(upload("bytes", server.uploadToken(), "../escaped").status(), 200);
+    EXPECT_EQ(server.sql("SELECT key FROM pictures")[0]["key"], "../escaped");
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "platform/amf3/amf3.h"
+#include "server/model/passwords.h"
+#include "support/printers.h"
+#include "support/server/test_server.h"
+
+namespace test {
+namespace {
+
+using platform::Array;
+using platform::Value;
+
+constexpr const char* kUserService = "kelo.yumo.user.UserService";
+constexpr int kPatienceMs = 60'000;
+
+/// `yumodo-server` as a process of its own.
+class ServerProgram : public testing::Test {
+protected:
+    ServerProgram() { platform::amf3::registerListAlias("flex.messaging.io.ArrayCollection"); }
+
+    ~ServerProgram() override {
+        process.kill();
+        process.waitForFinished(kPatienceMs);
+    }
+
+    static void launch(QProcess& program, const QStringList& arguments) {
+        program.start(QCoreApplication::applicationDirPath() + "/yumodo-server", arguments);
+    }
+
+    /// Answers the line that says it is ready.
+    QString start(const QStringList& moreArguments = {}) {
+        launch(process, QStringList{"--data-dir", folder.filePath("data"), "--port", "0"} + moreArguments);
+        return nextLine();
+    }
+
+    QString nextLine() {
+        while (!process.canReadLine() && process.waitForReadyRead(kPatienceMs)) continue;
+        return process.readLine().trimmed();
+    }
+
+    QString settingsPath() const { return folder.filePath("data/client.ini"); }
+    QString setting(const QString& key) const { return QSettings(settingsPath(), QSettings::IniFormat).value(key).toString(); }
+    QString port() const { return setting("server/address").section(':', 1); }
+
+    Value call(const QString& classPath, const QString& methodName, const Array& args) const {
+        const wire::Message response = wire::exchange(port().toInt(), wire::remoteCall(classPath, methodName, args));
+        return platform::amf3::decode(response.body).value()["data"];
+    }
+
+    Value login() const {
+        const QString digest = standin::loginDigest(demo::phone, setting("server/passwordSalt"), standin::md5(demo::password));
+        return call(kUserService, "login", {demo::phone, digest, nullptr, false});
+    }
+
+    QTemporaryDir folder;
+    QProcess process;
+};
+
+TEST_F(ServerProgram, WritesTheAppsSettingsPrintsCodesAndStopsOnSigterm) {
+    const QString greeting = start({"--app-version", "1.0.5"});
+    EXPECT_EQ(greeting, "Serving on 127.0.0.1:" + port() + ". Demo login: 13800138000 / 123456");
+    EXPECT_EQ(setting("cloud/uploadHost"), setting("server/address"));
+    EXPECT_EQ(setting("cloud/fileHost"), setting("server/address"));
+    EXPECT_EQ(setting("server/passwordSalt").size(), 13);
+    EXPECT_EQ(setting("cloud/uploadToken").size(), 122);
+    for (const QString& path : {settingsPath(), folder.filePath("data/records.sqlite")}) {
+        EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+    }
+    EXPECT_EQ(login()["appVersion"]["android"], "1.0.5");
+
+    call("kelo.yumo.code.ValidateCode", "sendCode", {"13712345678", true});
+    const QString sms = nextLine();
+    EXPECT_EQ(sms.chopped(6), "SMS to 13712345678: ");
+    EXPECT_EQ(call("kelo.yumo.code.ValidateCode", "testCode", {"13712345678", sms.right(6)}), true);
+
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(kPatienceMs));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError(), "");
+}
+
+TEST_F(ServerProgram, WhatItAcknowledgedSurvivesAKill) {
+    start();
+    const QString token = setting("cloud/uploadToken");
+    EXPECT_NE(token, TestServer().uploadToken());
+    call(kUserService, "addBaby", {demo::userId, "果果", "2026-02-01", 1, 1, ""});
+    process.kill();
+    ASSERT_TRUE(process.waitForFinished(kPatienceMs));
+
+    start();
+    const Value babies = login()["babys"];
+    EXPECT_EQ(babies.size(), 3);
+    EXPECT_EQ(babies[2]["bname"], "果果");
+    EXPECT_EQ(setting("cloud/uploadToken"), token);
+}
+
+TEST_F(ServerProgram, ABadStartGetsOneLineAndAFailure) {
+    start();
+    const QString otherFolder = folder.filePath("other");
+    const QStringList cases[] = {
+        {},
+        {"--unknown"},
+        {"--data-dir", otherFolder, "--port", "70000"},
+        {"--data-dir", otherFolder, "--port", port()},
+        {"--data-dir", settingsPath(), "--port", "0"},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess second;
+        launch(second, arguments);
+        ASSERT_TRUE(second.waitForFinished(kPatienceMs));
+        EXPECT_EQ(second.exitCode(), 1);
+        EXPECT_EQ(second.readAllStandardError().count('\n'), 1);
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,82 @@
+#include <QSet>
+#include <future>
+
+#include "platform/amf3/amf3.h"
+#include "platform/value/number.h"
+#include "server/http/http_server.h"
+#include "server/service_test.h"
+
+namespace test {
+namespace {
+
+constexpr const char* kUserService = "kelo.yumo.user.UserService";
+
+class StandInTest : public ServiceTest {
+protected:
+    StandInTest() : ServiceTest(kUserService) {}
+
+    int statusOfPost(const QByteArray& body, const QByteArrayList& headers = {}) {
+        return server.exchange(wire::request("POST", "/amf3", body, headers)).status();
+    }
+};
+
+TEST_F(StandInTest, BadCallsGetAnErrorReply) {
+    EXPECT_EQ(refusal("noSuchMethod"), "找不到方法：kelo.yumo.user.UserService:noSuchMethod");
+    EXPECT_TRUE(server.reply("kelo.yumo.Other", "getAgePeriod").has("error"));
+    EXPECT_EQ(refusal("setUserDefaultBaby", {1}), "参数个数错误");
+    EXPECT_EQ(refusal("setUserDefaultBaby", {1, 2, 3}), "参数个数错误");
+    for (const Value& id : Array{nullptr, "", "one", 1.5, 4294967297.0, platform::kNaN, true, Record()}) {
+        EXPECT_EQ(refusal("setUserDefaultBaby", {id, 2}), "参数错误") << id.textForm().toStdString();
+    }
+    EXPECT_EQ(call("setUserDefaultBaby", {"1", 2}), true);
+    for (const Value& date : Array{"2026-02-30", "2026-02-01 25:00", "", 5, Value::fromEpochMs(1e300)}) {
+        EXPECT_EQ(refusal("addBaby", {1, "果果", date, 1, 1, ""}), "日期格式错误");
+    }
+}
+
+TEST_F(StandInTest, AFailedCallChangesNothing) {
+    // The relation is saved first, and then saving the name fails.
+    server.sql("CREATE TRIGGER failing BEFORE UPDATE ON babies BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const Record changes{{"uid", demo::userId}, {"id", demo::babyId}, {"relation_id", 5}, {"bname", "毛毛"}};
+    EXPECT_EQ(refusal("saveBabyInfo", {changes}), "服务器内部错误");
+    EXPECT_EQ(server.login()["babys"][0]["relation_id"], 1);
+}
+
+TEST_F(StandInTest, KeepsServingAfterBadBodies) {
+    EXPECT_EQ(statusOfPost(""), 400);
+    EXPECT_EQ(statusOfPost("garbage"), 400);
+    EXPECT_EQ(statusOfPost(platform::amf3::encode(5)), 400);
+    EXPECT_EQ(statusOfPost("garbage", {"Content-Type: multipart/form-data; boundary=b"}), 400);
+    EXPECT_EQ(statusOfPost(QByteArray(standin::HttpServer::kLargestBody + 1, 'x')), 413);
+
+    // An HTTP client may well give a body of unknown type this one.
+    const QByteArray longCall = wire::remoteCall(kUserService, "getDic", {QString(20000, 'x')}).body;
+    EXPECT_EQ(statusOfPost(longCall, {"Content-Type: application/x-www-form-urlencoded"}), 200);
+}
+
+TEST_F(StandInTest, ServesManyCallsAtOnce) {
+    const int babiesBefore = server.login()["babys"].size();
+    std::vector<std::future<Value>> replies(30);
+    for (auto& reply : replies) {
+        reply = std::async(std::launch::async, [this] { return call("addBaby", {1, "果果", "2026-02-01", 1, 1, ""}); });
+    }
+    QSet<int> ids;
+    for (auto& reply : replies) ids.insert(reply.get()["id"].toInt());
+    EXPECT_EQ(ids.size(), 30);
+    EXPECT_EQ(server.login()["babys"].size(), babiesBefore + 30);
+}
+
+TEST_F(StandInTest, ColumnsReadBackAsTheirDeclaredTypes) {
+    server.sql("CREATE TABLE samples (day DATETIME, flag BOOLEAN, content AMF, phone TEXT, height REAL)");
+    server.sql("INSERT INTO samples VALUES (?, ?, ?, ?, ?)", {now(), true, List(Array{"a"}), 13800138000LL, 78.5});
+    const Value row = server.sql(R"(SELECT *, MAX(day) AS "latest:DATETIME" FROM samples)")[0];
+    EXPECT_EQ(row["day"].toDate(), now());
+    EXPECT_EQ(row["latest"].toDate(), now());
+    EXPECT_EQ(row["flag"], true);
+    EXPECT_TRUE(row["content"].isList());
+    EXPECT_EQ(row["phone"], "13800138000");
+    EXPECT_EQ(row["height"], 78.5);
+}
+
+}  // namespace
+}  // namespace test
