@@ -28,16 +28,22 @@ protected:
     /// Through the front, which records it.
     wire::Message upload(const QByteArray& bytes, const QString& token, const QByteArray& key = {}) {
         const auto part = [](const QByteArray& disposition, const QByteArray& content) {
-            return "--edge\r\nContent-Disposition: form-data; name=" + disposition + "\r\n\r\n" + content + "\r\n";
+            return "--edge\r\nContent-Disposition: form-data; name=" + disposition + "\r\n\r\n" + content +
+                   "\r\n";
         };
-        const QByteArray form = part("\"token\"", token.toUtf8()) + (key.isEmpty() ? "" : part("\"key\"", key)) +
+        const QByteArray form = part("\"token\"", token.toUtf8()) +
+                                (key.isEmpty() ? "" : part("\"key\"", key)) +
                                 part(R"("file"; filename="test")", bytes) + "--edge--\r\n";
-        return wire::exchange(server.port(),
-                              wire::request("POST", "/", form, {"Content-Type: multipart/form-data; boundary=edge"}));
+        return wire::exchange(
+            server.port(),
+            wire::request("POST", "/", form, {"Content-Type: multipart/form-data; boundary=edge"}));
     }
 
     QByteArray uploadedPath(const QByteArray& bytes) {
-        return '/' + platform::json::parse(upload(bytes, server.uploadToken()).body).value()["key"].toString().toUtf8();
+        return '/' + platform::json::parse(upload(bytes, server.uploadToken()).body)
+                         .value()["key"]
+                         .toString()
+                         .toUtf8();
     }
 
     TestServer server;
@@ -68,7 +74,8 @@ TEST_F(ServerFiles, UploadsNeedTheTokenAndCannotReplaceAPicture) {
 TEST_F(ServerFiles, AThumbnailIsCutFromTheMiddle) {
     QImage picture(300, 100, QImage::Format_ARGB32);
     picture.fill(Qt::red);
-    for (int pixel = 0; pixel < 100 * 100; ++pixel) picture.setPixelColor(100 + pixel % 100, pixel / 100, Qt::blue);
+    for (int pixel = 0; pixel < 100 * 100; ++pixel)
+        picture.setPixelColor(100 + pixel % 100, pixel / 100, Qt::blue);
     QBuffer png;
     picture.save(&png, "PNG");
     const QByteArray path = uploadedPath(png.data());
@@ -77,7 +84,8 @@ TEST_F(ServerFiles, AThumbnailIsCutFromTheMiddle) {
     ASSERT_EQ(thumbnail.size(), QSize(40, 50));
     EXPECT_EQ(thumbnail.pixelColor(0, 0), Qt::blue);
     EXPECT_EQ(thumbnail.pixelColor(39, 49), Qt::blue);
-    EXPECT_EQ(QImage::fromData(get("/demo-photo-park?imageView2/1/w/200/h/200").body).size(), QSize(200, 200));
+    EXPECT_EQ(QImage::fromData(get("/demo-photo-park?imageView2/1/w/200/h/200").body).size(),
+              QSize(200, 200));
 
     for (const char* size : {"w/0/h/50", "w/99999/h/99999", "w/x/h/50"}) {
         EXPECT_EQ(get(path + "?imageView2/1/" + size).status(), 400) << size;
@@ -101,23 +109,26 @@ TEST_F(ServerFiles, EveryDemoFileDownloadsByIdAndByPath) {
 TEST_F(ServerFiles, DownloadsComeInRanges) {
     const QByteArray video = readFile("clip.mp4");
     const qsizetype size = video.size();
-    const auto ranged = [&](const QByteArray& range) { return get("/download?path=clip.mp4", {"Range: bytes=" + range}); };
+    const auto ranged = [&](const QByteArray& range) {
+        return get("/download?path=clip.mp4", {"Range: bytes=" + range});
+    };
     const std::tuple<const char*, qsizetype, qsizetype> cases[] = {
         {"4-7", 4, 7}, {"10-", 10, size - 1}, {"-5", size - 5, size - 1}, {"10-999999999", 10, size - 1}};
     for (const auto& [range, first, last] : cases) {
         const wire::Message response = ranged(range);
         EXPECT_EQ(response.status(), 206) << range;
-        EXPECT_EQ(response.header("Content-Range"), QString("bytes %1-%2/%3").arg(first).arg(last).arg(size).toUtf8());
+        EXPECT_EQ(response.header("Content-Range"),
+                  QString("bytes %1-%2/%3").arg(first).arg(last).arg(size).toUtf8());
         EXPECT_EQ(response.body, video.mid(first, last - first + 1));
     }
     EXPECT_EQ(ranged(QByteArray::number(size) + '-').status(), 416);
 }
 
 TEST_F(ServerFiles, NoKeyOrPathReachesAnotherFile) {
-    for (const char* target :
-         {"/client.ini", "/records.sqlite", "/../../../../etc/passwd", "//etc/passwd", "/%2e%2e%2fCMakeCache.txt",
-          "/demo-../CMakeCache.txt", "/download?path=../CMakeCache.txt", "/download?path=/etc/passwd",
-          "/download?path=client.ini", "/yumo_member/../../CMakeCache.txt%00.png"}) {
+    for (const char* target : {"/client.ini", "/records.sqlite", "/../../../../etc/passwd", "//etc/passwd",
+                               "/%2e%2e%2fCMakeCache.txt", "/demo-../CMakeCache.txt",
+                               "/download?path=../CMakeCache.txt", "/download?path=/etc/passwd",
+                               "/download?path=client.ini", "/yumo_member/../../CMakeCache.txt%00.png"}) {
         EXPECT_EQ(get(target).status(), 404) << target;
     }
     EXPECT_EQ(postDownload("path=..%252FCMakeCache.txt").status(), 404);

@@ -45,16 +45,20 @@ protected:
     }
 
     QString settingsPath() const { return folder.filePath("data/client.ini"); }
-    QString setting(const QString& key) const { return QSettings(settingsPath(), QSettings::IniFormat).value(key).toString(); }
+    QString setting(const QString& key) const {
+        return QSettings(settingsPath(), QSettings::IniFormat).value(key).toString();
+    }
     QString port() const { return setting("server/address").section(':', 1); }
 
     Value call(const QString& classPath, const QString& methodName, const Array& args) const {
-        const wire::Message response = wire::exchange(port().toInt(), wire::remoteCall(classPath, methodName, args));
+        const wire::Message response =
+            wire::exchange(port().toInt(), wire::remoteCall(classPath, methodName, args));
         return platform::amf3::decode(response.body).value()["data"];
     }
 
     Value login() const {
-        const QString digest = standin::loginDigest(demo::phone, setting("server/passwordSalt"), standin::md5(demo::password));
+        const QString digest =
+            standin::loginDigest(demo::phone, setting("server/passwordSalt"), standin::md5(demo::password));
         return call(kUserService, "login", {demo::phone, digest, nullptr, false});
     }
 

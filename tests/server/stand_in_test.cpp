@@ -58,7 +58,9 @@ TEST_F(StandInTest, ServesManyCallsAtOnce) {
     const int babiesBefore = server.login()["babys"].size();
     std::vector<std::future<Value>> replies(30);
     for (auto& reply : replies) {
-        reply = std::async(std::launch::async, [this] { return call("addBaby", {1, "果果", "2026-02-01", 1, 1, ""}); });
+        reply = std::async(std::launch::async, [this] {
+            return call("addBaby", {1, "果果", "2026-02-01", 1, 1, ""});
+        });
     }
     QSet<int> ids;
     for (auto& reply : replies) ids.insert(reply.get()["id"].toInt());
@@ -68,7 +70,8 @@ TEST_F(StandInTest, ServesManyCallsAtOnce) {
 
 TEST_F(StandInTest, ColumnsReadBackAsTheirDeclaredTypes) {
     server.sql("CREATE TABLE samples (day DATETIME, flag BOOLEAN, content AMF, phone TEXT, height REAL)");
-    server.sql("INSERT INTO samples VALUES (?, ?, ?, ?, ?)", {now(), true, List(Array{"a"}), 13800138000LL, 78.5});
+    server.sql("INSERT INTO samples VALUES (?, ?, ?, ?, ?)",
+               {now(), true, List(Array{"a"}), 13800138000LL, 78.5});
     const Value row = server.sql(R"(SELECT *, MAX(day) AS "latest:DATETIME" FROM samples)")[0];
     EXPECT_EQ(row["day"].toDate(), now());
     EXPECT_EQ(row["latest"].toDate(), now());

@@ -17,8 +17,8 @@ Value replyIn(const wire::Message& response) {
 
 TEST(TestServerFront, PlaysFaultsInOrderAndRecordsWhatArrives) {
     TestServer server;
-    for (const Fault& fault : {Fault::error("no"), Fault::warning("mind"), Fault::status(503), Fault::dropped(),
-                               Fault::truncated()}) {
+    for (const Fault& fault : {Fault::error("no"), Fault::warning("mind"), Fault::status(503),
+                               Fault::dropped(), Fault::truncated()}) {
         server.once("getDic", fault);
     }
     EXPECT_EQ(replyIn(getDic(server.port()))["error"], "no");
