@@ -4,7 +4,7 @@ namespace standin {
 
 void Dispatcher::addMethods(const QString& classPath,
                             std::initializer_list<std::pair<const char*, Method>> methods) {
-    for (const auto& [name, method] : methods) methods_.insert_or_assign({classPath, name}, method);
+    for (const auto& [name, method] : methods) methods_.insert({{classPath, name}, method});
 }
 
 void Dispatcher::addTables(const char* sql) {
@@ -18,9 +18,14 @@ void Dispatcher::createTables(Database& db) const {
 Value Dispatcher::dispatch(Call& call, const Value& request) const {
     const auto classPath = checked<QString>(request["classPath"]);
     const auto methodName = checked<QString>(request["methodName"]);
-    const auto method = methods_.find({classPath, methodName});
-    if (method == methods_.end()) throw Refusal(QString("找不到方法：%1:%2").arg(classPath, methodName));
-    return method->second(call, checked<std::optional<Array>>(request["args"]).value_or(Array()));
+    const auto [first, last] = methods_.equal_range({classPath, methodName});
+    if (first == last) throw Refusal(QString("找不到方法：%1:%2").arg(classPath, methodName));
+
+    const Array arguments = checked<std::optional<Array>>(request["args"]).value_or(Array());
+    for (auto method = first; method != last; ++method) {
+        if (method->second.argumentCount() == arguments.size()) return method->second(call, arguments);
+    }
+    throw Refusal("参数个数错误");
 }
 
 }  // namespace standin

@@ -13,7 +13,7 @@ namespace standin {
 /// The remote methods by class path and name, and the tables that they work on.
 class Dispatcher {
 public:
-    /// Adds to the methods of a server class.
+    /// Adds to the methods of a server class. Methods of one name differ in their number of arguments.
     void addMethods(const QString& classPath, std::initializer_list<std::pair<const char*, Method>> methods);
     /// Adds statements that run once, on a new database, before the demo world is seeded.
     void addTables(const char* sql);
@@ -23,7 +23,7 @@ public:
     Value dispatch(Call& call, const Value& request) const;
 
 private:
-    std::map<std::pair<QString, QString>, Method> methods_;
+    std::multimap<std::pair<QString, QString>, Method> methods_;
     std::vector<const char*> tables_;
 };
 

@@ -52,11 +52,11 @@ class Method {
 public:
     template <class Result, class... Arguments>
     Method(Result (*function)(Call&, Arguments...))
-        : body_([function](Call& call, const Array& arguments) {
-              require(arguments.size() == static_cast<int>(sizeof...(Arguments)), "参数个数错误");
+        : argumentCount_(sizeof...(Arguments)), body_([function](Call& call, const Array& arguments) {
               return invoke(function, call, arguments, std::index_sequence_for<Arguments...>());
           }) {}
 
+    int argumentCount() const { return argumentCount_; }
     Value operator()(Call& call, const Array& arguments) const { return body_(call, arguments); }
 
 private:
@@ -71,6 +71,7 @@ private:
         }
     }
 
+    int argumentCount_;
     std::function<Value(Call&, const Array&)> body_;
 };
 

@@ -8,6 +8,11 @@ void addServices(Dispatcher& dispatcher) {
     addValidateCode(dispatcher);
 
     // Tasks, diaries, comments and events
+    addTaskService(dispatcher);
+    addDiaryService(dispatcher);
+    addCommentService(dispatcher);
+    addEventService(dispatcher);
+    addAnalysisService(dispatcher);
 
     // Courses and health
 }

@@ -13,6 +13,11 @@ void addUserService(Dispatcher& dispatcher);
 void addValidateCode(Dispatcher& dispatcher);
 
 // Tasks, diaries, comments and events
+void addTaskService(Dispatcher& dispatcher);
+void addDiaryService(Dispatcher& dispatcher);
+void addCommentService(Dispatcher& dispatcher);
+void addEventService(Dispatcher& dispatcher);
+void addAnalysisService(Dispatcher& dispatcher);
 
 // Courses and health
 

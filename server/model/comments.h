@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "server/store/database.h"
+
+// Comments on diaries, and the replies to them, nested to any depth.
+namespace standin {
+
+inline constexpr const char* kCommentTables = R"(
+    CREATE TABLE comments (
+        id INTEGER PRIMARY KEY, diary_id INTEGER NOT NULL, parent_id INTEGER NOT NULL,
+        user_id INTEGER NOT NULL, baby_id INTEGER NOT NULL, content TEXT NOT NULL, dateline DATETIME NOT NULL);
+    CREATE INDEX comments_by_diary ON comments (diary_id);
+)";
+
+struct NewComment {
+    int diaryId = 0;
+    /// The comment replied to; 0 for none.
+    int parentId = 0;
+    /// A user comments in the name of a baby.
+    int userId = 0;
+    int babyId = 0;
+    QString content;
+};
+
+/// Answers the new comment's id.
+int addComment(Database& db, const NewComment& comment, const QDateTime& when);
+
+/// The diary's top-level comments, newest first, each with its replies as `children`, oldest first.
+List commentThreads(Database& db, int diaryId);
+/// One comment as a thread holds it, without its replies.
+Value commentRecord(Database& db, int commentId);
+
+}  // namespace standin

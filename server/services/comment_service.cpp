@@ -1,0 +1,54 @@
+#include <limits>
+
+#include "server/model/accounts.h"
+#include "server/model/comments.h"
+#include "server/model/paging.h"
+#include "server/services/services.h"
+
+namespace standin {
+namespace {
+
+List getCommentsOfOne(Call& call, int diaryId) {
+    return commentThreads(call.db, diaryId);
+}
+
+/// The threads of all these diaries that were begun by the end date, newest first.
+List getCommentsOfMany(Call& call, const Array& diaryIds, const QDateTime& endDate) {
+    std::vector<List> threads;
+    for (const Value& diaryId : diaryIds) threads.push_back(commentThreads(call.db, checked<int>(diaryId)));
+    List comments = newestOf(threads, std::numeric_limits<int>::max());
+    std::erase_if(comments.source().items(), [end = afterSecond(endDate)](const Value& comment) {
+        return comment["dateline"].toDate() >= end;
+    });
+    return comments;
+}
+
+/// A private diary takes comments from its own family only, and a reply stays with its parent's diary.
+bool isAllowed(Database& db, const NewComment& comment) {
+    const Value diary = db.find("diaries", comment.diaryId);
+    if (!diary["isPublic"].toBool() && !isRelated(db, comment.userId, diary["baby_id"].toInt())) return false;
+    return comment.parentId == 0 ||
+           db.find("comments", comment.parentId)["diary_id"].toInt() == comment.diaryId;
+}
+
+/// Answers the saved comment, or null.
+Value saveComments(Call& call, int diaryId, int userId, int babyId, int /*monthAge*/, int parentId,
+                   const QString& content) {
+    requireBabyOf(call.db, userId, babyId);
+    const NewComment comment{diaryId, parentId, userId, babyId, content};
+    if (content.isEmpty() || !isAllowed(call.db, comment)) return nullptr;
+    return commentRecord(call.db, addComment(call.db, comment, call.now));
+}
+
+}  // namespace
+
+void addCommentService(Dispatcher& dispatcher) {
+    dispatcher.addTables(kCommentTables);
+    dispatcher.addMethods("kelo.yumo.comment.CommentService", {
+                                                                  {"getComments", getCommentsOfOne},
+                                                                  {"getComments", getCommentsOfMany},
+                                                                  {"saveComments", saveComments},
+                                                              });
+}
+
+}  // namespace standin
