@@ -9,6 +9,7 @@ void seedWorld(const Seed& seed) {
     // Tasks, diaries, comments and events
 
     // Courses and health
+    seedHealth(seed);
 }
 
 }  // namespace standin::demo

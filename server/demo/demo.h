@@ -54,5 +54,6 @@ void seedFamilies(const Seed& seed);
 // Tasks, diaries, comments and events
 
 // Courses and health
+void seedHealth(const Seed& seed);
 
 }  // namespace standin::demo

@@ -15,6 +15,9 @@ void addServices(Dispatcher& dispatcher) {
     addAnalysisService(dispatcher);
 
     // Courses and health
+    addHealthService(dispatcher);
+    addIllCaseService(dispatcher);
+    addElementService(dispatcher);
 }
 
 }  // namespace standin

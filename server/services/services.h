@@ -20,5 +20,8 @@ void addEventService(Dispatcher& dispatcher);
 void addAnalysisService(Dispatcher& dispatcher);
 
 // Courses and health
+void addHealthService(Dispatcher& dispatcher);
+void addIllCaseService(Dispatcher& dispatcher);
+void addElementService(Dispatcher& dispatcher);
 
 }  // namespace standin

@@ -1,0 +1,73 @@
+#include "server/model/accounts.h"
+#include "server/model/ill_cases.h"
+#include "server/services/services.h"
+
+namespace standin {
+namespace {
+
+/// The empty text stands for "not cured yet".
+void requireCureDate(const QString& text) {
+    require(text.isEmpty() || QDate::fromString(text, kPickerDateFormat).isValid());
+}
+
+List checkedPills(const Array& sent) {
+    Array pills;
+    for (const Value& item : sent) {
+        const Record pill = checked<Record>(item);
+        Record kept;
+        for (const char* key : {"name", "qualityTime", "notes", "files", "dateline"}) {
+            kept.set(key, checked<QString>(pill[key]));
+        }
+        pills.append(kept);
+    }
+    return List(pills);
+}
+
+/// The latest illness first.
+List queryIllCase(Call& call, int babyId) {
+    requireBaby(call.db, babyId);
+    List cases = call.db.rows(
+        "SELECT * FROM ill_cases WHERE baby_id = ? AND parent_id = 0 ORDER BY illTime DESC, id DESC",
+        {babyId});
+    for (Value& row : cases) row = illCaseRecord(call.db, row);
+    return cases;
+}
+
+/// Adds a case, or with a parent a follow-up visit. Without a date the illness began now.
+Value addCases(Call& call, int parentId, const QString& title, const Value& illTime, const QString& files,
+               int babyId, int userId, const QString& cureDate, const std::optional<Array>& pills) {
+    requireBabyOf(call.db, userId, babyId);
+    requireCureDate(cureDate);
+    if (parentId == 0) {
+        require(!title.isEmpty());
+    } else {
+        requireIllCase(call.db, babyId, parentId);
+    }
+    const int id =
+        call.db.insert("ill_cases", {{"baby_id", babyId},
+                                     {"parent_id", parentId},
+                                     {"title", title},
+                                     {"illTime", illTime.isBlank() ? call.now : checked<QDateTime>(illTime)},
+                                     {"endTime", cureDate},
+                                     {"files", files},
+                                     {"pills", checkedPills(pills.value_or(Array()))},
+                                     {"dateline", call.now}});
+    return illCaseRecord(call.db, call.db.find("ill_cases", id));
+}
+
+bool updateCureTime(Call& call, const QString& cureDate, int caseId, int babyId) {
+    requireIllCase(call.db, babyId, caseId);
+    requireCureDate(cureDate);
+    return call.db.update("ill_cases", caseId, {{"endTime", cureDate}});
+}
+
+}  // namespace
+
+void addIllCaseService(Dispatcher& dispatcher) {
+    dispatcher.addTables(kIllCaseTables);
+    dispatcher.addMethods(
+        "kelo.yumo.health.illcase.IllCaseService",
+        {{"queryIllCase", queryIllCase}, {"addCases", addCases}, {"updateCureTime", updateCureTime}});
+}
+
+}  // namespace standin
