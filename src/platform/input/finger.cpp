@@ -46,16 +46,28 @@ void Finger::release(QPointF position) {
         position_ = position;
         moveDraggedNode();
         const EventPath path = follow();
-        down_ = false;
-        send(path, {EventType::TouchEnd, EventType::MouseUp});
-        if (pressed_.get() == &path.target()) {
-            send(path, {EventType::TouchTap, EventType::Click});
-        } else if (pressed_) {
-            send(EventPath(*pressed_), {EventType::ReleaseOutside});
-        }
-        leave();
-        for (const auto& callback : std::exchange(afterRelease_, {})) runTurn(callback);
+        lift(path, pressed_.get() == &path.target());
     });
+}
+
+void Finger::cancel() {
+    if (!down_) return;
+    runTurn([&] {
+        leave();
+        lift(EventPath(stage_), false);
+    });
+}
+
+void Finger::lift(const EventPath& path, bool taps) {
+    down_ = false;
+    send(path, {EventType::TouchEnd, EventType::MouseUp});
+    if (taps) {
+        send(path, {EventType::TouchTap, EventType::Click});
+    } else if (pressed_) {
+        send(EventPath(*pressed_), {EventType::ReleaseOutside});
+    }
+    leave();
+    for (const auto& callback : std::exchange(afterRelease_, {})) runTurn(callback);
 }
 
 void Finger::rightClick(QPointF position) {

@@ -28,6 +28,8 @@ public:
     void move(QPointF position);
     /// touchEnd, mouseUp, then click on an unchanged target or releaseOutside on the pressed node.
     void release(QPointF position);
+    /// The system has taken the gesture: the finger slides off what it touches and lifts, tapping nothing.
+    void cancel();
     void rightClick(QPointF position);
     void wheel(QPointF position, int steps);
 
@@ -53,6 +55,7 @@ private:
     Node& nodeUnderFinger() const;
     EventPath follow();
     void leave();
+    void lift(const EventPath& path, bool taps);
     void moveDraggedNode();
     void send(const EventPath& path, std::initializer_list<EventType> types) const;
 

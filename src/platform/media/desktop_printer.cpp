@@ -5,6 +5,7 @@
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -22,6 +23,7 @@ public:
     void addPage(const std::function<void(QPainter&)>& paint) override {
         QPicture page;
         QPainter painter(&page);
+        painter.scale(kDotsPerPoint, kDotsPerPoint);
         paint(painter);
         painter.end();
         pages_.push_back(page);
@@ -36,7 +38,7 @@ public:
             return;
         }
         // A recording is replayed as if its units were the screen's pixels.
-        const double scale = pages.front().logicalDpiX() / kPointsPerInch;
+        const double scale = pages.front().logicalDpiX() / kPointsPerInch / kDotsPerPoint;
         painter.scale(scale, scale);
         for (const QPicture& page : pages) {
             if (&page != &pages.front()) printer_.newPage();

@@ -11,6 +11,9 @@ namespace platform {
 /// Pages on their way to a printer. A job that is dropped before `send` prints nothing.
 class PrintJob {
 public:
+    /// How fine text and bitmaps are rendered for paper: close to 300 dots per inch.
+    static constexpr double kDotsPerPoint = 4;
+
     virtual ~PrintJob() = default;
 
     /// The printable area, in points.
