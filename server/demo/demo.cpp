@@ -7,6 +7,9 @@ void seedWorld(const Seed& seed) {
     seedFamilies(seed);
 
     // Tasks, diaries, comments and events
+    seedTasks(seed);
+    seedDiaries(seed);
+    seedEvents(seed);
 
     // Courses and health
     seedHealth(seed);

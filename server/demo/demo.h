@@ -52,6 +52,9 @@ void seedWorld(const Seed& seed);
 void seedFamilies(const Seed& seed);
 
 // Tasks, diaries, comments and events
+void seedTasks(const Seed& seed);
+void seedDiaries(const Seed& seed);
+void seedEvents(const Seed& seed);
 
 // Courses and health
 void seedHealth(const Seed& seed);

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QStringList>
 
-#include "server/types.h"
+#include "platform/value/json.h"
 
 namespace standin::demo {
 namespace {
@@ -24,6 +24,11 @@ const QStringList& names() {
                                        .simplified()
                                        .split(' ');
     return all;
+}
+
+QByteArray readPackaged(const QString& fileName) {
+    QFile file(QCoreApplication::applicationDirPath() + "/demo/" + fileName);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -49,9 +54,13 @@ QString nameOfId(int id) {
 
 QByteArray readFile(const QString& name) {
     if (!names().contains(name)) return {};
-    QFile file(QCoreApplication::applicationDirPath() + "/demo/" +
-               (name.contains('.') ? name : name + ".png"));
-    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    return readPackaged(name.contains('.') ? name : name + ".png");
+}
+
+Array readTable(const QString& name) {
+    const auto table = platform::json::parse(QString::fromUtf8(readPackaged(name + ".json")));
+    if (!table) throw Error("cannot read the demo table " + name);
+    return table->toArray();
 }
 
 }  // namespace standin::demo

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "server/types.h"
+
 // The pictures and the video of the demo world, which the build puts into demo/ beside the program. They are
 // named as their sources in server/demo/files/, pictures without an extension: "photo-park", "clip.mp4".
 namespace standin::demo {
@@ -19,5 +21,8 @@ QString nameOfId(int id);
 
 /// Empty for any text that is not one of the names, so no request reaches another file.
 QByteArray readFile(const QString& name);
+
+/// The rows of a JSON table that lies with the files but is not served. Throws when it cannot be read.
+Array readTable(const QString& name);
 
 }  // namespace standin::demo

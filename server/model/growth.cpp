@@ -8,7 +8,7 @@
 namespace standin {
 namespace {
 
-constexpr std::array kLevelThresholds{0, 50, 100, 300, 600, 1000, 1500, 2200, 3000, 4000, 5500, 7500};
+constexpr std::array kLevelThresholds{0, 50, 100, 150, 220, 300, 500, 800, 1200, 1800, 2600, 3600};
 
 }  // namespace
 

@@ -166,10 +166,10 @@ TEST_F(UserServiceTest, LevelsFollowTheGrowthEarned) {
                           {"level", "currentMonthGrowthValue", "level_growthValue", "level4_growthValue"}));
     };
     EXPECT_EQ(award(99, now().addMonths(-1)),
-              R"({"level":1,"currentMonthGrowthValue":0,"level_growthValue":50,"level4_growthValue":600})");
+              R"({"level":1,"currentMonthGrowthValue":0,"level_growthValue":50,"level4_growthValue":220})");
     EXPECT_EQ(award(1, now()),
-              R"({"level":2,"currentMonthGrowthValue":1,"level_growthValue":100,"level4_growthValue":1000})");
-    EXPECT_EQ(award(9000, now()), R"({"level":11,"currentMonthGrowthValue":9001,"level_growthValue":7500})");
+              R"({"level":2,"currentMonthGrowthValue":1,"level_growthValue":100,"level4_growthValue":300})");
+    EXPECT_EQ(award(9000, now()), R"({"level":11,"currentMonthGrowthValue":9001,"level_growthValue":3600})");
 }
 
 TEST_F(UserServiceTest, DictionariesAndStagesNeedNoLogin) {
