@@ -1,0 +1,190 @@
+#include <cmath>
+
+#include "framework/app_state.h"
+#include "framework/component/container.h"
+#include "framework/component/label.h"
+#include "framework/component/scroll.h"
+#include "framework/system/entry.h"
+#include "platform/device/host.h"
+#include "platform/display/stage.h"
+
+// Drag scrolling and pull-to-refresh.
+namespace kelo {
+namespace {
+
+/// How far the finger may wander before a tap becomes a drag; not scaled.
+constexpr int kTapTolerance = 10;
+constexpr double kPullLabelMargin = 20;
+constexpr double kFullPullMargin = 40;
+constexpr Color kPullLabelColor = 0x909090;
+
+struct ScrollLock {
+    bool free = true;
+};
+
+double friction() {
+    return scaled(Entry::isIOS() ? 1.5 : 1 / 1.5);
+}
+
+}  // namespace
+
+double Container::getTime() {
+    return platform::nowMs();
+}
+
+bool Container::canScroll() {
+    return appState<ScrollLock>().free;
+}
+
+void Container::setCanScroll(bool free) {
+    appState<ScrollLock>().free = free;
+}
+
+void Container::positionChange(double horizontal, double vertical) {
+    horizontal_.moveTo(horizontal);
+    vertical_.moveTo(vertical);
+    updateScroll();
+}
+
+void Container::updateScroll(bool showBar) {
+    horizontal_.max = content_->width() - displayAreaWidth();
+    vertical_.max = content_->height() - displayAreaHeight();
+    setViewport(QRectF(horizontal_.offset, vertical_.offset, std::max(0.0, displayAreaWidth()),
+                       std::max(0.0, displayAreaHeight())));
+    scroll_->setSize(width(), height());
+    if (showBar) scroll_->draw(*this);
+    scroll_->setVisible(showBar);
+}
+
+Label* Container::scrollRefreshUI() const {
+    return scrollRefreshUI_.get();
+}
+
+void Container::listenForDrags() {
+    const auto listen = [this](EventType type, void (Container::*step)(PointerEvent&)) {
+        addOrRemoveEvent(
+            type, [this, step](UIComponent&, PointerEvent& event) { (this->*step)(event); }, Slot::Begin);
+    };
+    listen(EventType::MouseDown, &Container::MOUSE_DOWN);
+    listen(EventType::MouseMove, &Container::MOUSE_MOVE);
+    listen(EventType::MouseUp, &Container::MOUSE_UP);
+    listen(EventType::ReleaseOutside, &Container::MOUSE_UP);
+}
+
+void Container::MOUSE_DOWN(PointerEvent& event) {
+    const bool wasMoving = motion_.isRunning();
+    motion_.stop();
+    mouseDowned_ = canScroll() && (horizontal_.enabled || vertical_.enabled);
+    if (!mouseDowned_ && !wasMoving) return;
+
+    pressTime_ = getTime();
+    pressPoint_ = lastPoint_ = pointerPosition(event);
+    // The release may never get here: an inner container stops it, or the pause after a drag drops it.
+    platform::Stage::current().finger().afterRelease(guard(this, [this] {
+        if (!motion_.isRunning()) startMotion({});
+    }));
+}
+
+void Container::MOUSE_MOVE(PointerEvent& event) {
+    if (!mouseDowned_) return;
+    const QPoint pointer = pointerPosition(event);
+    if (mouseChildren() && isDragTo(pointer)) {
+        holdsChildrenInput_ = true;
+        setMouseChildren(false);
+    }
+    horizontal_.drag(pointer.x() - lastPoint_.x());
+    vertical_.drag(pointer.y() - lastPoint_.y());
+    if (vertical_.enabled && scrollRefreshUI_) updatePullLabel();
+    lastPoint_ = pointer;
+    updateScroll(true);
+}
+
+void Container::MOUSE_UP(PointerEvent& event) {
+    if (!mouseDowned_) return;
+    event.stopPropagation();
+    const double frames = (getTime() - pressTime_) / platform::kFrameMs;
+    startMotion(frames > 0 ? QPointF(pointerPosition(event) - pressPoint_) / frames : QPointF());
+}
+
+void Container::ENTER_FRAME() {
+    if (springingBack_) {
+        const bool backAcross = horizontal_.springBack();
+        if (vertical_.springBack() && backAcross) return comeToRest();
+    } else if (const bool glidesAcross = horizontal_.keepsGliding();
+               vertical_.keepsGliding() || glidesAcross) {
+        horizontal_.glide(friction());
+        vertical_.glide(friction());
+    } else if (horizontal_.inRange() && vertical_.inRange()) {
+        return comeToRest();
+    } else {
+        horizontal_.startSpringBack();
+        vertical_.startSpringBack();
+        springingBack_ = true;
+    }
+    updateScroll(true);
+}
+
+void Container::SCROLL_COMPLETE() {
+    executeEvent(scrollComplete_);
+    if (!scrollRefreshUI_ || !scrollRefreshUI_->visible()) return;
+    scrollRefreshUI_->setVisible(false);
+    const QString text = scrollRefreshUI_->getText();
+    if (text == pullDownComplete || text == pullUpComplete)
+        executeEvent(scrollRefresh_, text == pullDownComplete);
+}
+
+QPoint Container::pointerPosition(const PointerEvent& event) const {
+    const QPointF point = globalToLocal(event.stagePosition());
+    return {platform::toInt32(point.x()), platform::toInt32(point.y())};
+}
+
+bool Container::isDragTo(QPoint pointer) const {
+    const QPoint moved = pointer - pressPoint_;
+    return Entry::isIOS() || (horizontal_.enabled && std::abs(moved.x()) > kTapTolerance) ||
+           (vertical_.enabled && std::abs(moved.y()) > kTapTolerance);
+}
+
+void Container::startMotion(QPointF speed) {
+    mouseDowned_ = false;
+    springingBack_ = false;
+    horizontal_.release(speed.x());
+    vertical_.release(speed.y());
+    motion_.startFrames([this] { ENTER_FRAME(); });
+}
+
+void Container::comeToRest() {
+    if (std::exchange(holdsChildrenInput_, false)) setMouseChildren(enabled());
+    motion_.stop();
+    updateScroll();
+    SCROLL_COMPLETE();
+}
+
+void Container::addPullLabel() {
+    auto& label = create<Label>();
+    label.setArgs({prop::visible = false, prop::y = scaled(kPullLabelMargin),
+                   prop::fontColor = kPullLabelColor, prop::fontSize = Theme::fontSize_small,
+                   prop::horizontalAlign = HAlign::Center, prop::bubble = false});
+    label.refresh();
+    label.setValue(QString("    %1    ").arg(pullDown));
+    label.sizeChange(label.textWidth() + scaled(kPullLabelMargin), label.height());
+    scrollRefreshUI_ = label;
+    addChildAtToSuper(label, 0);
+}
+
+void Container::updatePullLabel() {
+    Label& label = *scrollRefreshUI_;
+    const bool pulledDown = vertical_.offset < 0;
+    const double distance = pulledDown ? -vertical_.offset : vertical_.offset - vertical_.max;
+    const double margin = scaled(kPullLabelMargin);
+    if (distance <= margin) return;
+
+    if (distance > scaled(kFullPullMargin) + label.height()) {
+        label.setValue(pulledDown ? pullDownComplete : pullUpComplete);
+    } else {
+        label.setY(pulledDown ? margin : height() - bottom() - margin - label.height());
+        label.setValue(pulledDown ? pullDown : pullUp);
+    }
+    label.setVisible(true);
+}
+
+}  // namespace kelo

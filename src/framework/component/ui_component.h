@@ -1,0 +1,337 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "framework/component/event_slots.h"
+#include "framework/component/property_keys.h"
+#include "framework/reflect/class_info.h"
+#include "framework/system/theme.h"
+#include "platform/display/layer.h"
+
+namespace kelo {
+
+using platform::KeyEvent;
+using platform::Node;
+using platform::NodeEvent;
+using platform::PointerEvent;
+
+class Application;
+class IDesign;
+
+/// The base of every visual class.
+///
+/// Its life: construct, set properties, `refresh` (builds the children once and draws), add to a parent,
+/// `sizeChange` on a resize, `destory`. Setters only store; nothing shows until the next `refresh` or
+/// `drawSkin`. A property that is unset answers a default, which a subclass changes by overriding the getter.
+///
+/// Each concern below has a source file of its own, ui_component_<concern>.cpp.
+class UIComponent : public platform::Layer, public EventSlots, public Reflected {
+    KELO_CLASS
+
+public:
+    // ---- Lifecycle and size
+
+    /// Draws the skin. A subclass also creates the children that it does not have yet, and lays them out.
+    virtual void refresh();
+    /// Tears down: no drawing, handlers or children remain. The component stays in its parent.
+    virtual void destory();
+    bool isDestroyed() const override { return destroyed_; }
+
+    double width() const override { return width_.value_or(kDefaultWidth); }
+    double height() const override { return height_.value_or(Theme::componentHeight); }
+    /// NaN makes a size unset; a negative one becomes 0.
+    void setWidth(double width);
+    void setHeight(double height);
+    void setSize(double width, double height);
+    /// As `setWidth`, but a value equal to the present answer is not stored. Answers whether it changed.
+    bool setW(double width);
+    bool setH(double height);
+    /// Resizes; on a change it redraws the skin, lays out a `Container` parent, and answers true.
+    virtual bool sizeChange(double width, double height);
+    double scaleWidth() const { return width() * scaleX(); }
+    double scaleHeight() const { return height() * scaleY(); }
+    /// Where the next thing to the right or below starts.
+    double rightEdge() const { return x() + width(); }
+    double bottomEdge() const { return y() + height(); }
+
+    bool enabled() const { return enabled_.value_or(true); }
+    /// A disabled component and its children take no input and are dimmed.
+    void setEnabled(bool enabled);
+    void setFocus();
+    /// Components never take double clicks.
+    void setDoubleClickEnabled(bool /*enabled*/) {}
+
+    /// Free for the record that the component shows.
+    const Value& data() const { return data_; }
+    void setData(const Value& data) { data_ = data; }
+    const QString& title() const { return title_; }
+    void setTitle(const QString& title) { title_ = title; }
+    /// Run with (component, event) when the screen enters or leaves full screen.
+    const Handler& fullScreen() const { return fullScreen_; }
+    void setFullScreen(const Handler& handler) { fullScreen_ = handler; }
+    /// Run when the pop-up that shows this component closes, just before its teardown.
+    const Handler& disappear() const { return disappear_; }
+    void setDisappear(const Handler& handler) { disappear_ = handler; }
+
+    // Stored for the component's user; the framework does not act on them.
+    const Value& display() const { return display_; }
+    void setDisplay(const Value& display) { display_ = display; }
+    const Value& leftMenu() const { return leftMenu_; }
+    void setLeftMenu(const Value& menu) { leftMenu_ = menu; }
+    const Value& rightMenu() const { return rightMenu_; }
+    void setRightMenu(const Value& menu) { rightMenu_ = menu; }
+    bool menuInvert() const { return menuInvert_.value_or(true); }
+    void setMenuInvert(bool invert) { menuInvert_ = invert; }
+
+    // ---- Children and tree
+
+    /// Creates a child, applies the bag, refreshes the child and appends it: ready to be given a value.
+    template <class T>
+    T& build(const Args& args = {}) {
+        T& child = create<T>();
+        child.setArgs(args);
+        return attach(child);
+    }
+    /// Refreshes a component that is set up and then appends it, so that a group places it by its final size.
+    template <class T>
+    T& attach(T& child) {
+        child.refresh();
+        addChild(child);
+        return child;
+    }
+
+    /// The children of class `T`, first to last. The list is a copy: children may go while it is walked.
+    template <class T = UIComponent>
+    std::vector<T*> childrenOf() const {
+        std::vector<T*> found;
+        for (const Ref<Node>& child : children()) {
+            if (auto* match = dynamic_cast<T*>(child.get())) found.push_back(match);
+        }
+        return found;
+    }
+    /// Runs a function (child, index), or a method by name, on each child component: last to first.
+    void loopExecute(const Handler& fun);
+    /// The same, first to last.
+    void loopExecute2(const Handler& fun);
+    /// Removes and tears down child components: all, or those from `startIndex` up to before `endIndex`.
+    void clearChildren();
+    void clearChildrenFromTo(int startIndex, int endIndex);
+
+    /// The parent component; for a child of a `Container` that is the container, not its content layer.
+    UIComponent* getParent() const;
+    /// The nearest of the node and its ancestors that is a `T`; good for asking what a tap has landed on.
+    template <class T>
+    static T* enclosing(Node& node) {
+        for (Node* step = &node; step; step = step->parent()) {
+            if (auto* match = dynamic_cast<T*>(step)) return match;
+        }
+        return nullptr;
+    }
+    /// The screen stack that holds this component; empty once its page has been taken off.
+    Ref<Application> application();
+    /// Whether `ui` is this component or one of its ancestors.
+    bool containTest(const UIComponent* ui) const;
+
+    // ---- Names
+
+    /// A name that the class does not have, or cannot write, is skipped.
+    void setProperty(const QString& name, const Value& value);
+    Value getProperty(const QString& name) const;
+    virtual void setArgs(const Args& args);
+    bool isDefault(const QString& name) const;
+    void setDefault(const QString& name);
+
+    // ---- Events
+
+    /// Runs a handler with as many of (this, second, third) as it declares, and answers its result.
+    Value executeEvent(const Handler& handler, const Value& second = nullptr, const Value& third = nullptr);
+    /// As `executeEvent`, but a method name runs nothing.
+    Value executeExternalEvent(const Handler& handler, const Value& second = nullptr,
+                               const Value& third = nullptr);
+
+    /// Run on a tap: a touch that begins and ends on the component or its descendants without a touch-out.
+    /// The tap then goes on to each ancestor's `click`, unless the handler stops the event.
+    Handler click() const;
+    void setClick(const Handler& handler);
+    /// When on, `click` runs on the mouse family's click instead. Set it before `click`.
+    bool clickMode() const { return clickMode_; }
+    void setClickMode(bool on) { clickMode_ = on; }
+    /// Whether a press shows in `mouseOverColor` and `mouseOverAlpha`.
+    bool mouseOverrideEffect() const { return mouseOverrideEffect_; }
+    void setMouseOverrideEffect(bool on);
+
+    void handleEvent(NodeEvent& event) override;
+
+    // ---- Dragging
+
+    /// Whether a touch on the component starts a drag of it; with `mouseDragEnabled`, a mouse press too.
+    virtual bool autoDrag() const { return autoDrag_.value_or(false); }
+    void setAutoDrag(bool on);
+    bool mouseDragEnabled() const { return mouseDragEnabled_.value_or(false); }
+    void setMouseDragEnabled(bool on) { mouseDragEnabled_ = on; }
+    /// Where a drag may take the component's position. While unset, it stays inside its parent.
+    virtual std::optional<QRectF> dragBounds() const;
+    void setDragBounds(std::optional<QRectF> bounds) { dragBounds_ = bounds; }
+    const Handler& dragStart() const { return dragStart_; }
+    void setDragStart(const Handler& handler) { dragStart_ = handler; }
+    const Handler& draging() const { return draging_; }
+    void setDraging(const Handler& handler) { draging_ = handler; }
+    virtual Handler dragEnd() const { return dragEnd_; }
+    void setDragEnd(const Handler& handler) { dragEnd_ = handler; }
+    /// Whether the components under this one get `dragOver` and `dragDrop` while it is dragged.
+    bool dropEnabled() const { return dropEnabled_.value_or(false); }
+    void setDropEnabled(bool on) { dropEnabled_ = on; }
+    const Handler& dragOver() const { return dragOver_; }
+    void setDragOver(const Handler& handler) { dragOver_ = handler; }
+    const Handler& dragDrop() const { return dragDrop_; }
+    void setDragDrop(const Handler& handler) { dragDrop_ = handler; }
+
+    // ---- Values
+
+    /// A leaf overrides these two and holds one value. A `complex` component holds none: it spreads a
+    /// record over the leaves below it, and gathers one back, keyed by their dotted `valueField` paths.
+    virtual void setValue(const Value& value);
+    virtual Value getValue() const;
+    /// Without `oneLevel`, the record is nested by the paths instead of keyed by them.
+    void setValue(const Value& record, bool oneLevel);
+    /// Gathers into the given record itself, and answers it.
+    Value getValue(const Value& record, bool oneLevel = true) const;
+    /// Runs neither this component's `change` nor, unless `canBubble`, those of its ancestors.
+    void setValueWithOutChange(const Value& value, bool canBubble = false, bool oneLevel = true);
+
+    const QString& valueField() const { return valueField_; }
+    void setValueField(const QString& path) { valueField_ = path; }
+    virtual bool complex() const { return complex_.value_or(false); }
+    void setComplex(bool complex) { complex_ = complex; }
+    /// Run with (component, leaf) when a leaf at or below the component changes.
+    const Handler& change() const { return change_; }
+    virtual void setChange(const Handler& handler) { change_ = handler; }
+    /// Whether a change climbs on to the parent.
+    bool bubble() const { return bubble_; }
+    void setBubble(bool bubble) { bubble_ = bubble; }
+
+    /// The descendant at a `valueField` path, or null.
+    UIComponent* getComponent(const QString& path) const;
+    Value getComponentValue(const QString& path) const;
+    void setComponentValue(const QString& path, const Value& value);
+    QString relativeValueField(const UIComponent* relativeUI) const;
+    /// Every leaf below the component: an `ArrayList` of them for each path.
+    Record getAllHasValueFieldComponent() const;
+    /// Read and write at a dotted path of nested records. Missing levels are created on the way.
+    static Value separateValue(const Value& record, const QString& path);
+    static void combineValue(const Value& record, const QString& path, const Value& value);
+
+    /// Stops at the first leaf that is `required` but empty or fails its pattern, and shows why.
+    virtual bool validate(bool showTip = true);
+    virtual Value getValidateValue() const { return getValue(); }
+    bool required() const { return required_.value_or(false); }
+    void setRequired(bool required) { required_ = required; }
+    /// The name of a pattern of `RegExps`.
+    const QString& reg() const { return reg_; }
+    virtual void setReg(const QString& name) { reg_ = name; }
+    /// While unset, the tip of the pattern.
+    QString validateTip() const;
+    void setValidateTip(const QString& tip) { validateTip_ = tip; }
+
+    // ---- Skin. It is also what takes touches on the empty area, even at alpha 0. NaN makes a number unset.
+
+    virtual void drawSkin();
+    virtual bool background() const { return background_.value_or(true); }
+    void setBackground(bool on) { background_ = on; }
+    virtual Color backgroundColor() const { return backgroundColor_.value_or(Theme::backgroundColor); }
+    void setBackgroundColor(Color color) { backgroundColor_ = color; }
+    virtual double backgroundAlpha() const { return backgroundAlpha_.value_or(Theme::backgroundAlpha); }
+    void setBackgroundAlpha(double alpha) { backgroundAlpha_ = unlessNaN(alpha); }
+    virtual bool border() const { return border_.value_or(false); }
+    void setBorder(bool on) { border_ = on; }
+    virtual Color borderColor() const { return borderColor_.value_or(Theme::borderColor); }
+    void setBorderColor(Color color) { borderColor_ = color; }
+    virtual double borderAlpha() const { return borderAlpha_.value_or(Theme::textBorderAlpha); }
+    void setBorderAlpha(double alpha) { borderAlpha_ = unlessNaN(alpha); }
+    virtual double borderSize() const { return borderSize_.value_or(Theme::borderSize); }
+    void setBorderSize(double size) { borderSize_ = unlessNaN(size); }
+    /// The room that the border takes: 0 while it is off.
+    double getBorderSize() const { return border() ? borderSize() : 0; }
+    CornerRadius cornerRadius() const { return cornerRadius_.value_or(0); }
+    void setCornerRadius(const CornerRadius& radius) { cornerRadius_ = radius; }
+    virtual Color mouseOverColor() const { return mouseOverColor_.value_or(backgroundColor()); }
+    void setMouseOverColor(Color color) { mouseOverColor_ = color; }
+    virtual double mouseOverAlpha() const { return mouseOverAlpha_.value_or(backgroundAlpha()); }
+    void setMouseOverAlpha(double alpha) { mouseOverAlpha_ = alpha; }
+    Color titleColor() const { return titleColor_.value_or(Theme::fontColor); }
+    void setTitleColor(Color color) { titleColor_ = color; }
+
+    // ---- Design
+
+    IDesign* design() const;
+    void setDesign(IDesign* host);
+    /// 0 in the app. Levels 1 and 2 take no input, 2 and 3 show an outline, 3 and 4 tell the host of changes.
+    int designMode() const { return designMode_; }
+    virtual void setDesignMode(int level);
+
+protected:
+    static std::optional<double> unlessNaN(double number);
+
+    /// A child has changed its size through `sizeChange`.
+    virtual void childResized() {}
+    /// Whether this is only the inner layer of its parent, which `getParent` skips.
+    virtual bool isContentLayer() const { return false; }
+
+    Value exeMethod(const Function& method, const Value& second, const Value& third);
+    void beginTouchBegin(UIComponent& self, PointerEvent& event);
+    void beginTouchEnd(UIComponent& self, PointerEvent& event);
+    void beginMouseDown(UIComponent& self, PointerEvent& event);
+    /// Draws the press look.
+    virtual void beginMouseOver();
+    /// The touch has left or ended: the base forgets the pending tap and draws the normal look.
+    virtual void beginMouseOut();
+
+    /// A leaf calls this with itself after its value has changed.
+    virtual void valueChanged(UIComponent* target);
+    static QStringList formatField(const QString& path);
+
+    /// Clears the drawing and draws the skin in the given colours.
+    virtual void _drawSkin(const SkinColors& colors);
+    /// The standard skin inside `box`: the fill, and a line that lies inside the box when `framed`.
+    void drawBox(const QRectF& box, const SkinColors& colors, bool framed, bool roundJoins = true);
+    virtual void setDesignModeFilters();
+
+    // What subclasses need to answer defaults of their own.
+    std::optional<double> width_, height_;
+    std::optional<bool> complex_, background_, border_;
+    std::optional<Color> backgroundColor_, borderColor_, mouseOverColor_;
+    std::optional<double> backgroundAlpha_, borderAlpha_, borderSize_, mouseOverAlpha_;
+    std::optional<QRectF> dragBounds_;
+
+private:
+    static constexpr double kDefaultWidth = 150;
+
+    void visitChild(const Handler& fun, int index);
+    void updateTapEvents();
+    void setInputEnabled(bool enabled);
+    void gather(const Record& record, const QString& prefix) const;
+    void gatherNested(const Record& record) const;
+    void spread(const Value& record, const QString& prefix);
+    void spreadNested(const Value& record);
+    UIComponent* findComponent(const QStringList& parts) const;
+    void listLeaves(const Record& leaves, const QString& prefix) const;
+
+    bool destroyed_ = false;
+    bool bubble_ = true;
+    bool clickMode_ = false;
+    bool mouseOverrideEffect_ = false;
+    /// The touch that has begun on the component and may still become a tap; 0 for none.
+    int touchBegined_ = 0;
+    int designMode_ = 0;
+    std::optional<bool> enabled_, menuInvert_, required_, autoDrag_, mouseDragEnabled_, dropEnabled_;
+    std::optional<Color> titleColor_;
+    std::optional<CornerRadius> cornerRadius_;
+    QString title_, valueField_, reg_, validateTip_;
+    Value data_, display_, leftMenu_, rightMenu_;
+    Handler myClick_, change_, fullScreen_, disappear_;
+    Handler dragStart_, draging_, dragEnd_, dragOver_, dragDrop_;
+    Weak<IDesign> design_;
+};
+
+}  // namespace kelo

@@ -1,0 +1,120 @@
+#include "framework/component/ui_component.h"
+#include "framework/reflect/describe.h"
+
+// The members of `UIComponent` that can be reached by name.
+namespace kelo {
+
+const ClassInfo& UIComponent::staticClass() {
+    using C = UIComponent;
+    static const ClassInfo info =
+        Describe<C>("kelo.framework.component.UIComponent")
+            .property(prop::x, &C::x, &C::setX)
+            .resetsTo(prop::x, 0)
+            .property(prop::y, &C::y, &C::setY)
+            .resetsTo(prop::y, 0)
+            .property(prop::visible, &C::visible, &C::setVisible)
+            .resetsTo(prop::visible, true)
+            .property(prop::alpha, &C::alpha, &C::setAlpha)
+            .property(prop::name, &C::name, &C::setName)
+            .property(prop::mouseEnabled, &C::mouseEnabled, &C::setMouseEnabled)
+            .property(prop::mouseChildren, &C::mouseChildren, &C::setMouseChildren)
+            .property(prop::designMode, &C::designMode, &C::setDesignMode)
+            .property(prop::width, &C::width, &C::setWidth, &C::width_)
+            .property(prop::height, &C::height, &C::setHeight, &C::height_)
+            .property(prop::enabled, &C::enabled, &C::setEnabled, &C::enabled_)
+            .property(prop::title, &C::title, &C::setTitle, &C::title_)
+            .property(prop::data, &C::data, &C::setData, &C::data_)
+            .property(prop::display, &C::display, &C::setDisplay, &C::display_)
+            .property(prop::leftMenu, &C::leftMenu, &C::setLeftMenu, &C::leftMenu_)
+            .property(prop::rightMenu, &C::rightMenu, &C::setRightMenu, &C::rightMenu_)
+            .property(prop::menuInvert, &C::menuInvert, &C::setMenuInvert, &C::menuInvert_)
+            .property(prop::fullScreen, &C::fullScreen, &C::setFullScreen, &C::fullScreen_)
+            .property(prop::disappear, &C::disappear, &C::setDisappear, &C::disappear_)
+            // Events and dragging
+            .property(prop::click, &C::click, &C::setClick, &C::myClick_)
+            .property(prop::clickMode, &C::clickMode, &C::setClickMode)
+            .property(prop::mouseOverrideEffect, &C::mouseOverrideEffect, &C::setMouseOverrideEffect)
+            .property(prop::releaseOutside, &C::releaseOutside, &C::setReleaseOutside)
+            .property(prop::mouseDown, &C::mouseDown, &C::setMouseDown)
+            .property(prop::mouseMove, &C::mouseMove, &C::setMouseMove)
+            .property(prop::mouseOut, &C::mouseOut, &C::setMouseOut)
+            .property(prop::mouseOver, &C::mouseOver, &C::setMouseOver)
+            .property(prop::mouseUp, &C::mouseUp, &C::setMouseUp)
+            .property(prop::mouseWheel, &C::mouseWheel, &C::setMouseWheel)
+            .property(prop::rightClick, &C::rightClick, &C::setRightClick)
+            .property(prop::focusIn, &C::focusIn, &C::setFocusIn)
+            .property(prop::focusOut, &C::focusOut, &C::setFocusOut)
+            .property(prop::touchBegin, &C::touchBegin, &C::setTouchBegin)
+            .property(prop::touchMove, &C::touchMove, &C::setTouchMove)
+            .property(prop::touchEnd, &C::touchEnd, &C::setTouchEnd)
+            .property(prop::touchOver, &C::touchOver, &C::setTouchOver)
+            .property(prop::touchOut, &C::touchOut, &C::setTouchOut)
+            .property(prop::touchTap, &C::touchTap, &C::setTouchTap)
+            .property(prop::keyDown, &C::keyDown, &C::setKeyDown)
+            .property(prop::keyUp, &C::keyUp, &C::setKeyUp)
+            .property(prop::autoDrag, &C::autoDrag, &C::setAutoDrag, &C::autoDrag_)
+            .property(prop::mouseDragEnabled, &C::mouseDragEnabled, &C::setMouseDragEnabled,
+                      &C::mouseDragEnabled_)
+            .property(prop::dropEnabled, &C::dropEnabled, &C::setDropEnabled, &C::dropEnabled_)
+            .property(prop::dragStart, &C::dragStart, &C::setDragStart, &C::dragStart_)
+            .property(prop::draging, &C::draging, &C::setDraging, &C::draging_)
+            .property(prop::dragEnd, &C::dragEnd, &C::setDragEnd, &C::dragEnd_)
+            .property(prop::dragOver, &C::dragOver, &C::setDragOver, &C::dragOver_)
+            .property(prop::dragDrop, &C::dragDrop, &C::setDragDrop, &C::dragDrop_)
+            // Values
+            .property(prop::bubble, &C::bubble, &C::setBubble)
+            .property(prop::valueField, &C::valueField, &C::setValueField, &C::valueField_)
+            .property(prop::complex, &C::complex, &C::setComplex, &C::complex_)
+            .property(prop::change, &C::change, &C::setChange, &C::change_)
+            .property(prop::reg, &C::reg, &C::setReg, &C::reg_)
+            .property(prop::required, &C::required, &C::setRequired, &C::required_)
+            .property(prop::validateTip, &C::validateTip, &C::setValidateTip, &C::validateTip_)
+            // Skin
+            .property(prop::background, &C::background, &C::setBackground, &C::background_)
+            .property(prop::backgroundColor, &C::backgroundColor, &C::setBackgroundColor,
+                      &C::backgroundColor_)
+            .property(prop::backgroundAlpha, &C::backgroundAlpha, &C::setBackgroundAlpha,
+                      &C::backgroundAlpha_)
+            .property(prop::border, &C::border, &C::setBorder, &C::border_)
+            .property(prop::borderColor, &C::borderColor, &C::setBorderColor, &C::borderColor_)
+            .property(prop::borderAlpha, &C::borderAlpha, &C::setBorderAlpha, &C::borderAlpha_)
+            .property(prop::borderSize, &C::borderSize, &C::setBorderSize, &C::borderSize_)
+            .property(prop::cornerRadius, &C::cornerRadius, &C::setCornerRadius, &C::cornerRadius_)
+            .property(prop::mouseOverColor, &C::mouseOverColor, &C::setMouseOverColor, &C::mouseOverColor_)
+            .property(prop::mouseOverAlpha, &C::mouseOverAlpha, &C::setMouseOverAlpha, &C::mouseOverAlpha_)
+            .property(prop::titleColor, &C::titleColor, &C::setTitleColor, &C::titleColor_)
+            .method("refresh", &C::refresh)
+            .method("drawSkin", &C::drawSkin)
+            .method("destory", &C::destory)
+            .method("clearChildren", &C::clearChildren)
+            .method("setFocus", &C::setFocus)
+            .method("beginTouchBegin", &C::beginTouchBegin)
+            .method("beginMouseDown", &C::beginMouseDown);
+    return info;
+}
+
+void UIComponent::setProperty(const QString& name, const Value& value) {
+    const auto* property = classInfo().findProperty(name);
+    if (property && property->set) property->set(*this, value);
+}
+
+Value UIComponent::getProperty(const QString& name) const {
+    const auto* property = classInfo().findProperty(name);
+    return property ? property->get(*this) : Value();
+}
+
+void UIComponent::setArgs(const Args& args) {
+    for (const auto& [name, value] : args) setProperty(name, value);
+}
+
+bool UIComponent::isDefault(const QString& name) const {
+    const auto* property = classInfo().findProperty(name);
+    return property && property->isUnset && property->isUnset(*this);
+}
+
+void UIComponent::setDefault(const QString& name) {
+    const auto* property = classInfo().findProperty(name);
+    if (property && property->unset) property->unset(*this);
+}
+
+}  // namespace kelo

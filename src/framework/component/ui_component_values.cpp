@@ -1,0 +1,221 @@
+#include <QScopeGuard>
+#include <algorithm>
+
+#include "framework/component/i_design.h"
+#include "framework/component/property_source.h"
+#include "framework/component/ui_component.h"
+#include "framework/system/alert.h"
+#include "framework/tools/reg_exps.h"
+
+// Spreading, gathering and validating the values of a form.
+namespace kelo {
+namespace {
+
+QString joinPath(const QString& prefix, const QString& field) {
+    return prefix.isEmpty() || field.isEmpty() ? prefix + field : prefix + '.' + field;
+}
+
+/// Of two leaves with one key, the first child has the last word.
+std::vector<UIComponent*> lastToFirst(const UIComponent& parent) {
+    auto children = parent.childrenOf();
+    std::ranges::reverse(children);
+    return children;
+}
+
+/// The member of a record that holds a deeper level; an empty one is put there when it is missing.
+Value level(const Value& record, const QString& key) {
+    if (!record.has(key)) record.set(key, Record());
+    return record[key];
+}
+
+}  // namespace
+
+void UIComponent::setValue(const Value& value) {
+    spread(value, {});
+}
+
+Value UIComponent::getValue() const {
+    return complex() ? getValue(nullptr) : nullptr;
+}
+
+void UIComponent::setValue(const Value& record, bool oneLevel) {
+    if (oneLevel || !complex()) return setValue(record);
+    spreadNested(record);
+}
+
+Value UIComponent::getValue(const Value& record, bool oneLevel) const {
+    if (!complex()) return getValue();
+    const Record result = record.toRecord();
+    if (oneLevel) {
+        gather(result, {});
+    } else {
+        gatherNested(result);
+    }
+    return result;
+}
+
+void UIComponent::setValueWithOutChange(const Value& value, bool canBubble, bool oneLevel) {
+    const auto restore = qScopeGuard([this, change = std::exchange(change_, nullptr), bubble = bubble_] {
+        change_ = change;
+        bubble_ = bubble;
+    });
+    bubble_ = bubble_ && canBubble;
+    setValue(value, oneLevel);
+}
+
+void UIComponent::gather(const Record& record, const QString& prefix) const {
+    const QString path = joinPath(prefix, valueField_);
+    for (const UIComponent* child : lastToFirst(*this)) {
+        if (child->complex()) {
+            child->gather(record, path);
+        } else if (!child->valueField_.isEmpty()) {
+            record.set(joinPath(path, child->valueField_), child->getValue());
+        }
+    }
+}
+
+void UIComponent::spread(const Value& record, const QString& prefix) {
+    if (!complex()) return;
+    const QString path = joinPath(prefix, valueField_);
+    const auto* source = record.as<PropertySource>();
+    for (UIComponent* child : lastToFirst(*this)) {
+        const QString key = joinPath(path, child->valueField_);
+        if (child->complex()) {
+            child->spread(record, path);
+        } else if (child->valueField_.isEmpty()) {
+            continue;
+        } else if (record.isNull() || record.has(key)) {
+            child->setValue(record.isNull() ? nullptr : record[key]);
+        } else if (const Value value = source ? source->getProperty(key) : Value(); !value.isNull()) {
+            child->setValue(value);
+        }
+    }
+}
+
+void UIComponent::gatherNested(const Record& record) const {
+    for (const UIComponent* child : lastToFirst(*this)) {
+        if (!child->complex()) {
+            combineValue(record, child->valueField_, child->getValue());
+            continue;
+        }
+        const Record inner = separateValue(record, child->valueField_).toRecord();
+        combineValue(record, child->valueField_, inner);
+        child->gatherNested(inner);
+    }
+}
+
+void UIComponent::spreadNested(const Value& record) {
+    for (UIComponent* child : lastToFirst(*this)) {
+        if (!child->complex() && child->valueField_.isEmpty()) continue;
+        if (const Value value = separateValue(record, child->valueField_); !value.isNull()) {
+            child->setValue(value, false);
+        }
+    }
+}
+
+Value UIComponent::separateValue(const Value& record, const QString& path) {
+    QStringList parts = formatField(path);
+    if (parts.isEmpty()) return record;
+
+    const QString last = parts.takeLast();
+    Value holder = record;
+    for (const QString& part : parts) holder = level(holder, part);
+    if (holder.has(last)) return holder[last];
+    const auto* source = holder.as<PropertySource>();
+    return source ? source->getProperty(last) : nullptr;
+}
+
+void UIComponent::combineValue(const Value& record, const QString& path, const Value& value) {
+    QStringList parts = formatField(path);
+    if (parts.isEmpty()) return;
+
+    const QString last = parts.takeLast();
+    Value holder = record;
+    for (const QString& part : parts) holder = level(holder, part);
+    holder.set(last, value);
+}
+
+QStringList UIComponent::formatField(const QString& path) {
+    if (path.isEmpty()) return {};
+    QStringList parts = path.split('.');
+    for (QString& part : parts) part = part.trimmed();
+    return parts;
+}
+
+void UIComponent::valueChanged(UIComponent* target) {
+    if (designMode_ >= 3 && design_) design_->changePropertyBox({{"value", getValue()}});
+    executeEvent(change_, platform::toValue(target));
+    if (auto* holder = bubble_ ? dynamic_cast<UIComponent*>(parent()) : nullptr) holder->valueChanged(target);
+}
+
+UIComponent* UIComponent::getComponent(const QString& path) const {
+    return findComponent(formatField(path));
+}
+
+UIComponent* UIComponent::findComponent(const QStringList& parts) const {
+    if (parts.isEmpty() || !complex()) return nullptr;
+    for (UIComponent* child : lastToFirst(*this)) {
+        const QStringList own = formatField(child->valueField_);
+        if (own.isEmpty()) {
+            if (UIComponent* found = child->findComponent(parts)) return found;
+        } else if (own == parts.mid(0, own.size())) {
+            return own.size() == parts.size() ? child : child->findComponent(parts.mid(own.size()));
+        }
+    }
+    return nullptr;
+}
+
+Value UIComponent::getComponentValue(const QString& path) const {
+    const UIComponent* component = getComponent(path);
+    return component ? component->getValue() : nullptr;
+}
+
+void UIComponent::setComponentValue(const QString& path, const Value& value) {
+    if (UIComponent* component = getComponent(path)) component->setValue(value);
+}
+
+QString UIComponent::relativeValueField(const UIComponent* relativeUI) const {
+    QString own = formatField(valueField_).join('.');
+    const auto* holder = dynamic_cast<const UIComponent*>(parent());
+    if (!holder || !holder->bubble_ || holder == relativeUI) return own;
+    return holder->relativeValueField(relativeUI) + '.' + own;
+}
+
+Record UIComponent::getAllHasValueFieldComponent() const {
+    Record leaves;
+    listLeaves(leaves, {});
+    return leaves;
+}
+
+void UIComponent::listLeaves(const Record& leaves, const QString& prefix) const {
+    for (UIComponent* child : lastToFirst(*this)) {
+        const QString path = child->valueField_.isEmpty() ? QString() : joinPath(prefix, child->valueField_);
+        if (child->complex()) {
+            child->listLeaves(leaves, path);
+            continue;
+        }
+        const QString key = path.isEmpty() ? "null" : path;
+        if (!leaves.has(key)) leaves.set(key, ArrayList());
+        ArrayList(leaves[key]).addItem(*child);
+    }
+}
+
+bool UIComponent::validate(bool showTip) {
+    if (complex()) {
+        return std::ranges::all_of(childrenOf(),
+                                   [&](UIComponent* child) { return child->validate(showTip); });
+    }
+    const QString text = getValidateValue().toString();
+    const bool valid = text.isEmpty() ? !required() : reg_.isEmpty() || RegExps::validateByName(reg_, text);
+    if (!valid && showTip) {
+        const QString tip = validateTip();
+        Alert::show(tip.isEmpty() && text.isEmpty() ? valueField_ + "不允许为空！" : tip);
+    }
+    return valid;
+}
+
+QString UIComponent::validateTip() const {
+    return validateTip_.isEmpty() ? RegExps::getTip(reg_) : validateTip_;
+}
+
+}  // namespace kelo

@@ -1,0 +1,24 @@
+#include "framework/framework_classes.h"
+
+#include "framework/component/container.h"
+#include "framework/component/group.h"
+#include "framework/component/h_group.h"
+#include "framework/component/page.h"
+#include "framework/component/page_top.h"
+#include "framework/component/ui_component.h"
+#include "framework/component/v_group.h"
+#include "framework/reflect/reflect.h"
+
+namespace kelo {
+
+void registerFrameworkClasses() {
+    Reflect::add<UIComponent>();
+    Reflect::add<Container>();
+    Reflect::add<Group>();
+    Reflect::add<HGroup>();
+    Reflect::add<VGroup>();
+    Reflect::add<Page>();
+    Reflect::add<PageTop>();
+}
+
+}  // namespace kelo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace kelo {
+
+/// The pointer's shape, by name. The design mode sets it for the zone under the pointer and reads it back.
+class Cursor {
+public:
+    static constexpr const char* hand = "hand";
+    static constexpr const char* button = "button";
+    static constexpr const char* auto_ = "auto";
+    static constexpr const char* ibeam = "ibeam";
+    static constexpr const char* move = "move";
+    static constexpr const char* hand_clench = "hand_clench";
+    static constexpr const char* horizontal = "horizontal";
+    static constexpr const char* vertical = "vertical";
+    static constexpr const char* leftTop_rightBottom = "leftTop_rightBottom";
+    static constexpr const char* rightTop_leftBottom = "rightTop_leftBottom";
+    static constexpr const char* toLeft = "toLeft";
+    static constexpr const char* toRight = "toRight";
+
+    /// The name last set.
+    static QString cursor();
+    /// The empty text means "auto".
+    static void setCursor(const QString& name);
+    static void show();
+    static void hide();
+};
+
+}  // namespace kelo
