@@ -1,6 +1,7 @@
 #include "framework/system/kelo_system.h"
 
 #include "framework/component/drag_manager.h"
+#include "framework/esb/esb.h"
 #include "framework/system/alert.h"
 #include "framework/system/applications.h"
 #include "framework/system/busy.h"
@@ -94,6 +95,7 @@ void KeloSystem::refresh() {
     addLayer<Busy>();
     addLayer<DragManager>();
     listenToThePointer();
+    ESB::comet();
     Entry::current().login();
 }
 

@@ -1,5 +1,6 @@
 #include "framework/tools/cache.h"
 
+#include "framework/reflect/class_info.h"
 #include "platform/device/host.h"
 #include "platform/storage/record_store.h"
 
@@ -20,8 +21,16 @@ bool Cache::addCache(const QString& classPath, const QString& name, const Value&
     return stores().write(storeName(classPath, name), data.toRecord());
 }
 
+bool Cache::addCache2(const ClassInfo& type, const QString& name, const Value& data) {
+    return addCache(type.path(), name, data);
+}
+
 Record Cache::getCache(const QString& classPath, const QString& name) {
     return stores().read(storeName(classPath, name));
+}
+
+Record Cache::getCache2(const ClassInfo& type, const QString& name) {
+    return getCache(type.path(), name);
 }
 
 }  // namespace kelo

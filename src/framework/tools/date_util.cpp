@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "framework/system/kelo_system.h"
 #include "framework/tools/array_util.h"
-#include "platform/device/host.h"
 
 namespace kelo {
 namespace {
@@ -66,14 +66,14 @@ std::optional<int> readDigits(const QString& field, int length, int highest) {
 }
 
 std::optional<int> readYear(const QString& field) {
-    if (field.isEmpty()) return platform::now().date().year();
+    if (field.isEmpty()) return KeloSystem::serverDate().date().year();
     if (const auto year = readDigits(field, 2, 99)) return *year + (*year < kCenturyPivot ? 2000 : 1900);
     return readDigits(field, 4, 9999);
 }
 
 /// The present day and time in another month, on its last day when that month is too short.
 QDateTime presentIn(int year, int month) {
-    const QDateTime present = platform::now();
+    const QDateTime present = KeloSystem::serverDate();
     const QDate first = rolledDate(year, month, 1);
     return {first.addDays(std::min(present.date().day(), first.daysInMonth()) - 1), present.time()};
 }
@@ -190,7 +190,8 @@ double DateUtil::getDateNum(const QDateTime& date, const QString& precision) {
 
 QString DateUtil::numToDateString(double number, const QString& precision, const QString& format) {
     const int whole = platform::toInt32(number);
-    if (precision == "y") return formatDate(presentIn(whole, platform::now().date().month()), format);
+    if (precision == "y")
+        return formatDate(presentIn(whole, KeloSystem::serverDate().date().month()), format);
     if (precision == "M")
         return formatDate(presentIn(whole / kMonthsPerYear, whole % kMonthsPerYear + 1), format);
     return formatMilliseconds(platform::roundHalfUp(number * unitMs(precision)), format);

@@ -1,7 +1,9 @@
 #include "framework/tools/object_util.h"
 
 #include <cstdint>
+#include <optional>
 
+#include "framework/system/alert.h"
 #include "framework/tools/copyable.h"
 #include "framework/tools/math_util.h"
 #include "platform/value/json.h"
@@ -28,6 +30,16 @@ Record typedNumber(double number) {
     return bits == number ? typed(kHexadecimal, MathUtil::byteToHEX2(bits)) : typed(kNumber, number);
 }
 
+Value readJson(const QString& type, const QString& text, const QString& key) {
+    const std::optional<Value> parsed = platform::json::parse(text);
+    if (!parsed) {
+        Alert::show("'" + key + "'格式错误，无法解析");
+        return nullptr;
+    }
+    if (type == kList) return ArrayList(*parsed);
+    return type == kArray && !parsed->isArray() ? nullptr : *parsed;
+}
+
 Array copyItems(const Array& array) {
     Array copy;
     for (const Value& item : array) copy.append(ObjectUtil::deepCopy(item));
@@ -44,6 +56,18 @@ Record copyMembers(const Record& record) {
 
 ArrayList ObjectUtil::types() {
     return ArrayList(Array{kText, kInteger, kHexadecimal, kNumber, kBoolean, kArray, kList, kObject});
+}
+
+Value ObjectUtil::getValueByType(const QString& type, const Value& value, const QString& key) {
+    const QString text = value.textForm();
+    if (type == kText) return text;
+    if (type == kBoolean) return text == "true" || text == "是" || text == "对";
+    if (type == kInteger) return value.toInt();
+    if (type == kHexadecimal) return platform::toUint32(value.toNumber());
+    if (type == kNumber) return value.toNumberOr(0);
+    if (type == kArray || type == kList || type == kObject) return readJson(type, text, key);
+    Alert::show("类型错误：" + type);
+    return nullptr;
 }
 
 Record ObjectUtil::getTypeAndValueString(const Value& value) {

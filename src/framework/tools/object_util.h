@@ -12,6 +12,9 @@ class ObjectUtil {
 public:
     /// A new list of the eight type names.
     static ArrayList types();
+    /// Reads a value, usually a text, as the named type. An unknown type and malformed JSON show a message,
+    /// which names the value by `key`, and give null.
+    static Value getValueByType(const QString& type, const Value& value, const QString& key = {});
     /// A record of `type`, the value's type name, and `value`, the value as the designer shows it.
     static Record getTypeAndValueString(const Value& value);
 
