@@ -12,6 +12,7 @@ void seedWorld(const Seed& seed) {
     seedEvents(seed);
 
     // Courses and health
+    seedCourses(seed);
     seedHealth(seed);
 }
 

@@ -57,6 +57,7 @@ void seedDiaries(const Seed& seed);
 void seedEvents(const Seed& seed);
 
 // Courses and health
+void seedCourses(const Seed& seed);
 void seedHealth(const Seed& seed);
 
 }  // namespace standin::demo

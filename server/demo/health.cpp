@@ -18,7 +18,7 @@ struct CheckUp {
 
 constexpr std::array<CheckUp, 6> kCheckUps{{
     {kBabyId, 330, 55.2, 5.6},
-    {kBabyId, 240, 65.5, 7.6},
+    {kBabyId, 240, 65, 7.6},
     {kBabyId, 150, 70.8, 8.9},
     {kBabyId, 60, 74, 9.6},
     {kOlderBabyId, 190, 95.5, 14.1},

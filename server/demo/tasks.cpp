@@ -1,4 +1,4 @@
-#include "server/model/tasks.h"
+#include "server/demo/tasks.h"
 
 #include <QHash>
 #include <algorithm>
@@ -41,12 +41,14 @@ List guidanceOf(const Value& game) {
     return guidance.section("小提示", game["tip"].toString()).blocks();
 }
 
-int addGame(const Seed& seed, const Value& game) {
+}  // namespace
+
+int addGame(const Seed& seed, const Value& game, TaskType type) {
     QStringList trained;
     for (const Value& label : game["trains"].items()) {
         trained.append(QString::number(choiceId("培养智力", label)));
     }
-    const Record columns{{"type", kGrowthTask},
+    const Record columns{{"type", type},
                          {"taskName", game["name"]},
                          {"icon", fileId(game["picture"].toString())},
                          {"lastType", game["category"]},
@@ -61,24 +63,24 @@ int addGame(const Seed& seed, const Value& game) {
     return createTask(seed.db, columns, textsOf(game["standards"]));
 }
 
-void addExecution(const Seed& seed, int taskId, const Value& entry) {
-    const Execution execution{diaryColumns(entry), standardId(seed.db, taskId, entry["score"].toString()),
+void addExecution(const Seed& seed, const BabyTask& task, const Value& entry, const QDateTime& when) {
+    const Execution execution{diaryColumns(entry),
+                              standardId(seed.db, task.taskId, entry["score"].toString()),
                               entry["endsEarly"].toBool()};
     merge(execution.diary, traitColumns(entry["traits"].toArray()));
-    const QDateTime when = timeOf(seed, entry["daysAgo"].toInt(), entry["at"]);
-    const auto reward =
-        recordExecution(seed.db, {authorOf(seed, entry["baby"]).babyId, taskId}, execution, when);
-    if (!reward) throw Error("cannot record a demo execution of " + entry["task"].toString());
+    const auto reward = recordExecution(seed.db, task, execution, when);
+    if (!reward) throw Error("cannot record a demo execution of " + when.toString(Qt::ISODate));
     addComments(seed, reward->diaryId, entry, when);
 }
 
-}  // namespace
-
 void seedTasks(const Seed& seed) {
     QHash<QString, int> taskIds;
-    for (const Value& game : readTable("tasks")) taskIds.insert(game["name"].toString(), addGame(seed, game));
+    for (const Value& game : readTable("tasks")) {
+        taskIds.insert(game["name"].toString(), addGame(seed, game, kGrowthTask));
+    }
     for (const Value& entry : readTable("executions")) {
-        addExecution(seed, taskIds.value(entry["task"].toString()), entry);
+        const BabyTask task{authorOf(seed, entry["baby"]).babyId, taskIds.value(entry["task"].toString())};
+        addExecution(seed, task, entry, timeOf(seed, entry["daysAgo"].toInt(), entry["at"]));
     }
 }
 

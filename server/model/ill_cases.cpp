@@ -1,13 +1,9 @@
 #include "server/model/ill_cases.h"
 
-#include "server/rpc/call.h"
-
 namespace standin {
 
-Value requireIllCase(Database& db, int babyId, int caseId) {
-    return requireFound(
-        db.row("SELECT * FROM ill_cases WHERE id = ? AND baby_id = ? AND parent_id = 0", {caseId, babyId}),
-        "病历不存在");
+Value findIllCase(Database& db, int babyId, int caseId) {
+    return db.row("SELECT * FROM ill_cases WHERE id = ? AND baby_id = ? AND parent_id = 0", {caseId, babyId});
 }
 
 Value illCaseRecord(Database& db, Value row) {

@@ -19,8 +19,8 @@ inline constexpr const char* kIllCaseTableName = "yumo_ill_case";
 /// The cure date and a medicine's expiry date are kept as the app's date picker writes them.
 inline constexpr const char* kPickerDateFormat = "yyyy年MM月dd日";
 
-/// The row of one of the baby's cases; refuses the call for any other id, also that of a visit.
-Value requireIllCase(Database& db, int babyId, int caseId);
+/// The row of one of the baby's cases; null for any other id, also that of a visit.
+Value findIllCase(Database& db, int babyId, int caseId);
 
 /// Completes a row of `ill_cases` with its visits in `records`, oldest first, and answers it.
 Value illCaseRecord(Database& db, Value row);

@@ -5,6 +5,10 @@
 namespace standin {
 namespace {
 
+void requireIllCase(Database& db, int babyId, int caseId) {
+    requireFound(findIllCase(db, babyId, caseId), "病历不存在");
+}
+
 /// The empty text stands for "not cured yet".
 void requireCureDate(const QString& text) {
     require(text.isEmpty() || QDate::fromString(text, kPickerDateFormat).isValid());

@@ -15,6 +15,8 @@ void addServices(Dispatcher& dispatcher) {
     addAnalysisService(dispatcher);
 
     // Courses and health
+    addCourseService(dispatcher);
+    addCourseDao(dispatcher);
     addHealthService(dispatcher);
     addIllCaseService(dispatcher);
     addElementService(dispatcher);

@@ -20,6 +20,8 @@ void addEventService(Dispatcher& dispatcher);
 void addAnalysisService(Dispatcher& dispatcher);
 
 // Courses and health
+void addCourseService(Dispatcher& dispatcher);
+void addCourseDao(Dispatcher& dispatcher);
 void addHealthService(Dispatcher& dispatcher);
 void addIllCaseService(Dispatcher& dispatcher);
 void addElementService(Dispatcher& dispatcher);

@@ -78,6 +78,21 @@ TEST_F(HealthServiceTest, ABabyThatWasNeverMeasuredHasNoLatestEntry) {
     EXPECT_TRUE(history(kHeight).isEmpty());
 }
 
+TEST_F(HealthServiceTest, MeasurementsJoinTheMemoryTimeline) {
+    const auto timeline = [this](const char* kind, const char* endDate = "", int moodId = 0) {
+        return server.call("kelo.yumo.diary.DiaryService", "loadMemoryDiary",
+                           {demo::babyId, "", endDate, 0, 0, 0, 0, moodId, kind, 0, 5});
+    };
+    add(kHeight, "78.5");
+
+    EXPECT_EQ(timeline("")[0]["tableName"], "yumo_baby_heightweight");
+    EXPECT_EQ(timeline("")[0]["value"], 78.5);
+    EXPECT_EQ(timeline("身高", "2026-03-11 10:20:00")[0]["value"], 74);
+    EXPECT_EQ(timeline("体重")[0]["value"], 9.6);
+    EXPECT_EQ(timeline("日记")[0]["tableName"], "yumo_baby_diary");
+    EXPECT_EQ(timeline("身高", "", 1).size(), 0);
+}
+
 TEST_F(HealthServiceTest, RefusesNonsenseAndOtherFamilies) {
     const QStringList before = history(kHeight);
     const auto refusalOf = [this](int userId, int type, const char* value) {

@@ -54,6 +54,18 @@ TEST_F(IllCaseServiceTest, TheCureDateCanBeSetAndTakenBack) {
     EXPECT_EQ(refusal("updateCureTime", {"明天", id, demo::babyId}), "参数错误");
 }
 
+TEST_F(IllCaseServiceTest, CasesButNotVisitsOpenFromTheMemoryTimeline) {
+    constexpr const char* kDiaryService = "kelo.yumo.diary.DiaryService";
+    const Value entries =
+        server.call(kDiaryService, "loadMemoryDiary", {demo::babyId, "", "", 0, 0, 0, 0, 0, "病历卡", 0, 5});
+    ASSERT_EQ(entries.size(), cases().size());
+    EXPECT_EQ(entries[0]["title"], "幼儿急疹");
+
+    EXPECT_EQ(stringify(server.call(kDiaryService, "getOneDiary", {entries[0], demo::babyId})),
+              stringify(cases()[0]));
+    EXPECT_EQ(server.call(kDiaryService, "getOneDiary", {entries[0], demo::olderBabyId}), nullptr);
+}
+
 TEST_F(IllCaseServiceTest, OnlyTheBabysOwnCasesTakeVisitsAndCureDates) {
     const Value illness = cases()[0];
     EXPECT_EQ(refusal("addCases", arguments(illness["id"], "", {}, demo::olderBabyId)), "病历不存在");
