@@ -3,8 +3,13 @@
 #include "framework/component/container.h"
 #include "framework/component/group.h"
 #include "framework/component/h_group.h"
+#include "framework/component/label.h"
+#include "framework/component/link_button.h"
 #include "framework/component/page.h"
 #include "framework/component/page_top.h"
+#include "framework/component/text.h"
+#include "framework/component/text_input.h"
+#include "framework/component/triangle_button.h"
 #include "framework/component/ui_component.h"
 #include "framework/component/v_group.h"
 #include "framework/reflect/reflect.h"
@@ -13,6 +18,11 @@ namespace kelo {
 
 void registerFrameworkClasses() {
     Reflect::add<UIComponent>();
+    Reflect::add<Text>();
+    Reflect::add<TextInput>();
+    Reflect::add<Label>();
+    Reflect::add<LinkButton>();
+    Reflect::add<TriangleButton>();
     Reflect::add<Container>();
     Reflect::add<Group>();
     Reflect::add<HGroup>();

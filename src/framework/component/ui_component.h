@@ -58,7 +58,7 @@ public:
     bool enabled() const { return enabled_.value_or(true); }
     /// A disabled component and its children take no input and are dimmed.
     void setEnabled(bool enabled);
-    void setFocus();
+    virtual void setFocus();
     /// Components never take double clicks.
     void setDoubleClickEnabled(bool /*enabled*/) {}
 

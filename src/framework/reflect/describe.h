@@ -59,6 +59,19 @@ public:
         return property(name, getter, setter);
     }
 
+    /// A public data member.
+    template <class Field>
+    Describe& field(const char* name, Field T::*member) {
+        ClassInfo::Property& entry = info_.properties_[name];
+        entry.get = [member](const Object& object) {
+            return platform::toValue(static_cast<const T&>(object).*member);
+        };
+        entry.set = [member](Object& object, const Value& value) {
+            static_cast<T&>(object).*member = platform::fromValue<Field>(value);
+        };
+        return *this;
+    }
+
     /// For a property, already listed, that has no field to empty: `setDefault` sets it to `value`.
     Describe& resetsTo(const char* name, const Value& value) {
         ClassInfo::Property& entry = info_.properties_[name];

@@ -23,9 +23,8 @@ TextField::~TextField() = default;
 void TextField::setSize(double width, double height) {
     const QSizeF size(usableLength(width, size_.width()), usableLength(height, size_.height()));
     if (size == size_) return;
-    const bool rewraps = wordWrap_ && size.width() != size_.width();
     size_ = size;
-    rewraps ? dropLayout() : dropImages();
+    dropImages();
 }
 
 void TextField::setText(const QString& text) {
@@ -83,7 +82,7 @@ void TextField::setTextFormat(const std::optional<TextFormat>& format, int begin
 }
 
 void TextField::setWordWrap(bool wordWrap) {
-    if (std::exchange(wordWrap_, wordWrap) != wordWrap) dropLayout();
+    if (std::exchange(wordWrap_, wordWrap) != wordWrap) dropImages();
 }
 
 void TextField::setDisplayAsPassword(bool masked) {
@@ -114,8 +113,8 @@ int TextField::getLineIndexAtPoint(double x, double y) const {
 
 const TextLayout& TextField::layout() const {
     const double boxWidth = width() - 2 * kGutter;
-    if (!layout_) {
-        const auto wrapWidth = wordWrap_ ? std::optional(boxWidth) : std::nullopt;
+    const auto wrapWidth = wordWrap_ ? std::optional(boxWidth) : std::nullopt;
+    if (!layout_ || layout_->wrapWidth() != wrapWidth) {
         layout_ = std::make_unique<TextLayout>(shownContent(), defaultFormat_, wrapWidth);
     }
     layout_->setBoxWidth(boxWidth);

@@ -74,20 +74,20 @@ struct TextLayout::Paragraph {
     double rightMargin = 0;
 };
 
-TextLayout::TextLayout(const StyledText& text, const TextFormat& defaults, std::optional<double> wrapWidth) {
+TextLayout::TextLayout(const StyledText& text, const TextFormat& defaults, std::optional<double> wrapWidth)
+    : wrapWidth_(wrapWidth) {
     const QString& characters = text.text();
     for (int begin = 0; begin <= text.length();) {
         const auto* stop = std::find_if(characters.begin() + begin, characters.end(), isBreak);
         const int end = static_cast<int>(stop - characters.begin());
-        addParagraph(text, begin, end, defaults, wrapWidth);
+        addParagraph(text, begin, end, defaults);
         begin = end + (QStringView(characters).sliced(end).startsWith(u"\r\n") ? 2 : 1);
     }
 }
 
 TextLayout::~TextLayout() = default;
 
-void TextLayout::addParagraph(const StyledText& text, int begin, int end, const TextFormat& defaults,
-                              std::optional<double> wrapWidth) {
+void TextLayout::addParagraph(const StyledText& text, int begin, int end, const TextFormat& defaults) {
     const TextFormat format = defaults.merged(text.formatAt(begin));
     const Paragraph& paragraph =
         paragraphs_.emplace_back(Paragraph{.shaped = std::make_unique<QTextLayout>(
@@ -99,14 +99,14 @@ void TextLayout::addParagraph(const StyledText& text, int begin, int end, const 
                                            .rightMargin = finiteOrZero(format.rightMargin)});
 
     double lineWidth = kUnlimitedWidth;
-    if (wrapWidth) {
-        const double room = *wrapWidth - paragraph.leftMargin - paragraph.rightMargin + kWidthStep;
+    if (wrapWidth_) {
+        const double room = *wrapWidth_ - paragraph.leftMargin - paragraph.rightMargin + kWidthStep;
         lineWidth = std::clamp(room * kShapingScale, 0.0, kUnlimitedWidth);
     }
 
     QTextLayout& shaped = *paragraph.shaped;
     shaped.setCacheEnabled(true);
-    shaped.setTextOption(textOption(wrapWidth.has_value(), shownSize(defaults)));
+    shaped.setTextOption(textOption(wrapWidth_.has_value(), shownSize(defaults)));
     if (const auto ranges = formatRanges(text, begin, end, defaults); !ranges.isEmpty())
         shaped.setFormats(ranges);
     shaped.beginLayout();

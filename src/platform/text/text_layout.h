@@ -38,6 +38,7 @@ public:
     TextLayout& operator=(const TextLayout&) = delete;
     ~TextLayout();
 
+    std::optional<double> wrapWidth() const { return wrapWidth_; }
     /// The width of the box that the lines are aligned in.
     void setBoxWidth(double width) { boxWidth_ = width; }
 
@@ -71,8 +72,7 @@ private:
         int indexInParagraph = 0;
     };
 
-    void addParagraph(const StyledText& text, int begin, int end, const TextFormat& defaults,
-                      std::optional<double> wrapWidth);
+    void addParagraph(const StyledText& text, int begin, int end, const TextFormat& defaults);
     void addLine(const QTextLine& shaped, const StyledText& text, const TextFormat& defaults);
     QTextLine shapedLine(const PlacedLine& line) const;
     double leftOf(const PlacedLine& line) const;
@@ -80,6 +80,7 @@ private:
 
     std::vector<Paragraph> paragraphs_;
     std::vector<PlacedLine> lines_;
+    std::optional<double> wrapWidth_;
     double width_ = 0;
     double boxWidth_ = 0;
 };
