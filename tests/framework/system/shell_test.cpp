@@ -1,0 +1,209 @@
+#include "framework/component/drag_manager.h"
+#include "framework/component/page.h"
+#include "framework/system/alert.h"
+#include "framework/system/alert_box.h"
+#include "framework/system/application.h"
+#include "framework/system/applications.h"
+#include "framework/system/busy.h"
+#include "framework/system/kelo_system.h"
+#include "framework/system/pop_up.h"
+#include "framework/system/pop_up_window.h"
+#include "framework/system/web_hosting.h"
+#include "platform/display/stage.h"
+#include "support/framework/framework_test.h"
+
+namespace kelo {
+namespace {
+
+class Shell : public test::FrameworkTest {
+protected:
+    static UIComponent& panel(double width = 300, double height = 400) {
+        auto& component = create<UIComponent>();
+        component.setSize(width, height);
+        component.setBackgroundColor(0xFFE0B0);
+        component.refresh();
+        return component;
+    }
+
+    QStringList log;
+};
+
+TEST_F(Shell, TheStyleIsScaledOnceAtStart) {
+    app.start({1080, 1920});
+    app.resize({150, 900});
+    EXPECT_EQ(screenWidth(), 200);
+    EXPECT_EQ((QList{Theme::fontSize_small, Theme::fontSize, Theme::fontSize_big}), (QList{34, 40, 46}));
+    EXPECT_EQ((QList{Theme::componentHeight, Theme::borderSize, Theme::cornerRadius}),
+              (QList{90.0, 2.0, 7.5}));
+
+    app.pretendToBe("iPhone OS 16");
+    app.start({640, 1136});
+    EXPECT_EQ(Theme::fontSize, 24);
+    EXPECT_EQ(Theme::borderSize, 1);
+    EXPECT_EQ(Theme::fontFamily, "Heiti SC");
+}
+
+TEST_F(Shell, SingletonsRefuseASecondInstance) {
+    EXPECT_THROW(create<KeloSystem>(), Error);
+    EXPECT_THROW(create<Applications>(), Error);
+    EXPECT_THROW(create<PopUp>(), Error);
+    EXPECT_THROW(create<DragManager>(), Error);
+}
+
+TEST_F(Shell, StacksAreNamedShownOneAtATimeAndUnwound) {
+    Application& untitled = Application::open(create<Page>());
+    UIComponent& first = panel();
+    first.setTitle("首页");
+    Application& home = Application::open(first);
+    UIComponent& twin = panel();
+    twin.setTitle("首页");
+    Application::open(twin);
+    EXPECT_EQ(untitled.name(), "2");
+    EXPECT_EQ(Application::getApp("首页"), &home);
+
+    home.show();
+    EXPECT_EQ(app.findAll<Application>(), std::vector{&home});
+    for (int pages = 0; pages < 4; ++pages)
+        open(create<Page>()).setBeforeBack([this] { log.append("beforeBack"); });
+    home.back();
+    home.backTo(3);
+    home.backTo(1);
+    EXPECT_EQ(home.numChildren(), 2);
+    EXPECT_TRUE(home.getLastChild()->visible());
+    home.close();
+    EXPECT_EQ(log, QStringList{"beforeBack"});
+    EXPECT_FALSE(app.back()) << "no stack is on screen";
+}
+
+TEST_F(Shell, TheBackKeyClosesFromTheTopDown) {
+    blankPage();
+    blankPage();
+    PopUpWindow::show(panel(), true, "modal");
+    PopUp::show(panel(100, 100));
+    Busy::global().show();
+    const auto state = [] {
+        return QList<int>{PopUp::currentPop() != nullptr, PopUpWindow::global().currentPop() != nullptr,
+                          Application::current()->numChildren()};
+    };
+
+    EXPECT_TRUE(app.back());
+    EXPECT_EQ(state(), (QList{1, 1, 2}));
+    app.screenshot("framework-layers");
+    Busy::global().close();
+    for (const QList<int>& expected : {QList{0, 1, 2}, QList{0, 0, 2}, QList{0, 0, 1}}) {
+        EXPECT_TRUE(app.back());
+        EXPECT_EQ(state(), expected);
+    }
+    EXPECT_FALSE(app.back());
+}
+
+TEST_F(Shell, MessagesQueueBehindThoseThatACallbackOpens) {
+    openTitled("提示", panel());
+    Alert::show("有新的版本1.0.5，是否要更新？", [](const QString& button) { Alert::show("按了" + button); },
+                {"放弃", "更新"});
+    Alert::show("第二条", [this] { log.append("second"); });
+    app.settle();
+    app.screenshot("framework-alert");
+    EXPECT_EQ(test::screenRect(app.find<AlertBox>()), QRectF(160, 501.5, 400, 277));
+
+    app.tapAt({10, 1000});
+    app.back();
+    app.resize({1000, 800});
+    EXPECT_EQ(app.find<AlertBox>().position(), QPointF(300, 261.5));
+
+    app.tap("更新");
+    app.dismissAlert("按了更新");
+    app.dismissAlert("第二条");
+    EXPECT_EQ(log, QStringList{"second"});
+    EXPECT_EQ(alertButtonWidths(400, 2, 1), (std::vector{200, 199}));
+    EXPECT_EQ(alertButtonWidths(400, 3, 1), (std::vector{133, 132, 133}));
+}
+
+TEST_F(Shell, TheSpinnerTurnsAndBlocksUntilAnyClose) {
+    blankPage().setClick([this] { log.append("tap"); });
+    Busy::global().show();
+    Busy::global().show();
+    const QImage before = app.frame();
+    app.wait(100);
+    EXPECT_NE(app.frame(), before);
+    app.tapAt({10, 10});
+    EXPECT_TRUE(log.isEmpty());
+
+    Busy::global().close();
+    app.frame();
+    app.wait(1000);
+    EXPECT_FALSE(app.stage().needsPaint());
+}
+
+TEST_F(Shell, APopUpGoesBelowItsReferenceWhereThereIsRoom) {
+    app.resize({720, 960});
+    UIComponent& reference = blankPage().build<UIComponent>({prop::width = 100, prop::height = 50});
+    const std::pair<QPointF, QPointF> cases[] = {{{600, 700}, {410, 300}}, {{-20, 100}, {0, 150}}};
+    for (const auto& [anchor, expected] : cases) {
+        reference.moveTo(anchor.x(), anchor.y());
+        PopUp::show(panel(), &reference);
+        EXPECT_EQ(PopUp::currentPop()->position(), expected);
+    }
+    EXPECT_FALSE(PopUp::close(&reference));
+    app.tapAt({100, 200});
+    EXPECT_NE(PopUp::currentPop(), nullptr);
+    app.tapAt({600, 200});
+    EXPECT_EQ(PopUp::currentPop(), nullptr);
+}
+
+TEST_F(Shell, DisappearMayCloseAgainOrShowAnotherPopUp) {
+    const Ref<UIComponent> first = panel();
+    const Ref<UIComponent> second = panel();
+    first->setDisappear([&](UIComponent& self) {
+        log.append(PopUp::currentPop() == &self ? "current" : "forgotten");
+        PopUp::close();
+        PopUp::show(*second);
+    });
+    PopUp::show(*first);
+    PopUp::close();
+
+    EXPECT_EQ(log, QStringList{"current"});
+    EXPECT_TRUE(first->isDestroyed());
+    EXPECT_TRUE(second->isShown());
+    EXPECT_EQ(PopUp::currentPop(), second.get());
+}
+
+TEST_F(Shell, AWindowIsDraggedByItsStripAndClosedByItsVeil) {
+    const Ref<UIComponent> window = panel();
+    PopUpWindow::show(*window);
+    app.drag({300, 450}, {-100, 60});
+    EXPECT_EQ(window->position(), QPointF(110, 500));
+    app.tapAt({700, 20});
+    EXPECT_TRUE(window->isDestroyed());
+
+    PopUpWindow::show(panel(), true, "modal-transparent");
+    app.tapAt({700, 20});
+    EXPECT_EQ(app.colorAt({700, 20}), 0xFFFFFF);
+    EXPECT_NE(PopUpWindow::global().currentPop(), nullptr);
+}
+
+TEST_F(Shell, AFullScreenWindowIsHandedBackOnce) {
+    const Ref<UIComponent> window = panel();
+    for (const bool byBackKey : {true, false}) {
+        PopUpWindow::show(*window, true, "normal", [this] { log.append("exit"); });
+        EXPECT_TRUE(app.stage().isFullScreen());
+        EXPECT_EQ(window->width(), 720);
+        if (byBackKey) app.back();
+        app.stage().setFullScreen(false);
+
+        EXPECT_EQ(window->width(), 300);
+        EXPECT_FALSE(window->isDestroyed());
+        EXPECT_EQ(std::exchange(log, {}), QStringList{"exit"});
+    }
+}
+
+TEST(WebHosting, ReadsTheAddressAndTheQuery) {
+    const auto hosting =
+        WebHosting::fromUrls("http://a.example:81/app", "http://p/?debug=true&amp;bad=1=2&x=");
+    EXPECT_EQ(hosting.inetAddress, "a.example:81");
+    EXPECT_EQ(hosting.urlParameters.keys(), (QStringList{"debug", "x"}));
+    EXPECT_EQ(WebHosting::fromUrls("b.example/app", "").inetAddress, "b.example");
+}
+
+}  // namespace
+}  // namespace kelo

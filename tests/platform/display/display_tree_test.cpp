@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/display/bitmap.h"
+#include "platform/display/stage.h"
+#include "platform/text/text_field.h"
+#include "support/platform/test_host.h"
+#include "support/printers.h"
+
+namespace platform {
+namespace {
+
+/// A filled square that notes the events it receives and counts how often it is painted.
+class Probe : public Layer {
+public:
+    Probe(QStringList& log, const QString& name, const QRectF& rect, Fill fill = {}) : log_(log) {
+        setName(name);
+        moveTo(rect.x(), rect.y());
+        graphics().setFill(fill).drawRect({{}, rect.size()});
+    }
+
+    void handleEvent(NodeEvent& event) override {
+        static const QStringList names{"touchBegin", "touchMove", "touchEnd",  "",        "touchOut",
+                                       "",           "mouseDown", "mouseMove", "mouseUp", "",
+                                       "",           "",          "click",     "",        "releaseOutside"};
+        const QString type = names.value(static_cast<int>(event.type()));
+        if (!type.isEmpty()) log_.append(name() + ':' + type);
+    }
+
+    void paint(QPainter& painter) const override {
+        ++paints;
+        Layer::paint(painter);
+    }
+
+    mutable int paints = 0;
+
+private:
+    QStringList& log_;
+};
+
+class DisplayTree : public testing::Test {
+protected:
+    ~DisplayTree() override {
+        runTurn([this] { stage = nullptr; });
+    }
+
+    QImage frame(double density = 1) {
+        QImage image(QSize(400, 400) * density, QImage::Format_RGB32);
+        stage->render(image);
+        return image;
+    }
+
+    test::TestHost host;
+    QStringList log;
+    Ref<Stage> stage = create<Stage>(QSizeF(400, 400));
+};
+
+TEST_F(DisplayTree, OneFingerYieldsBothFamiliesWithoutAGrab) {
+    stage->add<Probe>(log, "a", QRectF(0, 0, 100, 100));
+    stage->add<Probe>(log, "b", QRectF(100, 0, 100, 100));
+    Finger& finger = stage->finger();
+
+    finger.press({10, 10});
+    finger.release({10, 10});
+    EXPECT_EQ(std::exchange(log, {}).join(' '),
+              "a:touchBegin a:mouseDown a:touchEnd a:mouseUp a:click a:touchOut");
+
+    finger.press({10, 10});
+    finger.move({110, 10});
+    finger.release({110, 10});
+    EXPECT_EQ(log.mid(2).join(' '),
+              "a:touchOut b:touchMove b:mouseMove b:touchEnd b:mouseUp a:releaseOutside b:touchOut");
+}
+
+TEST_F(DisplayTree, OnlyWhatIsDrawnAndUnclippedIsHit) {
+    auto& parent = stage->add<Probe>(log, "clear", QRectF(0, 0, 100, 100), Fill{.alpha = 0});
+    auto& overhanging = parent.add<Layer>();
+    overhanging.graphics().setFill({}).drawCircle({150, 50}, 50);
+    parent.add<Shape>().graphics().setFill({}).drawRect({0, 200, 50, 50});
+
+    EXPECT_EQ(stage->hitTest({5, 5}), &parent);
+    EXPECT_EQ(stage->hitTest({190, 50}), &overhanging);
+    EXPECT_EQ(stage->hitTest({195, 5}), stage.get()) << "beside the circle";
+    EXPECT_EQ(stage->hitTest({10, 210}), &parent) << "a shape stands for its layer";
+
+    parent.setMouseChildren(false);
+    EXPECT_EQ(stage->hitTest({190, 50}), &parent);
+    parent.setViewport(QRectF(100, 0, 60, 100));
+    EXPECT_EQ(stage->hitTest({50, 50}), &parent);
+    EXPECT_EQ(stage->hitTest({70, 50}), stage.get());
+    parent.setMouseEnabled(false);
+    EXPECT_EQ(stage->hitTest({50, 50}), stage.get());
+}
+
+TEST_F(DisplayTree, PaintsOnlyAfterAVisibleChangeAndOnlyWhatShows) {
+    auto& covered = stage->add<Probe>(log, "covered", QRectF(10, 10, 200, 200));
+    auto& list = stage->add<Layer>();
+    list.setViewport(QRectF(0, 400, 400, 400));
+    auto& scrolledOut = list.add<Probe>(log, "out", QRectF(0, 0, 400, 400));
+    auto& inSight = list.add<Probe>(log, "in", QRectF(0, 400, 400, 400), Fill{0x00FF00});
+
+    EXPECT_EQ(frame().pixel(20, 20), 0xFF00FF00);
+    EXPECT_EQ((QList{covered.paints, scrolledOut.paints, inSight.paints}), (QList{0, 0, 1}));
+
+    inSight.setY(400);
+    EXPECT_FALSE(stage->needsPaint());
+    list.setVisible(false);
+    EXPECT_EQ(frame().pixel(20, 20), 0xFF000000);
+    inSight.setY(0);
+    EXPECT_FALSE(stage->needsPaint());
+}
+
+TEST_F(DisplayTree, TheRasterCacheStaysWithinItsBudget) {
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(0x80FF0000);
+    for (int count = 0; count < 100; ++count) stage->add<Bitmap>(picture).setScale(100, 100);
+    frame();
+    EXPECT_LT(RasterCache::totalBytes(), 50 * 1024 * 1024);
+    EXPECT_GT(RasterCache::totalBytes(), 0);
+}
+
+TEST_F(DisplayTree, ASceneRendersAtAnyDensity) {
+    auto& scene = stage->add<Layer>();
+    scene.setDropShadow(DropShadow{.distance = 8, .alpha = 0.3});
+    auto& card = scene.add<Layer>();
+    card.graphics()
+        .setGradientFill({{20, 0}, {380, 0}, {{0, {0x17B3ED}}, {1, {0xFFC94D}}}})
+        .drawRoundRect({20, 20, 360, 100}, {30, 0, 0, 30})
+        .setFill({0xFFFFFF})
+        .setStroke({1, 0xFF0000})
+        .drawRect({20.5, 140.5, 359, 219})
+        .drawCircle({330, 310}, 30)
+        .drawLine({40, 250}, {200, 250});
+    auto& picture = card.add<Bitmap>(QImage::fromData(host.files().readAsset("images/tip.png").value()));
+    picture.moveTo(60, 260);
+    picture.setScale(0.5, 0.5);
+    picture.setRotation(5);
+    auto& text = card.add<TextField>();
+    text.moveTo(30, 150);
+    text.setSize(340, 100);
+    text.setHtmlText(
+        "<font size='31' color='#17B3ED'>豆豆</font>完成了<b>3</b>项<br><u>Yumodo</u> &lt;成长&gt;");
+
+    for (const int density : {1, 2}) {
+        const QImage image = frame(density);
+        EXPECT_EQ(image.pixel(20 * density, 200 * density), 0xFFFF0000) << "a crisp line";
+        EXPECT_EQ(image.pixel(21 * density, 200 * density), 0xFFFFFFFF);
+        EXPECT_LT(qRed(image.pixel(200 * density, 362 * density)), 230) << "the shadow";
+        test::saveScreenshot(image, QString("platform-scene-%1x").arg(density));
+    }
+}
+
+}  // namespace
+}  // namespace platform
