@@ -12,6 +12,11 @@
 #include "framework/component/triangle_button.h"
 #include "framework/component/ui_component.h"
 #include "framework/component/v_group.h"
+#include "framework/component/chooser_item.h"
+#include "framework/component/choser_mask.h"
+#include "framework/component/date_choser.h"
+#include "framework/component/number_choser.h"
+#include "framework/component/address_choser.h"
 #include "framework/reflect/reflect.h"
 
 namespace kelo {
@@ -27,6 +32,11 @@ void registerFrameworkClasses() {
     Reflect::add<Group>();
     Reflect::add<HGroup>();
     Reflect::add<VGroup>();
+    Reflect::add<ChooserItem>();
+    Reflect::add<ChoserMask>();
+    Reflect::add<DateChoser>();
+    Reflect::add<NumberChoser>();
+    Reflect::add<AddressChoser>();
     Reflect::add<Page>();
     Reflect::add<PageTop>();
 }
