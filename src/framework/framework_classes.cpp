@@ -1,10 +1,15 @@
 #include "framework/framework_classes.h"
 
+#include "framework/component/address_choser.h"
+#include "framework/component/chooser_item.h"
+#include "framework/component/choser_mask.h"
 #include "framework/component/container.h"
+#include "framework/component/date_choser.h"
 #include "framework/component/group.h"
 #include "framework/component/h_group.h"
 #include "framework/component/label.h"
 #include "framework/component/link_button.h"
+#include "framework/component/number_choser.h"
 #include "framework/component/page.h"
 #include "framework/component/page_top.h"
 #include "framework/component/text.h"
@@ -12,11 +17,6 @@
 #include "framework/component/triangle_button.h"
 #include "framework/component/ui_component.h"
 #include "framework/component/v_group.h"
-#include "framework/component/chooser_item.h"
-#include "framework/component/choser_mask.h"
-#include "framework/component/date_choser.h"
-#include "framework/component/number_choser.h"
-#include "framework/component/address_choser.h"
 #include "framework/reflect/reflect.h"
 
 namespace kelo {

@@ -6,7 +6,8 @@
 
 namespace kelo {
 
-/// Picks a whole number and a second part, as in "75.5厘米" or "3岁5月". Both columns start on their first item.
+/// Picks a whole number and a second part, as in "75.5厘米" or "3岁5月". Both columns start on their first
+/// item.
 ///
 /// Its properties take effect at the next `refresh`.
 class NumberChoser : public WheelPicker {
