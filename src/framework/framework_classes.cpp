@@ -7,6 +7,7 @@
 #include "framework/component/date_choser.h"
 #include "framework/component/group.h"
 #include "framework/component/h_group.h"
+#include "framework/component/image.h"
 #include "framework/component/label.h"
 #include "framework/component/link_button.h"
 #include "framework/component/number_choser.h"
@@ -28,6 +29,7 @@ void registerFrameworkClasses() {
     Reflect::add<Label>();
     Reflect::add<LinkButton>();
     Reflect::add<TriangleButton>();
+    Reflect::add<Image>();
     Reflect::add<Container>();
     Reflect::add<Group>();
     Reflect::add<HGroup>();

@@ -1,0 +1,313 @@
+#include "framework/component/image.h"
+
+#include <QDebug>
+#include <algorithm>
+
+#include "framework/component/picture_cache.h"
+#include "framework/reflect/describe.h"
+#include "framework/tools/qiniu.h"
+#include "framework/tools/url_request_util.h"
+#include "platform/device/host.h"
+#include "platform/device/tasks.h"
+#include "platform/display/bitmap.h"
+#include "platform/display/bitmap_data.h"
+#include "platform/media/media_item.h"
+#include "platform/media/picture_codec.h"
+
+namespace kelo {
+namespace {
+
+using platform::Bitmap;
+using platform::MediaItem;
+
+constexpr const char* kBrokenPicture = "images/broken.png";
+constexpr double kQuarterTurn = 90;
+
+bool isWebAddress(const QString& text) {
+    return text.startsWith("http://", Qt::CaseInsensitive) ||
+           text.startsWith("https://", Qt::CaseInsensitive);
+}
+
+QRgb onWhite(const QColor& color) {
+    const QRgb pixel = qPremultiply(color.rgba());
+    const int white = 255 - qAlpha(pixel);
+    return qRgb(qRed(pixel) + white, qGreen(pixel) + white, qBlue(pixel) + white);
+}
+
+/// The horizontal and the vertical factor.
+QSizeF scaleFor(FillMode mode, QSizeF picture, QSizeF box) {
+    if (picture.isEmpty() || mode == FillMode::NoScale) return {1, 1};
+    const double across = box.width() / picture.width();
+    const double down = box.height() / picture.height();
+    if (mode == FillMode::Scale) return {across, down};
+    if (box.isEmpty()) return {1, 1};
+    double scale = mode == FillMode::Clip ? std::max(across, down) : std::min(across, down);
+    if (mode == FillMode::AdaptNoZoom) scale = std::min(scale, 1.0);
+    return {scale, scale};
+}
+
+}  // namespace
+
+const ClassInfo& Image::staticClass() {
+    using C = Image;
+    static const ClassInfo info =
+        Describe<C, UIComponent>("kelo.framework.component.Image")
+            .property(prop::defaultImage, &C::defaultImage, &C::setDefaultImage)
+            .property(prop::showOriginal, &C::showOriginal, &C::setShowOriginal)
+            .property(prop::circularCuttingRadius, &C::circularCuttingRadius, &C::setCircularCuttingRadius)
+            .property(prop::targetColor, &C::targetColor, &C::setTargetColorValue, &C::targetColor_)
+            .property(prop::fillMode, &C::fillMode, &C::setFillMode, &C::fillMode_)
+            .property(prop::verticalAlign, &C::verticalAlign, &C::setVerticalAlign, &C::verticalAlign_)
+            .property(prop::horizontalAlign, &C::horizontalAlign, &C::setHorizontalAlign,
+                      &C::horizontalAlign_)
+            .property(prop::complete, &C::complete, &C::setComplete, &C::complete_)
+            .property(prop::IOError, &C::IOError, &C::setIOError)
+            .property("imageWidth", &C::imageWidth)
+            .property("imageHeight", &C::imageHeight)
+            .method("clearContent", &C::clearContent)
+            .method("toCircle", &C::toCircle);
+    return info;
+}
+
+Image::Image() : contentLayer_(add<platform::Layer>()) {
+    setBackground(false);
+}
+
+void Image::refresh() {
+    UIComponent::refresh();
+    layout();
+}
+
+bool Image::sizeChange(double width, double height) {
+    if (!UIComponent::sizeChange(width, height)) return false;
+    layout();
+    return true;
+}
+
+void Image::destory() {
+    cancelLoad();
+    complete_ = nullptr;
+    UIComponent::destory();
+}
+
+void Image::setDefaultImage(const Value& source) {
+    defaultImage_ = source;
+    defaultNode_ = source.as<Node>();
+}
+
+void Image::setTargetColorValue(const Value& color) {
+    targetColor_ = tintOf(color);
+}
+
+// ---- Showing and loading
+
+void Image::setValue(const Value& source) {
+    const Value given = source;
+    failureReported_ = false;
+    showsFallback_ = given.isBlank() && !defaultImage_.isBlank();
+    show(showsFallback_ ? defaultImage_ : given);
+    value_ = given;
+}
+
+void Image::show(const Value& source) {
+    cancelLoad();
+    if (auto* node = source.as<Node>()) {
+        showAtOnce(*node);
+    } else if (const auto* data = source.as<platform::BitmapData>()) {
+        showAtOnce(create<Bitmap>(data->image()));
+    } else if (const auto* item = source.as<MediaItem>()) {
+        initLoader().loadBytes(item->bytes());
+    } else if (source.isWholeNumber() || (source.isText() && !source.isBlank())) {
+        load(source);
+    } else {
+        clearContent();
+        if (source.isBytes() && !source.toBytes().isEmpty()) initLoader().loadBytes(source.toBytes());
+    }
+}
+
+void Image::showAtOnce(Node& picture) {
+    setContent(picture);
+    executeEvent(complete_);
+    if (content() == &picture) apply(effects());
+}
+
+void Image::load(const Value& source) {
+    const QString text = source.toString();
+    if (const std::optional<PictureRequest> request = getUrl(source)) {
+        initLoader().loadRemote(*request);
+    } else if (isWebAddress(text)) {
+        initLoader().loadRemote({platform::HttpRequest::get(text)});
+    } else {
+        initLoader().loadPackaged(text);
+    }
+}
+
+PictureLoader& Image::initLoader() {
+    loader_ = create<PictureLoader>(effects(), guard(this, [this](const LoadedPicture& picture) {
+                                        bytes_ = picture.bytes;
+                                        if (picture.original.isNull()) return ioError(picture.failure);
+                                        loadComplete(picture);
+                                    }));
+    return *loader_;
+}
+
+void Image::cancelLoad() {
+    if (loader_) loader_->cancel();
+    loader_ = nullptr;
+    pendingCachePath_.clear();
+}
+
+void Image::loadComplete(const LoadedPicture& picture) {
+    const PictureEffects prepared = loader_->effects();
+    auto& bitmap = create<Bitmap>(picture.original);
+    addCache();
+    setContent(bitmap);
+    executeEvent(complete_, Record{{"type", "complete"}});
+    if (content() != &bitmap) return;
+    // What was prepared in the background holds only if neither the settings nor the pixels have changed.
+    if (effects() == prepared && bitmap.image().cacheKey() == picture.original.cacheKey()) {
+        bitmap.setImage(picture.finished);
+    } else {
+        apply(effects());
+    }
+}
+
+void Image::ioError(const QString& failure) {
+    qDebug().noquote() << "图片加载失败：" << failure;
+    const bool defaultHasFailed = std::exchange(showsFallback_, true);
+    const bool alreadyReported = std::exchange(failureReported_, true);
+    if (defaultHasFailed || defaultImage_.isBlank()) {
+        show(platform::BitmapData::wrap(PictureLoader::packagedNow(kBrokenPicture)));
+    } else {
+        show(defaultImage_);
+    }
+    if (!alreadyReported) executeEvent(ioError_, Record{{"type", "ioError"}, {"text", failure}});
+}
+
+void Image::setContent(Node& picture) {
+    if (content() != &picture) {
+        clearContent();
+        content_ = picture;
+        naturalSize_ = {picture.width(), picture.height()};
+    }
+    contentLayer_->addChild(picture);
+    layout();
+}
+
+void Image::clearContent() {
+    if (content_ && content_->parent() == contentLayer_.get()) {
+        contentLayer_->removeChild(*content_);
+        // A node that is shown again must measure its natural size.
+        content_->setScale(1, 1);
+    }
+    content_ = nullptr;
+}
+
+void Image::layout() {
+    if (!content_) return;
+    const double inset = getBorderSize();
+    const QSizeF box(width() - 2 * inset, height() - 2 * inset);
+    contentLayer_->moveTo(inset, inset);
+    contentLayer_->setViewport(QRectF({}, box.expandedTo({0, 0})));
+
+    const QSizeF scale = scaleFor(fillMode(), naturalSize_, box);
+    const double shownWidth = naturalSize_.width() * scale.width();
+    const double shownHeight = naturalSize_.height() * scale.height();
+    const double x = alignedOffset(horizontalAlign(), box.width() - shownWidth);
+    const double y = alignedOffset(verticalAlign(), box.height() - shownHeight);
+    // A picture that is turned by a quarter hangs to the left of its position, and its axes are exchanged.
+    const bool turned = content_->rotation() == kQuarterTurn;
+    const QSizeF ownScale = turned ? scale.transposed() : scale;
+    content_->setScale(ownScale.width(), ownScale.height());
+    content_->moveTo(turned ? x + shownWidth : x, y);
+}
+
+// ---- The file cache
+
+std::optional<PictureRequest> Image::getUrl(const Value& source) {
+    PictureRequest request;
+    const QString text = source.toString();
+    if (source.isWholeNumber()) {
+        request.download = UrlRequestUtil::getFileDownLoad(source);
+        request.cachePath = PictureCache::pathOfFileId(text);
+    } else if (source.isText() && text.startsWith(Qiniu::kKeyPrefix)) {
+        request.download = Qiniu::getUrlRequest(text);
+        request.cachePath = PictureCache::pathOfKey(text.mid(QLatin1String(Qiniu::kKeyPrefix).size()));
+        if (showOriginal_ && text.contains('?')) {
+            const QString original = PictureCache::pathOfKey(Qiniu::getKey(source).toString());
+            if (PictureCache::has(original)) request.cachedFiles.append(original);
+        }
+    } else {
+        return std::nullopt;
+    }
+    if (PictureCache::has(request.cachePath)) request.cachedFiles.append(request.cachePath);
+    if (request.cachedFiles.isEmpty()) pendingCachePath_ = request.cachePath;
+    return request;
+}
+
+void Image::addCache() const {
+    _addCache(pendingCachePath_, bytes_);
+}
+
+void Image::_addCache(const QString& path, const QByteArray& bytes) {
+    PictureCache::add(path, bytes);
+}
+
+// ---- Pixels
+
+QImage Image::bitmapData() const {
+    const auto* bitmap = dynamic_cast<const Bitmap*>(content());
+    return bitmap ? bitmap->image() : QImage();
+}
+
+void Image::apply(const PictureEffects& effects) {
+    auto* bitmap = dynamic_cast<Bitmap*>(content());
+    if (bitmap && !effects.isEmpty()) bitmap->setImage(effects.appliedTo(bitmap->image()));
+}
+
+void Image::setTargetColor() {
+    apply({.tint = targetColor_});
+}
+
+void Image::toCircle() {
+    apply({.cutRadius = circularCuttingRadius_});
+}
+
+void Image::loadPng(const Function& complete) const {
+    const QImage pixels = bitmapData();
+    const auto* item = value_.as<MediaItem>();
+    if (pixels.isNull()) {
+        complete.call({nullptr});
+    } else if (item && !showsFallback_) {
+        complete.call({item->bytes()});
+    } else {
+        platform::Host::current().tasks().runInBackground(
+            [pixels] { return platform::encodePng(pixels); },
+            [complete](const QByteArray& png) { complete.call({png}); });
+    }
+}
+
+QImage Image::cutImage(const QRect& rect) const {
+    const QImage pixels = bitmapData();
+    if (pixels.isNull() || rect.isEmpty()) return {};
+    QImage cut(rect.size(), QImage::Format_ARGB32);
+    cut.fill(Qt::white);
+    const QRect area = rect & cut.rect() & pixels.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            cut.setPixel(x, y, onWhite(pixels.pixelColor(x, y)));
+    }
+    return cut;
+}
+
+QRgb Image::getBitmapDataBackGround(const QImage& bitmapData) {
+    if (bitmapData.isNull()) return 0;
+    const QRect all = bitmapData.rect();
+    const auto at = [&bitmapData](QPoint point) { return bitmapData.pixelColor(point).rgba(); };
+    const QRgb color = at(all.topLeft());
+    const bool shared =
+        at(all.topRight()) == color && at(all.bottomLeft()) == color && at(all.bottomRight()) == color;
+    return shared ? color : 0;
+}
+
+}  // namespace kelo
