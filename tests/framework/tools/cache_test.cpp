@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "framework/array_list.h"
+#include "framework/component/v_group.h"
 #include "platform/amf3/amf3.h"
 #include "platform/value/json.h"
 #include "support/platform/test_host.h"
@@ -41,6 +42,12 @@ TEST_F(CacheTest, AWriteReplacesTheWholeStoreAndAReadIsPrivate) {
     EXPECT_EQ(stringify(Cache::getCache(kOwner, "user")), R"({"lvs":[1,2]})");
     EXPECT_TRUE(Cache::getCache(kOwner, "user")["lvs"].isList());
     EXPECT_TRUE(Cache::getCache(kOwner, "other").isEmpty());
+}
+
+TEST_F(CacheTest, AClassNamesItsStoreByItsFullPath) {
+    Cache::addCache2(VGroup::staticClass(), "state", Record{{"gap", 4}});
+    EXPECT_EQ(Cache::getCache("kelo.framework.component.VGroup", "state")["gap"], Value(4));
+    EXPECT_EQ(Cache::getCache2(VGroup::staticClass(), "state")["gap"], Value(4));
 }
 
 TEST_F(CacheTest, CredentialsAreTheOwnersAloneAndLeaveNoTrace) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/value/json.h"
+#include "support/framework/framework_test.h"
 #include "support/printers.h"
 
 namespace kelo {
@@ -51,6 +52,33 @@ TEST(ObjectUtil, NamesTheTypeOfAValue) {
         EXPECT_EQ(described["type"], Value(type));
         EXPECT_EQ(described["value"], shown);
     }
+}
+
+using ValueByType = test::FrameworkTest;
+
+TEST_F(ValueByType, ReadsATextOrSaysWhatIsWrong) {
+    const std::array<const char*, 3> cases[] = {
+        {"字符串", "12", R"("12")"},
+        {"整型", "12.7", "12"},
+        {"整型", "4294967295", "-1"},
+        {"十六进制", " 0xFF ", "255"},
+        {"十六进制", "-1", "4294967295"},
+        {"数值", "abc", "0"},
+        {"布尔型", "是", "true"},
+        {"布尔型", "yes", "false"},
+        {"数组", "{}", "null"},
+        {"列表", "7", "[]"},
+        {"对象", R"({"b":1,"a":2})", R"({"b":1,"a":2})"},
+    };
+    for (const auto& [type, text, json] : cases)
+        EXPECT_EQ(stringify(ObjectUtil::getValueByType(type, text)), json);
+    EXPECT_TRUE(ObjectUtil::getValueByType("列表", "[1,2]").isList());
+    EXPECT_EQ(app.alertText(), "");
+
+    EXPECT_TRUE(ObjectUtil::getValueByType("列表", "[", "rows").isNull());
+    EXPECT_TRUE(app.dismissAlert("'rows'格式错误，无法解析"));
+    EXPECT_TRUE(ObjectUtil::getValueByType("日期", "1").isNull());
+    EXPECT_TRUE(app.dismissAlert("类型错误：日期"));
 }
 
 }  // namespace
