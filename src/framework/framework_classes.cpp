@@ -5,6 +5,7 @@
 #include "framework/component/choser_mask.h"
 #include "framework/component/container.h"
 #include "framework/component/date_choser.h"
+#include "framework/component/double_label.h"
 #include "framework/component/group.h"
 #include "framework/component/h_group.h"
 #include "framework/component/image.h"
@@ -27,6 +28,7 @@ void registerFrameworkClasses() {
     Reflect::add<Text>();
     Reflect::add<TextInput>();
     Reflect::add<Label>();
+    Reflect::add<DoubleLabel>();
     Reflect::add<LinkButton>();
     Reflect::add<TriangleButton>();
     Reflect::add<Image>();
