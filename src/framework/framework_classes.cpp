@@ -8,9 +8,13 @@
 #include "framework/component/double_label.h"
 #include "framework/component/group.h"
 #include "framework/component/h_group.h"
+#include "framework/component/icon.h"
+#include "framework/component/icon_label2.h"
 #include "framework/component/image.h"
+#include "framework/component/images_viewer.h"
 #include "framework/component/label.h"
 #include "framework/component/link_button.h"
+#include "framework/component/menu_icon.h"
 #include "framework/component/number_choser.h"
 #include "framework/component/page.h"
 #include "framework/component/page_top.h"
@@ -32,6 +36,10 @@ void registerFrameworkClasses() {
     Reflect::add<LinkButton>();
     Reflect::add<TriangleButton>();
     Reflect::add<Image>();
+    Reflect::add<Icon>();
+    Reflect::add<IconLabel2>();
+    Reflect::add<MenuIcon>();
+    Reflect::add<ImagesViewer>();
     Reflect::add<Container>();
     Reflect::add<Group>();
     Reflect::add<HGroup>();
