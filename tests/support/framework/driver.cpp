@@ -7,6 +7,7 @@
 
 #include "framework/component/container.h"
 #include "framework/component/drag_manager.h"
+#include "framework/component/icon.h"
 #include "framework/component/image.h"
 #include "framework/system/alert.h"
 #include "framework/system/busy.h"
@@ -361,7 +362,9 @@ Node& Driver::pick(std::vector<Node*> nodes, int index, const QString& what) con
 std::vector<Node*> Driver::picturesOf(const kelo::Value& source) const {
     std::vector<Node*> pictures;
     for (kelo::Image* image : findAll<kelo::Image>()) {
-        if (image->getValue() == source) pictures.push_back(image);
+        // An icon hands its image the cached pixels in place of the path.
+        const auto* icon = dynamic_cast<const kelo::Icon*>(image->parent());
+        if (image->getValue() == source || (icon && icon->icon() == source)) pictures.push_back(image);
     }
     return pictures;
 }

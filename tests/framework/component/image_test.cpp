@@ -1,0 +1,240 @@
+#include "framework/component/image.h"
+
+#include "framework/component/picture_cache.h"
+#include "platform/display/bitmap.h"
+#include "platform/media/media_item.h"
+#include "support/framework/framework_test.h"
+#include "support/framework/pictures.h"
+
+namespace kelo {
+namespace {
+
+using namespace test;
+
+constexpr const char* kThumb = "qiniu:abc?imageView2/1/w/200/h/200";
+constexpr const char* kThumbFile = "qiniu/abc_imageView2_1_w_200_h_200";
+
+class ImageTest : public FrameworkTest {
+protected:
+    /// On a page of its own, 100 by 100, once it has loaded.
+    Image& show(const Value& source, const Args& args = {}) {
+        auto& image = blankPage().build<Image>(
+            {prop::width = 100, prop::height = 100, prop::IOError = [this] { ++errors; }});
+        image.setArgs(args);
+        image.setValue(source);
+        app.settle();
+        return image;
+    }
+
+    void serve(QRgb color) { app.server().always(TestServer::kAnyFile, Fault::body(plainPng(color))); }
+    int requestCount() { return static_cast<int>(app.server().fileRequests().size()); }
+    platform::AppFiles& files() { return app.host().files(); }
+    static QRgb colorOf(const Image& image) { return image.bitmapData().pixel(0, 0); }
+    static bool isBroken(const Image& image) {
+        return !image.bitmapData().isNull() &&
+               image.bitmapData() == PictureLoader::packagedNow("images/broken.png");
+    }
+
+    int errors = 0;
+};
+
+TEST_F(ImageTest, FitsAndAlignsThePicture) {
+    struct Case {
+        QSize picture;
+        Args args;
+        QRectF expected;
+    };
+    for (const Case& each : std::vector<Case>{
+             {{200, 100}, {}, {0, 25, 100, 50}},
+             {{200, 100}, {prop::fillMode = FillMode::Clip}, {-50, 0, 200, 100}},
+             {{200, 100}, {prop::fillMode = FillMode::Scale}, {0, 0, 100, 100}},
+             {{200, 100}, {prop::border = true, prop::borderSize = 2}, {0, 24, 96, 48}},
+             {{50, 50}, {}, {0, 0, 100, 100}},
+             {{50, 50}, {prop::fillMode = FillMode::AdaptNoZoom}, {25, 25, 50, 50}},
+             {{200, 50},
+              {prop::fillMode = FillMode::NoScale, prop::horizontalAlign = HAlign::Right,
+              prop::verticalAlign = VAlign::Bottom},
+              {-100, 50, 200, 50}},
+         }) {
+        EXPECT_EQ(show(plainBitmap(kOpaqueRed, each.picture), each.args).content()->boundsInParent(),
+                  each.expected);
+    }
+    EXPECT_EQ(app.colorAt({95, 75}), 0xFF0000u);
+
+    show(plainBitmap(kOpaqueRed, {200, 100}), {prop::fillMode = FillMode::Clip});
+    EXPECT_EQ(app.colorAt({105, 50}), 0xFFFFFFu);
+
+    const Ref<Node> turned = create<platform::Bitmap>(plainPicture(kOpaqueRed, {200, 100}));
+    turned->setRotation(90);
+    EXPECT_EQ(show(*turned).content()->boundsInParent(), QRectF(25, 0, 50, 100));
+}
+
+TEST_F(ImageTest, DownloadsOnceAndShowsAfterARestartWithoutTheServer) {
+    serve(kOpaqueRed);
+    show(kThumb);
+    show(57);
+    ASSERT_EQ(requestCount(), 2);
+    EXPECT_EQ(app.server().fileRequests()[0].target, "/abc?imageView2/1/w/200/h/200");
+    EXPECT_EQ(files().read(kThumbFile), plainPng(kOpaqueRed));
+    EXPECT_TRUE(files().exists("java/57"));
+
+    app.server().setDown(true);
+    app.start();
+    for (const Value& source : {Value(kThumb), Value(57)}) {
+        show(source);
+        EXPECT_EQ(app.colorAt({50, 50}), 0xFF0000u);
+    }
+    EXPECT_TRUE(isBroken(show("57"))) << "a text is a path, not an id";
+}
+
+TEST_F(ImageTest, WebAddressesAreNotCached) {
+    serve(kOpaqueRed);
+    const QString address = "http://" + app.server().address() + "/a.png";
+    show(address);
+    EXPECT_EQ(colorOf(show(address)), kOpaqueRed);
+    EXPECT_EQ(requestCount(), 2);
+}
+
+TEST_F(ImageTest, CacheNamesStayInsideTheirFolder) {
+    for (const auto& [key, path] : std::vector<std::pair<QString, QString>>{{"abc", "qiniu/abc"},
+                                                                            {"a//b\\c", "qiniu/a_b_c"},
+                                                                            {"a?b?c", "qiniu/a_b?c"},
+                                                                            {"../x", "qiniu/.._x"},
+                                                                            {"", ""},
+                                                                            {".", ""},
+                                                                            {"..", ""}}) {
+        EXPECT_EQ(PictureCache::pathOfKey(key), path);
+    }
+}
+
+TEST_F(ImageTest, ShowOriginalPrefersTheCachedFullPicture) {
+    serve(kOpaqueRed);
+    files().write("qiniu/abc", plainPng(kOpaqueBlue));
+    files().write("qiniu/a_b", plainPng(kOpaqueGreen));
+    EXPECT_EQ(colorOf(show(kThumb, {prop::showOriginal = true})), kOpaqueBlue);
+    EXPECT_EQ(colorOf(show("qiniu:a/b?imageView2", {prop::showOriginal = true})), kOpaqueGreen);
+    EXPECT_EQ(colorOf(show(kThumb)), kOpaqueRed);
+}
+
+TEST_F(ImageTest, ADamagedCacheFileIsFetchedAgainAndReplaced) {
+    serve(kOpaqueRed);
+    files().write("qiniu/abc", "rubbish");
+    EXPECT_EQ(colorOf(show("qiniu:abc")), kOpaqueRed);
+    EXPECT_EQ(files().read("qiniu/abc"), plainPng(kOpaqueRed));
+
+    Image::_addCache("qiniu/abc", "other");
+    app.settle();
+    EXPECT_EQ(files().read("qiniu/abc"), plainPng(kOpaqueRed)) << "a sound file is never rewritten";
+}
+
+TEST_F(ImageTest, AFailureShowsAFallbackButKeepsTheValue) {
+    const Image& broken = show("qiniu:missing", {prop::width = 300, prop::height = 300});
+    EXPECT_TRUE(isBroken(broken));
+    EXPECT_EQ(broken.getValue(), Value("qiniu:missing"));
+    app.screenshot("image-broken");
+
+    const Image& standIn = show("qiniu:missing", {prop::defaultImage = "images/tip.png"});
+    EXPECT_EQ(standIn.bitmapData(), PictureLoader::packagedNow("images/tip.png"));
+    EXPECT_EQ(standIn.getValue(), Value("qiniu:missing"));
+    EXPECT_FALSE(files().exists("qiniu/missing"));
+    EXPECT_EQ(errors, 2);
+
+    EXPECT_TRUE(isBroken(show("qiniu:missing", {prop::defaultImage = "images/none.png"})));
+    EXPECT_EQ(errors, 3);
+}
+
+TEST_F(ImageTest, AnEmptyValueShowsTheDefaultOrNothing) {
+    Image& image = show(nullptr, {prop::defaultImage = "images/tip.png"});
+    EXPECT_GT(image.imageWidth(), 0);
+    EXPECT_TRUE(image.getValue().isNull());
+
+    image.setValue(QByteArray());
+    app.settle();
+    EXPECT_EQ(image.content(), nullptr);
+    EXPECT_EQ(image.imageWidth(), 0);
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(ImageTest, AnIncompleteLoadIsRetriedThreeTimes) {
+    const QString key = app.server().store(plainPng(kOpaqueRed));
+    app.server().always(TestServer::kAnyFile, Fault::truncated());
+    EXPECT_TRUE(isBroken(show("qiniu:" + key)));
+    EXPECT_EQ(requestCount(), 4);
+    EXPECT_FALSE(files().exists("qiniu/" + key));
+
+    app.server().clearFaults();
+    app.server().once(TestServer::kAnyFile, Fault::truncated());
+    EXPECT_EQ(colorOf(show("qiniu:" + key, {prop::defaultImage = "images/tip.png"})), kOpaqueRed);
+    EXPECT_TRUE(files().exists("qiniu/" + key));
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_F(ImageTest, ANewValueOrTheTeardownCancelsTheRunningLoad) {
+    serve(kOpaqueRed);
+    Image& image = show(nullptr);
+    for (const Value& newer : {plainBitmap(kOpaqueBlue), Value(plainPng(kOpaqueBlue)), Value("")}) {
+        image.setValue("qiniu:abc");
+        image.setValue(newer);
+        app.settle();
+        EXPECT_EQ(app.colorAt({50, 50}), newer.isBlank() ? 0xFFFFFFu : 0x0000FFu);
+    }
+    image.setValue(plainPng(kOpaqueRed));
+    image.destory();
+    app.settle();
+    EXPECT_EQ(image.content(), nullptr);
+    EXPECT_FALSE(files().exists("qiniu/abc"));
+}
+
+TEST_F(ImageTest, PackagedPicturesSharePixelsAndStillArriveLater) {
+    Image& first = show("images/tip.png");
+    const QImage pixels = first.bitmapData();
+    EXPECT_NE(show("images/tip.png", {prop::targetColor = 0x123456}).bitmapData(), pixels);
+
+    Image& second = show(nullptr);
+    second.setValue("images/tip.png");
+    EXPECT_EQ(second.content(), nullptr);
+    app.settle();
+    EXPECT_EQ(second.bitmapData().constBits(), pixels.constBits());
+}
+
+TEST_F(ImageTest, TintsAndCutsAfterComplete) {
+    constexpr QRgb kFaintRed = 0x40FF0000;
+    for (const Value& source : {plainBitmap(kFaintRed, {100, 60}), Value(plainPng(kFaintRed, {100, 60}))}) {
+        QRgb seen = 0;
+        const QImage pixels = show(source, {prop::targetColor = 0x123456, prop::circularCuttingRadius = 0,
+                                            prop::complete = [&](Image& image) { seen = colorOf(image); }})
+                                  .bitmapData();
+        EXPECT_EQ(seen, kFaintRed);
+        EXPECT_EQ(pixels.pixel(20, 30), 0x40123456u);
+        EXPECT_EQ(pixels.pixel(19, 30), 0x00FFFFFFu);
+    }
+    const QByteArray photo = platform::encodeJpeg(plainPicture(kOpaqueRed), 90);
+    EXPECT_EQ(colorOf(show(photo, {prop::circularCuttingRadius = 0})), 0xFFFFFFFFu);
+
+    const Handler tintLate = [](Image& image) { image.setTargetColor(0x0000FF); };
+    EXPECT_EQ(colorOf(show(photo, {prop::complete = tintLate})), kOpaqueBlue);
+}
+
+TEST_F(ImageTest, HandsOutBytesAndPixels) {
+    Value received = "nothing yet";
+    const auto bytesOf = [&](const Value& source) {
+        show(source).loadPng([&](const Value& bytes) { received = bytes; });
+        app.settle();
+        return received;
+    };
+    const QByteArray photo = platform::encodeJpeg(plainPicture(kOpaqueRed), 90);
+    EXPECT_TRUE(bytesOf(nullptr).isNull());
+    EXPECT_EQ(bytesOf(Value::owning(create<platform::MediaItem>(photo))).toBytes(), photo);
+    EXPECT_EQ(platform::decodePicture(bytesOf(plainBitmap(kOpaqueBlue)).toBytes()),
+              plainPicture(kOpaqueBlue));
+
+    const Image& image = show(plainBitmap(kOpaqueBlue));
+    const QImage shifted = image.cutImage({10, 10, 20, 20});
+    EXPECT_EQ(shifted.pixel(9, 9), 0xFFFFFFFFu);
+    EXPECT_EQ(shifted.pixel(10, 10), kOpaqueBlue);
+    EXPECT_EQ(Image::getBitmapDataBackGround(shifted), 0u);
+    EXPECT_EQ(Image::getBitmapDataBackGround(image.cutImage({0, 0, 20, 20})), kOpaqueBlue);
+}
+
+}  // namespace
+}  // namespace kelo
