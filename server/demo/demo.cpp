@@ -14,6 +14,9 @@ void seedWorld(const Seed& seed) {
     // Courses and health
     seedCourses(seed);
     seedHealth(seed);
+
+    // Server tables
+    seedConfiguration(seed);
 }
 
 }  // namespace standin::demo

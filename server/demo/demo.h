@@ -60,4 +60,7 @@ void seedEvents(const Seed& seed);
 void seedCourses(const Seed& seed);
 void seedHealth(const Seed& seed);
 
+// Server tables
+void seedConfiguration(const Seed& seed);
+
 }  // namespace standin::demo

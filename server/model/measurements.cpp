@@ -55,6 +55,14 @@ Judgement judge(double value, const Range& range) {
     return range.end > 0 && value > range.end ? kAbove : kWithin;
 }
 
+bool isClosed(const Range& range) {
+    return range.start > 0 && range.end > 0;
+}
+
+Record standardOf(const Range& range) {
+    return {{"startValue", range.start}, {"standard", (range.start + range.end) / 2}, {"endValue", range.end}};
+}
+
 }  // namespace
 
 Value judgedMeasurement(Value row, const QDateTime& birthday) {
@@ -68,6 +76,21 @@ Value judgedMeasurement(Value row, const QDateTime& birthday) {
                       {"content", ""},
                       {"files", ""}});
     return row;
+}
+
+List growthStandards() {
+    const Array rows;
+    int firstMonth = 0;
+    for (const AgeBand& band : kAgeBands) {
+        if (isClosed(band.height) && isClosed(band.weight)) {
+            rows.append(Record{{"startAge", firstMonth},
+                               {"endAge", band.lastMonth},
+                               {"height", standardOf(band.height)},
+                               {"weight", standardOf(band.weight)}});
+        }
+        firstMonth = band.lastMonth + 1;
+    }
+    return List(rows);
 }
 
 }  // namespace standin

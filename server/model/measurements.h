@@ -24,4 +24,7 @@ enum Quantity { kHeight = 0, kWeight = 1 };
 /// judgement, and answers it.
 Value judgedMeasurement(Value row, const QDateTime& birthday);
 
+/// A row for each age band that has both ends of both ranges: `startAge`, `endAge`, `height` and `weight`.
+List growthStandards();
+
 }  // namespace standin

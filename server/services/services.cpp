@@ -20,6 +20,9 @@ void addServices(Dispatcher& dispatcher) {
     addHealthService(dispatcher);
     addIllCaseService(dispatcher);
     addElementService(dispatcher);
+
+    // Server tables
+    addTableService(dispatcher);
 }
 
 }  // namespace standin

@@ -26,4 +26,7 @@ void addHealthService(Dispatcher& dispatcher);
 void addIllCaseService(Dispatcher& dispatcher);
 void addElementService(Dispatcher& dispatcher);
 
+// Server tables: `Info`, `Dao` and `Config`
+void addTableService(Dispatcher& dispatcher);
+
 }  // namespace standin
