@@ -5,8 +5,11 @@
 namespace standin::demo {
 
 void seedConfiguration(const Seed& seed) {
-    const Record byName{
-        {"chineseName", "名称"}, {"name", "name"}, {"unique", true}, {"search", false}, {"properties", "name"}};
+    const Record byName{{"chineseName", "名称"},
+                        {"name", "name"},
+                        {"unique", true},
+                        {"search", false},
+                        {"properties", "name"}};
     seed.db.insert("table_infos", {{"name", "系统配置"},
                                    {"daoAbleClassPath", kConfigClass},
                                    {"indexs", List(Array{byName})},

@@ -60,7 +60,8 @@ bool isClosed(const Range& range) {
 }
 
 Record standardOf(const Range& range) {
-    return {{"startValue", range.start}, {"standard", (range.start + range.end) / 2}, {"endValue", range.end}};
+    return {
+        {"startValue", range.start}, {"standard", (range.start + range.end) / 2}, {"endValue", range.end}};
 }
 
 }  // namespace

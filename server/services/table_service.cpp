@@ -56,7 +56,8 @@ bool update(Call& call, const Record& changes) {
 
 void addTableService(Dispatcher& dispatcher) {
     dispatcher.addTables(kServerTables);
-    dispatcher.addMethods(kInfoClass, {{"getPropertiesByClassPathForFlash", getPropertiesByClassPathForFlash}});
+    dispatcher.addMethods(kInfoClass,
+                          {{"getPropertiesByClassPathForFlash", getPropertiesByClassPathForFlash}});
     dispatcher.addMethods("kelo.framework.db.Dao", {{"getUniqueForFlash", getUniqueForFlash}});
     dispatcher.addMethods(kConfigClass, {{"addConfigForFlash", addConfigForFlash},
                                          {"updateConfigForFlash", updateConfigForFlash},

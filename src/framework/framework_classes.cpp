@@ -23,11 +23,16 @@
 #include "framework/component/triangle_button.h"
 #include "framework/component/ui_component.h"
 #include "framework/component/v_group.h"
+#include "framework/db/info.h"
 #include "framework/reflect/reflect.h"
+#include "framework/system/config.h"
 
 namespace kelo {
 
 void registerFrameworkClasses() {
+    Reflect::add<Info>();
+    Reflect::add<Config>();
+
     Reflect::add<UIComponent>();
     Reflect::add<Text>();
     Reflect::add<TextInput>();
