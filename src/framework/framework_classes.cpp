@@ -18,11 +18,16 @@
 #include "framework/component/number_choser.h"
 #include "framework/component/page.h"
 #include "framework/component/page_top.h"
+#include "framework/component/slider/slider.h"
+#include "framework/component/slider/slider_thumb.h"
+#include "framework/component/slider/slider_track.h"
 #include "framework/component/text.h"
 #include "framework/component/text_input.h"
 #include "framework/component/triangle_button.h"
 #include "framework/component/ui_component.h"
 #include "framework/component/v_group.h"
+#include "framework/component/videoplayer/video_player.h"
+#include "framework/component/videoplayer/video_ui.h"
 #include "framework/db/info.h"
 #include "framework/reflect/reflect.h"
 #include "framework/system/config.h"
@@ -54,6 +59,11 @@ void registerFrameworkClasses() {
     Reflect::add<DateChoser>();
     Reflect::add<NumberChoser>();
     Reflect::add<AddressChoser>();
+    Reflect::add<Slider>();
+    Reflect::add<SliderThumb>();
+    Reflect::add<SliderTrack>();
+    Reflect::add<VideoPlayer>();
+    Reflect::add<VideoUI>();
     Reflect::add<Page>();
     Reflect::add<PageTop>();
 }

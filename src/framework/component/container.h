@@ -64,7 +64,7 @@ public:
     bool sizeChange(double width, double height) override;
     virtual void layout();
     /// Fits the height to the children.
-    void toRealHealHeight() { sizeChange(width(), realHeight()); }
+    virtual void toRealHealHeight() { sizeChange(width(), realHeight()); }
     void calculateWH();
     /// For after children have been moved or resized by hand.
     void calculateWHAndUpdateScroll();

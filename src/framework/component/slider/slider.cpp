@@ -25,23 +25,22 @@ bool nothingIsDragged() {
 
 const ClassInfo& Slider::staticClass() {
     using C = Slider;
-    static const ClassInfo info =
-        Describe<C, UIComponent>("kelo.framework.component.slider.Slider")
-            .property("direction", &C::direction, &C::setDirection, &C::direction_)
-            .property("minimum", &C::minimum, &C::setMinimum, &C::minimum_)
-            .property("maximum", &C::maximum, &C::setMaximum, &C::maximum_)
-            .property("liveDrag", &C::liveDrag, &C::setLiveDrag, &C::liveDrag_)
-            .property("colorChangePosition1", &C::colorChangePosition1, &C::setColorChangePosition1,
-                      &C::colorChangePosition1_)
-            .property("colorChangePosition2", &C::colorChangePosition2, &C::setColorChangePosition2,
-                      &C::colorChangePosition2_)
-            .property("color1", &C::color1, &C::setColor1, &C::color1_)
-            .property("color2", &C::color2, &C::setColor2, &C::color2_)
-            .property("color3", &C::color3, &C::setColor3, &C::color3_)
-            .property("thumbDragStart", &C::thumbDragStart, &C::setThumbDragStart)
-            .property("thumbDraging", &C::thumbDraging, &C::setThumbDraging)
-            .property("thumbDragEnd", &C::thumbDragEnd, &C::setThumbDragEnd)
-            .property("trackSize", &C::trackSize);
+    static const ClassInfo info = Describe<C, UIComponent>("kelo.framework.component.slider.Slider")
+                                      .property("direction", &C::direction, &C::setDirection, &C::direction_)
+                                      .property("minimum", &C::minimum, &C::setMinimum, &C::minimum_)
+                                      .property("maximum", &C::maximum, &C::setMaximum, &C::maximum_)
+                                      .property("liveDrag", &C::liveDrag, &C::setLiveDrag, &C::liveDrag_)
+                                      .property("colorChangePosition1", &C::colorChangePosition1,
+                                                &C::setColorChangePosition1, &C::colorChangePosition1_)
+                                      .property("colorChangePosition2", &C::colorChangePosition2,
+                                                &C::setColorChangePosition2, &C::colorChangePosition2_)
+                                      .property("color1", &C::color1, &C::setColor1, &C::color1_)
+                                      .property("color2", &C::color2, &C::setColor2, &C::color2_)
+                                      .property("color3", &C::color3, &C::setColor3, &C::color3_)
+                                      .property("thumbDragStart", &C::thumbDragStart, &C::setThumbDragStart)
+                                      .property("thumbDraging", &C::thumbDraging, &C::setThumbDraging)
+                                      .property("thumbDragEnd", &C::thumbDragEnd, &C::setThumbDragEnd)
+                                      .property("trackSize", &C::trackSize);
     return info;
 }
 
