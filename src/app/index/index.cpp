@@ -1,0 +1,90 @@
+#include "app/index/index.h"
+
+#include "app/index/add_pop_ui.h"
+#include "app/index/menu.h"
+#include "framework/app_state.h"
+#include "framework/component/page_top.h"
+#include "framework/reflect/describe.h"
+#include "framework/system/application.h"
+
+namespace yumo::index {
+namespace {
+
+/// One overlay serves every main screen.
+struct Shared {
+    Weak<AddPopUI> addPopUI;
+};
+
+}  // namespace
+
+const ClassInfo& Index::staticClass() {
+    static const ClassInfo info = Describe<Index, Page>("kelo.yumo.index.Index");
+    return info;
+}
+
+Index::Index(const QString& title) {
+    setTitle(title);
+}
+
+void Index::openAfterLogin() {
+    Application::open(create<Index>(tab::home));
+}
+
+void Index::hideAddPopUI() {
+    if (const Weak<AddPopUI>& overlay = appState<Shared>().addPopUI) overlay->setVisible(false);
+}
+
+void Index::refresh() {
+    if (!pageBottomUI()) chooseParts();
+    Page::refresh();
+}
+
+void Index::destory() {
+    Page::destory();
+    appState<Shared>().addPopUI = nullptr;
+}
+
+void Index::forAdd() {
+    Weak<AddPopUI>& overlay = appState<Shared>().addPopUI;
+    if (!overlay) overlay = build<AddPopUI>({prop::height = height() - pageBottomUI()->height()});
+    if (overlay->parent()) overlay->parent()->removeChild(*overlay);
+    addChildAt(*overlay, getChildIndex(*pageBottomUI()));
+    overlay->setVisible(true);
+}
+
+void Index::chooseParts() {
+    setPageBottom(create<Menu>());
+    if (title() == tab::feed) {
+        useFeed();
+    } else if (title() == tab::memory) {
+        useMemory();
+    } else if (title() == tab::mine) {
+        useUserCenter();
+    } else {
+        useHome();
+    }
+}
+
+void Index::useHome() {
+    auto& bar = create<PageTop>();
+    bar.setBackImage({});
+    bar.setMoreImage("images/home/add.png");
+    setTitle(kAppTitle);
+    setPageTop(bar);
+}
+
+/// The feed brings its own bar.
+void Index::useFeed() {
+    setPageTop(nullptr);
+}
+
+void Index::useMemory() {
+    setPageTop(nullptr);
+}
+
+/// The user centre brings its own bar.
+void Index::useUserCenter() {
+    setPageTop(nullptr);
+}
+
+}  // namespace yumo::index

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMarginsF>
+
+#include "app/app_types.h"
+#include "framework/component/v_group.h"
+#include "framework/esb/result_handler.h"
+
+namespace yumo {
+
+class Failure;
+
+/// A list that the server fills page by page: a pull down loads the first page again, a pull up the page after
+/// the last item. A subclass says how to ask for a page and how to show it.
+///
+/// When the first load cannot reach the server, the list shows `Failure` until items arrive; a failed pull
+/// shows the standard message and leaves the list as it is. Only one pull-down runs at a time.
+class PagedList : public VGroup {
+public:
+    bool sizeChange(double width, double height) override;
+
+    /// The first load.
+    void load();
+    /// What a pull down and a pull up do.
+    virtual void reload();
+    virtual void loadMore();
+
+    bool showsFailure() const { return static_cast<bool>(failure_); }
+
+protected:
+    PagedList();
+
+    /// `unreachable` is empty for a pull, and otherwise the request's I/O-error callback.
+    virtual void requestFirstPage(const ResultHandler& result, const Function& unreachable) = 0;
+    virtual void requestNextPage(const ResultHandler& result) = 0;
+    /// Shows the reply in place of all items. It may be null.
+    virtual void showFirstPage(const Value& reply) = 0;
+    /// Appends the reply, which holds at least one item.
+    virtual void showNextPage(const Value& reply) = 0;
+    /// Takes every item out, before the failure view goes in.
+    virtual void clearItems() { clearChildren(); }
+
+    void showFailure();
+    void hideFailure();
+
+private:
+    ResultHandler firstPageHandler();
+    QMarginsF exchangeInsets(const QMarginsF& insets);
+
+    Ref<Failure> failure_;
+    /// The list's own insets, while the failure view fills it to the edges.
+    QMarginsF itemInsets_;
+    bool reloading_ = false;
+};
+
+}  // namespace yumo

@@ -1,0 +1,32 @@
+#include "main_entry.h"
+
+#include "app/app_classes.h"
+#include "app/user/login.h"
+#include "app/user/user_service.h"
+#include "app/user/util/password_util.h"
+#include "framework/esb/esb.h"
+#include "framework/system/application.h"
+#include "framework/tools/qiniu.h"
+#include "platform/device/settings.h"
+
+namespace yumo {
+
+Main::Main(const platform::Settings& settings) : Entry(settings.serverAddress) {
+    Qiniu::configure(settings.uploadHost, settings.fileHost, settings.uploadToken);
+    user::PasswordUtil::setPWD_CODE(settings.passwordSalt);
+    registerAppClasses();
+}
+
+void Main::login() {
+    ESB::comet();
+    user::UserService::login();
+}
+
+void Main::logout() {
+    Application::closeAll();
+    user::UserService::destory();
+    ESB::comet();
+    Application::open(create<user::Login>());
+}
+
+}  // namespace yumo

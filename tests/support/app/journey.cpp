@@ -1,0 +1,40 @@
+#include "support/app/journey.h"
+
+#include "framework/component/text_input.h"
+#include "framework/system/application.h"
+#include "main_entry.h"
+#include "platform/device/settings.h"
+
+namespace test {
+namespace {
+
+kelo::Entry& createMain(TestServer& server) {
+    return kelo::create<yumo::Main>(platform::Settings{.serverAddress = server.address(),
+                                                       .passwordSalt = server.passwordSalt(),
+                                                       .uploadHost = server.address(),
+                                                       .fileHost = server.address(),
+                                                       .uploadToken = server.uploadToken()});
+}
+
+}  // namespace
+
+Journey::Journey() : app(createMain) {}
+
+void Journey::startLoggedIn(QSize size) {
+    app.start(size);
+    // After a restart, the stored credentials have done it already.
+    if (app.shows("登陆")) logIn();
+}
+
+void Journey::logIn(const QString& phone, const QString& password) {
+    app.typeInto(app.find<kelo::TextInput>(0), phone);
+    app.typeInto(app.find<kelo::TextInput>(1), password);
+    app.tap("登陆");
+}
+
+void Journey::push(kelo::UIComponent& page) {
+    kelo::Application::current()->addPage(page);
+    app.settle();
+}
+
+}  // namespace test

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "support/framework/driver.h"
+
+namespace test {
+
+/// The whole app on a new phone, with the demo world on the server. Nothing runs until the test starts it.
+/// It is Wednesday, 11 March 2026, 10:20; docs/demo-data.md tells what the demo family finds.
+class Journey : public testing::Test {
+protected:
+    Journey();
+
+    /// Starts the app and logs in as the demo family, which leads to the home tab.
+    void startLoggedIn(QSize size = {720, 1280});
+    /// Fills in the login screen and taps its button.
+    void logIn(const QString& phone = demo::phone, const QString& password = demo::password);
+    /// Pushes a page that the test has made onto the stack on screen.
+    template <class T>
+    T& open(T& page) {
+        push(page);
+        return page;
+    }
+
+    Driver app;
+
+private:
+    void push(kelo::UIComponent& page);
+};
+
+}  // namespace test
