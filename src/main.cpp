@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
         switch (options.action) {
             case LaunchOptions::Action::Run: return runApp(argc, argv, options);
             case LaunchOptions::Action::ShowHelp: std::cout << LaunchOptions::helpText().toStdString(); break;
-            case LaunchOptions::Action::ShowVersion: std::cout << "yumodo " << yumo::Main::kAppVersion << '\n'; break;
+            case LaunchOptions::Action::ShowVersion:
+                std::cout << "yumodo " << yumo::Main::kAppVersion << '\n';
+                break;
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

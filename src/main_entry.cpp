@@ -18,7 +18,6 @@ Main::Main(const platform::Settings& settings) : Entry(settings.serverAddress) {
 }
 
 void Main::login() {
-    ESB::comet();
     user::UserService::login();
 }
 

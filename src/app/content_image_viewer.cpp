@@ -27,17 +27,15 @@ void ContentImageViewer::refresh() {
 
 Image& ContentImageViewer::createImage(const Value& source, double width, double height, double x, double y,
                                        UIComponent* parent) {
-    return Tool::createImage2(source, width, height, x, y, {prop::data = data(), prop::fillMode = FillMode::Clip},
-                              parent, options_.needImageClick ? Handler(&Tool::viewImage) : Handler());
+    return Tool::createImage2(source, width, height, x, y,
+                              {prop::data = data(), prop::fillMode = FillMode::Clip}, parent,
+                              options_.needImageClick ? Handler(&Tool::viewImage) : Handler());
 }
 
 /// Answers where the text ends.
 double ContentImageViewer::addText(const QString& content) {
-    auto& text = Tool::createLabel(
-        content, innerWidth(), 0, options_.left, options_.top,
-        {prop::multiline = true, prop::wordWrap = true, prop::leftMargin = 0, prop::rightMargin = 0,
-         prop::leading = scaled(kLeading), prop::border = border(), prop::verticalAlign = VAlign::Top},
-        this);
+    Label& text = Tool::createParagraph(content, innerWidth(), options_.left, options_.top,
+                                        {prop::leading = scaled(kLeading), prop::border = border()}, this);
     text.fitHeight(options_.contentHeight);
     return text.bottomEdge();
 }
@@ -52,7 +50,8 @@ double ContentImageViewer::addGrid(const Value& files, double top) {
     for (int index = 0; index < count; ++index) {
         const int row = index / columns;
         const int column = index % columns;
-        end = createImage(files[index], side, side, options_.left + column * step, top + row * step, this).bottomEdge();
+        end = createImage(files[index], side, side, options_.left + column * step, top + row * step, this)
+                  .bottomEdge();
     }
     return end;
 }

@@ -39,7 +39,8 @@ public:
     Options& options() { return options_; }
 
     void refresh() override;
-    Image& createImage(const Value& source, double width, double height, double x, double y, UIComponent* parent);
+    Image& createImage(const Value& source, double width, double height, double x, double y,
+                       UIComponent* parent);
 
 private:
     double innerWidth() const { return width() - options_.left - options_.right; }

@@ -4,14 +4,14 @@
 
 #include "app/app_types.h"
 #include "framework/component/v_group.h"
-#include "framework/esb/result_handler.h"
+#include "framework/io/amf3/result_handler.h"
 
 namespace yumo {
 
 class Failure;
 
-/// A list that the server fills page by page: a pull down loads the first page again, a pull up the page after
-/// the last item. A subclass says how to ask for a page and how to show it.
+/// A list that the server fills page by page: a pull down loads the first page again, a pull up the page
+/// after the last item. A subclass says how to ask for a page and how to show it.
 ///
 /// When the first load cannot reach the server, the list shows `Failure` until items arrive; a failed pull
 /// shows the standard message and leaves the list as it is. Only one pull-down runs at a time.

@@ -21,6 +21,8 @@ inline constexpr Color disabled = 0xCCCCCC;
 inline constexpr Color outline = 0xE0E0E0;
 /// A line between two parts of a card.
 inline constexpr Color divider = 0xF5F5F5;
+inline constexpr Color girl = 0xFF8FB1;
+inline constexpr Color boy = 0x6CC8F5;
 /// Where a picture is going to be.
 inline constexpr Color emptyFrame = 0xEEEEEE;
 

@@ -9,6 +9,7 @@
 #include "framework/component/icon.h"
 #include "framework/component/text_input.h"
 #include "framework/system/application.h"
+#include "framework/tools/object_util.h"
 
 namespace yumo {
 namespace {
@@ -17,7 +18,8 @@ constexpr double kBottomButtonHeight = 100;
 constexpr double kTagBoxSize = 20;
 
 template <class T>
-T& createShowing(const Value& value, const QRectF& box, const Args& args, const Handler& click, UIComponent* parent) {
+T& createShowing(const Value& value, const QRectF& box, const Args& args, const Handler& click,
+                 UIComponent* parent) {
     T& component = create<T>();
     component.setSize(box.width(), box.height());
     component.moveTo(box.x(), box.y());
@@ -31,13 +33,13 @@ T& createShowing(const Value& value, const QRectF& box, const Args& args, const 
 
 }  // namespace
 
-Image& Tool::createImage(const Value& source, double width, double height, double x, double y, UIComponent* parent,
-                         const Handler& click) {
+Image& Tool::createImage(const Value& source, double width, double height, double x, double y,
+                         UIComponent* parent, const Handler& click) {
     return builders::createImage(source, width, height, x, y, parent, click);
 }
 
-Image& Tool::createImage2(const Value& source, double width, double height, double x, double y, const Args& args,
-                          UIComponent* parent, const Handler& click) {
+Image& Tool::createImage2(const Value& source, double width, double height, double x, double y,
+                          const Args& args, UIComponent* parent, const Handler& click) {
     return createShowing<Image>(source, {x, y, width, height}, args, click, parent);
 }
 
@@ -57,8 +59,19 @@ Label& Tool::createLabel(const Value& text, double width, double height, double 
     return createShowing<Label>(text, {x, y, width, height}, args, {}, parent);
 }
 
-Label& Tool::createLabelRatio(const Value& text, double width, double height, double x, double y, const Args& args,
-                              UIComponent* parent) {
+Label& Tool::createParagraph(const Value& text, double width, double x, double y, const Args& args,
+                             UIComponent* parent) {
+    const Args style{prop::multiline = true, prop::wordWrap = true, prop::leftMargin = 0,
+                     prop::rightMargin = 0, prop::verticalAlign = VAlign::Top};
+    ObjectUtil::putAll(style, args);
+    Label& paragraph = createLabel(text, width, 0, x, y, style, nullptr);
+    paragraph.fitHeight();
+    if (parent) parent->addChild(paragraph);
+    return paragraph;
+}
+
+Label& Tool::createLabelRatio(const Value& text, double width, double height, double x, double y,
+                              const Args& args, UIComponent* parent) {
     return createLabel(text, scaled(width), scaled(height), scaled(x), scaled(y), args, parent);
 }
 
@@ -95,7 +108,8 @@ TextInput& Tool::createTextInput(double width, double height, const Value& data,
         click, nullptr);
 }
 
-Icon& Tool::createIcon(const Args& args, const Value& caption, double width, double height, bool needRefresh) {
+Icon& Tool::createIcon(const Args& args, const Value& caption, double width, double height,
+                       bool needRefresh) {
     auto& icon = create<Icon>();
     icon.setArgs({prop::background = true, prop::backgroundAlpha = 0, prop::iconFillMode = FillMode::Adapt,
                   prop::verticalAlign = VAlign::Center, prop::multiline = false, prop::wordWrap = false,
@@ -113,8 +127,8 @@ UIComponent& Tool::createGapUI(Color color, double width, double height, double 
     return builders::createGapUI(color, width, height, alpha, x, y, left, right);
 }
 
-CheckBox& Tool::createCheckBox(const QString& label, double height, Color fontColor, int fontSize, double leftMargin,
-                               bool value) {
+CheckBox& Tool::createCheckBox(const QString& label, double height, Color fontColor, int fontSize,
+                               double leftMargin, bool value) {
     auto& tag = create<CheckBox>();
     tag.setArgs({prop::enabled = false, prop::width = scaled(210), prop::height = height, prop::label = label,
                  prop::fontColor = fontColor, prop::fontSize = fontSize, prop::leftMargin = leftMargin,
@@ -126,13 +140,19 @@ CheckBox& Tool::createCheckBox(const QString& label, double height, Color fontCo
     return tag;
 }
 
-FormItem& Tool::createFormItem_DoubleLabel(const Value& data, Color backgroundColor, const Value& lab1,
-                                           const Value& lab2, const Value& imgPath, const Args& labArgs1,
-                                           const Args& labArgs2, const Args& imgArgs, const Handler& click,
-                                           bool last) {
+FormItem& Tool::createFormItem_DoubleLabel(const Value& data, Color backgroundColor,
+                                           const std::optional<QString>& lab1,
+                                           const std::optional<QString>& lab2, const Value& imgPath,
+                                           const Args& labArgs1, const Args& labArgs2, const Args& imgArgs,
+                                           const Handler& click, bool last) {
     auto& labels = create<DoubleLabel>();
-    labels.setArgs({prop::background = false, prop::lab1 = lab1, prop::lab2 = lab2, prop::imgPath = imgPath,
-                    prop::labArgs1 = labArgs1, prop::labArgs2 = labArgs2, prop::imgArgs = imgArgs});
+    labels.setBackground(false);
+    labels.lab1 = lab1;
+    labels.lab2 = lab2;
+    labels.imgPath = imgPath;
+    labels.labArgs1 = labArgs1;
+    labels.labArgs2 = labArgs2;
+    labels.imgArgs = imgArgs;
 
     auto& row = create<FormItem>();
     row.setArgs({prop::data = data, prop::backgroundColor = backgroundColor, prop::left = scaled(20),

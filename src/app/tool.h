@@ -20,10 +20,11 @@ class TextInput;
 
 namespace yumo {
 
-/// The screens' toolbox: factories in the app's one style, the picture viewer, and dates as parents read them.
+/// The screens' toolbox: factories in the app's one style, the picture viewer, and dates as parents read
+/// them.
 ///
-/// A factory sets the size and the place, applies the bag, refreshes the component, sets its value, and appends
-/// it to `parent` when there is one. Sizes are screen units, except for the `Ratio` factories.
+/// A factory sets the size and the place, applies the bag, refreshes the component, sets its value, and
+/// appends it to `parent` when there is one. Sizes are screen units, except for the `Ratio` factories.
 class Tool {
 public:
     // ---- Pictures and labels (tool.cpp)
@@ -32,14 +33,17 @@ public:
     static Image& createImage(const Value& source, double width, double height, double x, double y,
                               UIComponent* parent, const Handler& click = {});
     /// Fitted inside its box, unless the bag says otherwise.
-    static Image& createImage2(const Value& source, double width, double height, double x, double y, const Args& args,
-                               UIComponent* parent, const Handler& click = {});
+    static Image& createImage2(const Value& source, double width, double height, double x, double y,
+                               const Args& args, UIComponent* parent, const Handler& click = {});
     static Image& createImageRatio(const Value& source, double width, double height, double x, double y,
                                    UIComponent* parent);
     static Image& createImageRatio1242(const Value& source, double width, double height, double x, double y,
                                        UIComponent* parent);
-    static Label& createLabel(const Value& text, double width, double height, double x, double y, const Args& args,
-                              UIComponent* parent);
+    static Label& createLabel(const Value& text, double width, double height, double x, double y,
+                              const Args& args, UIComponent* parent);
+    /// A label without margins that wraps at the width and is as high as its text.
+    static Label& createParagraph(const Value& text, double width, double x, double y, const Args& args,
+                                  UIComponent* parent);
     static Label& createLabelRatio(const Value& text, double width, double height, double x, double y,
                                    const Args& args, UIComponent* parent);
     static Label& createLabelRatio1242(const Value& text, double width, double height, double x, double y,
@@ -48,8 +52,9 @@ public:
     // ---- Other components, which are not added anywhere
 
     /// The full-width button for a page's `pageBottom`, which refreshes it.
-    static Label& createPageButtom_Button(Color fontColor, bool bold, Color backgroundColor, Color mouseOverColor,
-                                          const QString& caption, const Handler& click, bool enabled = true);
+    static Label& createPageButtom_Button(Color fontColor, bool bold, Color backgroundColor,
+                                          Color mouseOverColor, const QString& caption, const Handler& click,
+                                          bool enabled = true);
     /// That button as nearly every page has it: bold white on the accent colour.
     static Label& createPageButtom_Button(const QString& caption, const Handler& click);
     /// A field that is not typed into but tapped to choose; its value is markup.
@@ -64,10 +69,11 @@ public:
     /// A tag that only shows a tick and a label.
     static CheckBox& createCheckBox(const QString& label, double height, Color fontColor, int fontSize,
                                     double leftMargin, bool value = true);
-    static FormItem& createFormItem_DoubleLabel(const Value& data, Color backgroundColor, const Value& lab1,
-                                                const Value& lab2, const Value& imgPath, const Args& labArgs1,
-                                                const Args& labArgs2, const Args& imgArgs, const Handler& click,
-                                                bool last = false);
+    static FormItem& createFormItem_DoubleLabel(const Value& data, Color backgroundColor,
+                                                const std::optional<QString>& lab1,
+                                                const std::optional<QString>& lab2, const Value& imgPath,
+                                                const Args& labArgs1, const Args& labArgs2,
+                                                const Args& imgArgs, const Handler& click, bool last = false);
 
     // ---- Pictures of records (tool_pictures.cpp)
 
@@ -81,7 +87,8 @@ public:
     /// replaces it by a new photo.
     static void uploadImageForFormItem(FormItem& row, PointerEvent& event);
     static void uploadImageForFormItemTransparent(FormItem& row, PointerEvent& event);
-    static void loadBytes(const platform::MediaItem& source, const std::function<void(const QByteArray&)>& complete);
+    static void loadBytes(const platform::MediaItem& source,
+                          const std::function<void(const QByteArray&)>& complete);
     /// The address of the file that the server keeps for a table row.
     static QString getUrl(const QString& tableName, const Value& id, const QString& type);
     /// {icon, value} for each entry of a dictionary.
@@ -109,7 +116,8 @@ public:
     static QString getWeekStr(const QDateTime& date);
     /// No date comes first.
     static int compareDate(const QDateTime& first, const QDateTime& second);
-    /// Week 1 begins just after midnight on the year's first Sunday; the days before are week 0. No date is -1.
+    /// Week 1 begins just after midnight on the year's first Sunday; the days before are week 0. No date is
+    /// -1.
     static int getYearWeek(const QDateTime& date);
     /// The Sunday on or before, and on or after, the date, at the same time of day.
     static QDateTime getSunday(const QDateTime& date);

@@ -19,7 +19,8 @@ int daysSinceSunday(const QDateTime& date) {
 }  // namespace
 
 QDateTime Tool::dateOf(const Value& value) {
-    return value.isText() ? DateUtil::unformatDate(value.toString(), DateUtil::kDefaultFormat) : value.toDate();
+    return value.isText() ? DateUtil::unformatDate(value.toString(), DateUtil::kDefaultFormat)
+                          : value.toDate();
 }
 
 QString Tool::getDateString(const QDateTime& date, const QString& format) {
@@ -51,7 +52,8 @@ int Tool::compareDate(const QDateTime& first, const QDateTime& second) {
 int Tool::getYearWeek(const QDateTime& date) {
     if (!date.isValid()) return -1;
     const QDateTime firstSunday = getSunday2(QDate(date.date().year(), 1, 1).startOfDay());
-    return platform::toInt32(std::ceil(static_cast<double>(firstSunday.msecsTo(date)) / (kDaysInWeek * kDayMs)));
+    return platform::toInt32(
+        std::ceil(static_cast<double>(firstSunday.msecsTo(date)) / (kDaysInWeek * kDayMs)));
 }
 
 QDateTime Tool::getSunday(const QDateTime& date) {

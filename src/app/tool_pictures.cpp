@@ -19,8 +19,9 @@ constexpr double kGapBetweenPictures = 40;
 void viewOrReplacePicture(FormItem& row, PointerEvent& event, bool transparent) {
     const bool besideThePicture = &event.target() == &row || dynamic_cast<TextField*>(&event.target());
     if (!besideThePicture) return Tool::displayImages(row, ArrayList(Array{row.getValue()}));
-    MediaTable::uploadImage(guard(&row, [&row](const QString& key) { row.setValue(Qiniu::createOriginalUrl(key)); }),
-                            transparent);
+    MediaTable::uploadImage(
+        guard(&row, [&row](const QString& key) { row.setValue(Qiniu::createOriginalUrl(key)); }),
+        transparent);
 }
 
 }  // namespace
@@ -41,7 +42,13 @@ void Tool::displayImages(UIComponent& ui, const ArrayList& images) {
     const Ref<Application> stack = ui.application();
     if (!stack) return;
     auto& viewer = create<ImagesViewer>();
-    VIEWER_SETUP
+    viewer.setBackgroundColor(palette::black);
+    viewer.setBackgroundAlpha(1);
+    viewer.setNeedCircle(false);
+    viewer.setImageGap(scaled(kGapBetweenPictures));
+    viewer.setImages(images);
+    viewer.setSelectedIndex(std::max(0, Qiniu::indexOf(images, ui.getValue())));
+    viewer.setImageClick([](UIComponent& shown) { shown.application()->back(); });
     stack->addPage(viewer);
 }
 
@@ -53,7 +60,8 @@ void Tool::uploadImageForFormItemTransparent(FormItem& row, PointerEvent& event)
     viewOrReplacePicture(row, event, true);
 }
 
-void Tool::loadBytes(const platform::MediaItem& source, const std::function<void(const QByteArray&)>& complete) {
+void Tool::loadBytes(const platform::MediaItem& source,
+                     const std::function<void(const QByteArray&)>& complete) {
     complete(source.bytes());
 }
 

@@ -38,10 +38,11 @@ EventItem::EventItem() {
 void EventItem::refresh() {
     clearChildren();
     const double inset = scaled(kInset);
-    auto& box = build<VGroup>({prop::y = addDateChip() + inset, prop::width = width(), prop::left = inset,
-                               prop::right = inset, prop::top = inset, prop::bottom = inset,
-                               prop::gap = scaled(kRowGap), prop::backgroundAlpha = 1, prop::border = true,
-                               prop::borderColor = palette::outline, prop::cornerRadius = 2 * Theme::cornerRadius});
+    auto& box =
+        build<VGroup>({prop::y = addDateChip() + inset, prop::width = width(), prop::left = inset,
+                       prop::right = inset, prop::top = inset, prop::bottom = inset,
+                       prop::gap = scaled(kRowGap), prop::backgroundAlpha = 1, prop::border = true,
+                       prop::borderColor = palette::outline, prop::cornerRadius = 2 * Theme::cornerRadius});
     addTitle(box);
     addTimeRow(box);
     addCover(box);
@@ -58,10 +59,11 @@ void EventItem::refreshJoinNum(const Value& event) {
 
 /// Answers where the chip ends.
 double EventItem::addDateChip() {
-    auto& chip = Tool::createLabel(Tool::getDateString2(data()["releaseTime"].toString()), 0, scaled(kChipHeight), 0, 0,
+    auto& chip = Tool::createLabel(Tool::getDateString2(data()["releaseTime"].toString()), 0,
+                                   scaled(kChipHeight), 0, 0,
                                    {prop::background = true, prop::backgroundColor = palette::disabled,
-                                    prop::cornerRadius = Theme::cornerRadius, prop::fontColor = palette::white,
-                                    prop::fontSize = Theme::fontSize_small},
+                                    prop::cornerRadius = Theme::cornerRadius,
+                                    prop::fontColor = palette::white, prop::fontSize = Theme::fontSize_small},
                                    this);
     chip.fitWidth();
     chip.setX((width() - chip.width()) / 2);
@@ -90,14 +92,17 @@ void EventItem::addCover(VGroup& box) {
 
 void EventItem::addIntroduction(VGroup& box) {
     if (data()["introduction"].isBlank()) return;
-    Tool::createParagraph(data()["introduction"], box.displayAreaWidth(), 0, 0, {prop::fontColor = palette::bodyText}, &box)
+    Tool::createParagraph(data()["introduction"], box.displayAreaWidth(), 0, 0,
+                          {prop::fontColor = palette::bodyText}, &box)
         .fitHeight(scaled(kTallestIntroduction));
 }
 
 void EventItem::addPlace(VGroup& box) {
     UIComponent& row = addRow(box);
-    const Image& pin = Tool::createImage2("images/head/location.png", scaled(kPinSide), row.height(), 0, 0, {}, &row);
-    addRemark(row, data()["location"], HAlign::Left, palette::secondaryText, pin.rightEdge() + scaled(kRowGap));
+    const Image& pin =
+        Tool::createImage2("images/head/location.png", scaled(kPinSide), row.height(), 0, 0, {}, &row);
+    addRemark(row, data()["location"], HAlign::Left, palette::secondaryText,
+              pin.rightEdge() + scaled(kRowGap));
 }
 
 }  // namespace yumo::event

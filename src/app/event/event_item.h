@@ -10,7 +10,8 @@ class VGroup;
 
 namespace yumo::event {
 
-/// The card of one event, its `data`: the release date, and below it a box with what, when, for whom and where.
+/// The card of one event, its `data`: the release date, and below it a box with what, when, for whom and
+/// where.
 class EventItem : public UIComponent {
 public:
     EventItem();

@@ -13,7 +13,8 @@ constexpr const char* kClassPath = "kelo.yumo.event.EventService";
 
 }  // namespace
 
-void EventService::queryMyEvent(const QString& endTime, const ResultHandler& result, const Function& ioError) {
+void EventService::queryMyEvent(const QString& endTime, const ResultHandler& result,
+                                const Function& ioError) {
     const auto sortAndHandOn = [result](const Value& events) {
         ArrayList(events).sortOn({"releaseTime"}, true);
         result(events);
@@ -30,8 +31,8 @@ void EventService::getSixEvent(const ResultHandler& result, const Function& ioEr
 
 void EventService::join(int eventId, const SignUp& signUp, const ResultHandler& result) {
     ESB::send(0, kClassPath, "join",
-              {eventId, UserService::currentBabyId(), UserService::currentUserId(), signUp.contacter, signUp.telephone,
-               signUp.peoplenum, signUp.notes},
+              {eventId, UserService::currentBabyId(), UserService::currentUserId(), signUp.contacter,
+               signUp.telephone, signUp.peoplenum, signUp.notes},
               result);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_types.h"
-#include "framework/esb/result_handler.h"
+#include "framework/io/amf3/result_handler.h"
 
 namespace yumo::event {
 
@@ -16,7 +16,8 @@ public:
     };
 
     /// The events released before `endTime`, or before now when that is empty; the latest first.
-    static void queryMyEvent(const QString& endTime, const ResultHandler& result, const Function& ioError = {});
+    static void queryMyEvent(const QString& endTime, const ResultHandler& result,
+                             const Function& ioError = {});
     /// The events of the home tab's banner.
     static void getSixEvent(const ResultHandler& result, const Function& ioError = {});
     /// Answers the baby's entry for the event's `joinBabys`, or null when the sign-up failed.

@@ -14,7 +14,8 @@ QString joinCountText(const Value& event) {
 }
 
 QString suitableAgeText(const Value& event) {
-    return "适合年龄：" + user::UserService::getAgeRangeText(event["startAge"].toInt(), event["endAge"].toInt());
+    return "适合年龄：" +
+           user::UserService::getAgeRangeText(event["startAge"].toInt(), event["endAge"].toInt());
 }
 
 }  // namespace yumo::event

@@ -76,7 +76,8 @@ void Menu::addTab(const QString& caption, const QString& picture) {
 }
 
 void Menu::layout() {
-    writeButton_->moveTo(bumpCentre().x() - writeButton_->width() / 2, bumpCentre().y() - writeButton_->height() / 2);
+    writeButton_->moveTo(bumpCentre().x() - writeButton_->width() / 2,
+                         bumpCentre().y() - writeButton_->height() / 2);
     const double lastLeft = width() - scaled(kTabWidth);
     const double lefts[] = {0, scaled(kTabStep), lastLeft - scaled(kTabStep), lastLeft};
     for (std::size_t index = 0; index < tabs_.size(); ++index) {

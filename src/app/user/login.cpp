@@ -3,6 +3,8 @@
 #include "app/index/index.h"
 #include "app/palette.h"
 #include "app/tool.h"
+#include "app/user/pass_word_set.h"
+#include "app/user/register_pass_word_set.h"
 #include "app/user/user_service.h"
 #include "app/user/util/password_util.h"
 #include "framework/component/text_input.h"
@@ -53,10 +55,11 @@ void Login::addChildren() {
 }
 
 TextInput& Login::addField(const QString& placeholder, bool masked) {
-    auto& field = build<TextInput>({prop::width = scaled(kFieldWidth), prop::height = scaled(kFieldHeight),
-                                    prop::border = false, prop::cornerRadius = Theme::cornerRadius,
-                                    prop::fontSize = Theme::fontSize_big, prop::leftMargin = scaled(kFieldMargin),
-                                    prop::rightMargin = scaled(kFieldMargin), prop::displayAsPassword = masked});
+    auto& field =
+        build<TextInput>({prop::width = scaled(kFieldWidth), prop::height = scaled(kFieldHeight),
+                          prop::border = false, prop::cornerRadius = Theme::cornerRadius,
+                          prop::fontSize = Theme::fontSize_big, prop::leftMargin = scaled(kFieldMargin),
+                          prop::rightMargin = scaled(kFieldMargin), prop::displayAsPassword = masked});
     field.setPlaceholder(placeholder, palette::secondaryText);
     return field;
 }
@@ -98,11 +101,12 @@ void Login::logIn() {
     if (password.isEmpty()) return Alert::show("请输入登陆密码!");
 
     UserService::_login(phone, PasswordUtil::hash(password), true, guard(this, [](const Value& user) {
-        if (user.isNull()) return Alert::show("用户名或密码错误!");
-        // Besides this screen's own stack, those of an earlier baby or account may still be open.
-        Application::closeAll();
-        index::Index::openAfterLogin();
-    }));
+                            if (user.isNull()) return Alert::show("用户名或密码错误!");
+                            // Besides this screen's own stack, those of an earlier baby or account may still
+                            // be open.
+                            Application::closeAll();
+                            index::Index::openAfterLogin();
+                        }));
 }
 
 void Login::openRegistration() {

@@ -67,7 +67,8 @@ QString UserService::currentUserName() {
 }
 
 QString UserService::portraitOf(const Value& key) {
-    return key.isBlank() || key == defaultBabyImage ? defaultBabyImage : Qiniu::createThumbUrl(key).toString();
+    return key.isBlank() || key == defaultBabyImage ? defaultBabyImage
+                                                    : Qiniu::createThumbUrl(key).toString();
 }
 
 void UserService::login() {
@@ -85,7 +86,8 @@ void UserService::_login(const QString& loginName, const QString& passwordHash, 
                          const ResultHandler& result, const ErrorHandler& error, const Function& ioError) {
     const auto receive = [=](const Value& reply) {
         const Value user = reply.isRecord() ? reply : nullptr;
-        offerUpdate(user["appVersion"], [=] { loginComplete(loginName, passwordHash, user, needLvs, result); });
+        offerUpdate(user["appVersion"],
+                    [=] { loginComplete(loginName, passwordHash, user, needLvs, result); });
     };
     ESB::send3(0, kClassPath, "login",
                {loginName, PasswordUtil::getPassword(loginName, passwordHash), getDicVersion(), needLvs},

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app/app_types.h"
-#include "framework/esb/result_handler.h"
+#include "framework/io/amf3/result_handler.h"
 
 namespace yumo::user {
 
@@ -41,9 +41,10 @@ public:
     static void login();
     /// `result` gets the user's record, or null for a wrong name or password. `needLvs` marks a typed login.
     static void _login(const QString& loginName, const QString& passwordHash, bool needLvs,
-                       const ResultHandler& result, const ErrorHandler& error = {}, const Function& ioError = {});
-    static void loginComplete(const QString& loginName, const QString& passwordHash, const Value& user, bool needLvs,
-                              const ResultHandler& result);
+                       const ResultHandler& result, const ErrorHandler& error = {},
+                       const Function& ioError = {});
+    static void loginComplete(const QString& loginName, const QString& passwordHash, const Value& user,
+                              bool needLvs, const ResultHandler& result);
     /// The stored credentials.
     static Record getCache();
     static void addCache(const Record& credentials);
@@ -69,7 +70,8 @@ public:
     static int getMonthAge(const QDateTime& birthday, const QDateTime& date);
     static int currentBabyMonthAge();
     static int getCurrentBabyMonthAge(const QDateTime& date);
-    /// "5天", "2个月+5天", "1岁+2个月". Without `hasDay` the smaller unit is left out, which may leave nothing.
+    /// "5天", "2个月+5天", "1岁+2个月". Without `hasDay` the smaller unit is left out, which may leave
+    /// nothing.
     static QString getAgeText(const QDateTime& birthday, const QDateTime& date, bool hasDay = true);
     static QString getAgeText2(const QString& birthday, const QString& date, bool hasDay = true);
     static QString currentBabyAgeText();
@@ -82,7 +84,8 @@ public:
     static QString getAgeRangeText(int startMonths, int endMonths);
 
     /// Counts a gain on the phone, level-ups included, so that the home tab need not ask the server.
-    static void addCurrentBabyTaskNumsAndGrowthValue(int growthValue, int currentTaskNums = 0, int taskNums = 0);
+    static void addCurrentBabyTaskNumsAndGrowthValue(int growthValue, int currentTaskNums = 0,
+                                                     int taskNums = 0);
     /// The app keeps no balance of coins.
     static void addUserCoin(int /*coins*/) {}
 
@@ -111,7 +114,8 @@ public:
     static void resetPassword(const QString& phone, const QString& code, const QString& password,
                               const ResultHandler& result);
     static void saveBabyRelation(int relationId, const ResultHandler& result);
-    static void saveUserInfoProperty(const QString& property, const Value& value, const ResultHandler& result);
+    static void saveUserInfoProperty(const QString& property, const Value& value,
+                                     const ResultHandler& result);
     static void setUserDefaultBaby(int babyId, const ResultHandler& result);
     static void getCurrentAnalysisData(bool needLV, const ResultHandler& result);
     static void getAnalysisData(const QString& dicName, const QString& field, const QString& endDate,

@@ -67,7 +67,8 @@ void raiseLevel(const Value& baby, const Value& levels) {
 int UserService::getMonthAge(const QDateTime& birthday, const QDateTime& date) {
     if (!date.isValid()) return currentBabyMonthAge();
     if (!birthday.isValid()) return 0;
-    return calendarMonthsBetween(birthday.date(), date.date()) - (date.date().day() < birthday.date().day() ? 1 : 0);
+    return calendarMonthsBetween(birthday.date(), date.date()) -
+           (date.date().day() < birthday.date().day() ? 1 : 0);
 }
 
 int UserService::currentBabyMonthAge() {
@@ -79,7 +80,8 @@ int UserService::getCurrentBabyMonthAge(const QDateTime& date) {
 }
 
 QString UserService::getAgeText(const QDateTime& birthday, const QDateTime& date, bool hasDay) {
-    return birthday.isValid() && date.isValid() ? ageText(birthday.date(), date.date(), hasDay) : currentBabyAgeText();
+    return birthday.isValid() && date.isValid() ? ageText(birthday.date(), date.date(), hasDay)
+                                                : currentBabyAgeText();
 }
 
 QString UserService::getAgeText2(const QString& birthday, const QString& date, bool hasDay) {
@@ -107,11 +109,14 @@ QString UserService::getAgeTextByMonth(int months) {
 }
 
 int UserService::getMonthAge2(const QString& text) {
-    const auto endsWithFirst = [&](const QString& unit) { return !text.isEmpty() && text.indexOf(unit) == text.size() - 1; };
+    const auto endsWithFirst = [&](const QString& unit) {
+        return !text.isEmpty() && text.indexOf(unit) == text.size() - 1;
+    };
     const auto number = [](const QString& digits) { return Value(digits).toNumberOr(0); };
     if (!endsWithFirst("月") && !endsWithFirst("岁")) return 0;
     if (!text.contains("岁")) return platform::toInt32(number(text.chopped(1)));
-    return platform::toInt32(number(text.section("岁", 0, 0)) * kMonthsInYear + number(text.section("岁", 1).remove("月")));
+    return platform::toInt32(number(text.section("岁", 0, 0)) * kMonthsInYear +
+                             number(text.section("岁", 1).remove("月")));
 }
 
 QString UserService::getAgeRangeText(int startMonths, int endMonths) {
@@ -128,7 +133,8 @@ void UserService::addCurrentBabyTaskNumsAndGrowthValue(int growthValue, int curr
     for (const char* counter : {"growthValue", "currentMonthGrowthValue", "score", "growthValueSum"}) {
         addTo(baby, counter, growthValue);
     }
-    for (int rises = 0; rises < kMostRisesAtOnce && hasReachedNextLevel(baby); ++rises) raiseLevel(baby, currentLvs());
+    for (int rises = 0; rises < kMostRisesAtOnce && hasReachedNextLevel(baby); ++rises)
+        raiseLevel(baby, currentLvs());
 }
 
 }  // namespace yumo::user

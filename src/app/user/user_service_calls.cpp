@@ -29,7 +29,8 @@ Record asUserFields(const Record& info) {
 void UserService::register_(const QString& phone, const QString& password, const NewBaby& baby,
                             const ResultHandler& result) {
     ESB::send4(kClassPath, "register",
-               {phone, PasswordUtil::hash(password), baby.name, baby.birthday, baby.sex, baby.relationId, baby.portrait},
+               {phone, PasswordUtil::hash(password), baby.name, baby.birthday, baby.sex, baby.relationId,
+                baby.portrait},
                result);
 }
 
@@ -79,12 +80,14 @@ void UserService::saveBabyRelation(int relationId, const ResultHandler& result) 
                }));
 }
 
-void UserService::saveUserInfoProperty(const QString& property, const Value& value, const ResultHandler& result) {
+void UserService::saveUserInfoProperty(const QString& property, const Value& value,
+                                       const ResultHandler& result) {
     ESB::send4(kClassPath, "saveUserInfoProperty", {currentUserId(), property, value},
                result.wrappedIn([=](const Value& reply) {
                    if (reply.toBool()) {
                        updateUserAndCurrentBaby(
-                           reply.isRecord() ? asUserFields(reply.toRecord()) : Record{{property, value}}, nullptr);
+                           reply.isRecord() ? asUserFields(reply.toRecord()) : Record{{property, value}},
+                           nullptr);
                    }
                    result(reply.toBool());
                }));

@@ -117,6 +117,15 @@ double Text::textWidth() const {
     return textField().textWidth() + leftMargin() + rightMargin() + kGutters + 2 * getBorderSize();
 }
 
+void Text::fitWidth() {
+    sizeChange(textWidth(), height());
+}
+
+void Text::fitHeight(std::optional<double> limit) {
+    const double needed = textHeight() + 2 * getBorderSize();
+    sizeChange(width(), std::min(needed, limit.value_or(needed)));
+}
+
 double Text::textHeight() const {
     const bool onWindows = platform::Host::current().device().operatingSystem.contains("Windows");
     return textField().textHeight() + (onWindows ? fontSize() / 4.0 : scaled(kGutters));

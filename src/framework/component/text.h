@@ -54,6 +54,9 @@ public:
     /// The width and the height that the component needs to show its text.
     virtual double textWidth() const;
     double textHeight() const;
+    /// Resize the component to its text; a text taller than `limit` is cut there.
+    void fitWidth();
+    void fitHeight(std::optional<double> limit = {});
     TextFormat createTextFormat() const;
     /// Formats a range, by default the whole text; without a format, it returns to the component's style.
     void setTextFormat(const std::optional<TextFormat>& format, int beginIndex = -1, int endIndex = -1);

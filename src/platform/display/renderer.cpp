@@ -12,9 +12,11 @@ namespace {
 
 /// Smaller things are cheaper to paint twice than to keep track of.
 constexpr qint64 kSmallestTrackedArea = 20000;
-/// Shadows are rendered at a fraction of the size, and get their blur from being enlarged.
+/// Shadows are rendered and blurred at a fraction of their size, and then enlarged.
 constexpr double kShadowScale = 0.2;
-constexpr int kShadowBlur = 10;
+constexpr int kShadowBlurPasses = 6;
+/// How far, in pixels, the blur carries a shadow beyond its outline.
+constexpr int kShadowBlur = 30;
 
 bool isLarge(const QRect& rect) {
     return qint64{rect.width()} * rect.height() >= kSmallestTrackedArea;
@@ -37,6 +39,28 @@ QRect shadowSource(const Layer& layer, const QTransform& toDevice) {
         if (child->visible()) bounds |= child->boundsInParent();
     }
     return reach(bounds, toDevice).adjusted(-kShadowBlur, -kShadowBlur, kShadowBlur, kShadowBlur);
+}
+
+/// Averages each alpha with its two neighbours `step` bytes away.
+void soften(uchar* line, int count, qsizetype step) {
+    int previous = line[0];
+    for (int index = 0; index < count; ++index) {
+        const int own = line[index * step];
+        line[index * step] =
+            static_cast<uchar>((previous + own + line[std::min(index + 1, count - 1) * step]) / 3);
+        previous = own;
+    }
+}
+
+/// A black picture with the blurred alpha of the given one.
+QImage blurredShadow(const QImage& silhouette) {
+    QImage alpha = silhouette.convertToFormat(QImage::Format_Alpha8);
+    for (int pass = 0; pass < kShadowBlurPasses; ++pass) {
+        for (int y = 0; y < alpha.height(); ++y) soften(alpha.scanLine(y), alpha.width(), 1);
+        for (int x = 0; x < alpha.width(); ++x)
+            soften(alpha.bits() + x, alpha.height(), alpha.bytesPerLine());
+    }
+    return alpha.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace
@@ -149,15 +173,13 @@ void Renderer::paintShadow(QPainter& painter, const Layer& layer, const Placemen
     std::erase_if(children.items_, [](const Item& item) { return !dynamic_cast<const Shape*>(item.node); });
     QPainter silhouettePainter(&silhouette);
     children.paintItems(silhouettePainter);
-    silhouettePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    silhouettePainter.fillRect(silhouette.rect(),
-                               QColor::fromRgbF(0, 0, 0, static_cast<float>(shadow.alpha)));
     silhouettePainter.end();
 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF target(source.topLeft() + shadowOffset(shadow, placement.toDevice),
                         QSizeF(silhouette.size()) / kShadowScale);
-    painter.drawImage(target, silhouette);
+    painter.setOpacity(placement.alpha * shadow.alpha);
+    painter.drawImage(target, blurredShadow(silhouette));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 

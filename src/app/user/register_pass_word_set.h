@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/form_page.h"
+
+namespace yumo::user {
+
+class SendCodeRow;
+
+/// The first page of registration: the phone number, its SMS code and the agreement.
+class RegisterPassWordSet : public FormPage {
+public:
+    RegisterPassWordSet();
+
+protected:
+    void addRows() override;
+    void complete() override;
+
+private:
+    void addAgreement();
+    void changeCompleteButton();
+    void openBabyPage();
+
+    Ref<SendCodeRow> sendCode_;
+    bool isAgree_ = false;
+};
+
+}  // namespace yumo::user

@@ -1,0 +1,133 @@
+#include "app/user/login.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+#include "app/index/add_pop_ui.h"
+#include "app/index/index.h"
+#include "app/palette.h"
+#include "app/user/user_service.h"
+#include "app/user/util/password_util.h"
+#include "framework/component/icon.h"
+#include "framework/system/application.h"
+#include "framework/system/applications.h"
+#include "main_entry.h"
+#include "support/app/journey.h"
+
+namespace yumo {
+namespace {
+
+using test::Fault;
+using user::UserService;
+namespace demo = test::demo;
+
+using LoginJourney = test::Journey;
+
+bool anyFileHolds(const QString& folder, const QByteArray& secret) {
+    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QFile file(files.next());
+        if (file.open(QFile::ReadOnly) && file.readAll().contains(secret)) return true;
+    }
+    return false;
+}
+
+TEST_F(LoginJourney, MissingOrWrongInputKeepsTheLoginScreen) {
+    app.start();
+    app.screenshot("login");
+    app.tap("登陆");
+    app.dismissAlert("请输入手机号！");
+    app.typeInto("手机号", demo::phone);
+    app.tap("登陆");
+    app.dismissAlert("请输入登陆密码!");
+
+    app.typeInto("登陆密码", "wrong");
+    app.tap("登陆");
+    app.screenshot("login-refused");
+    app.dismissAlert("用户名或密码错误!");
+    EXPECT_TRUE(app.shows(demo::phone));
+    EXPECT_FALSE(app.shows("wrong"));
+    EXPECT_TRUE(app.server().lastCall("login").args[2].isRecord()) << "no stored version is an empty record";
+}
+
+TEST_F(LoginJourney, ALoginLastsThroughARestartUntilLogout) {
+    startLoggedIn();
+    EXPECT_TRUE(app.shows("Yumodo"));
+    EXPECT_EQ(app.around<Icon>("首页").fontColor(), palette::accent);
+    EXPECT_EQ(Applications::current().numChildren(), 1);
+    EXPECT_FALSE(anyFileHolds(app.host().files().dataFolder(), demo::password));
+
+    app.start();
+    EXPECT_EQ(app.server().lastCall("login").args[3], false);
+    EXPECT_EQ(UserService::currentUserName(), "豆豆的妈妈");
+    EXPECT_GT(UserService::currentLvs().size(), 6) << "the stored level table";
+
+    Main::exit();
+    app.settle();
+    EXPECT_TRUE(app.shows("手机号"));
+    EXPECT_FALSE(
+        anyFileHolds(app.host().files().dataFolder(), user::PasswordUtil::hash(demo::password).toUtf8()));
+}
+
+TEST_F(LoginJourney, WithoutTheServerTheStoredPhoneIsFilledInOnce) {
+    startLoggedIn();
+    app.server().setDown(true);
+    app.start();
+    EXPECT_EQ(app.alertText(), "");
+
+    app.typeInto(demo::phone, demo::otherPhone);
+    app.resize({720, 1100});
+    EXPECT_TRUE(app.shows(demo::otherPhone));
+}
+
+TEST_F(LoginJourney, ATypedLoginLeavesNothingOfTheFormerAccount) {
+    startLoggedIn();
+    app.tap("我的");
+    Application::open(create<user::Login>());
+    app.server().once("login", Fault::rewrite([](const Value& reply) { reply["data"].remove("babys"); }));
+    logIn(demo::otherPhone);
+
+    EXPECT_EQ(Application::getApp("我的"), nullptr);
+    EXPECT_TRUE(UserService::currentBaby().isNull());
+}
+
+TEST_F(LoginJourney, ANewerVersionIsOfferedAndMayBeCompulsory) {
+    app.server().announceVersion("1.0.10", true);
+    app.start();
+    logIn();
+    app.screenshot("login-update");
+    app.dismissAlert("有新的版本1.0.10，是否要更新？", "放弃");
+    EXPECT_TRUE(UserService::currentUser().isNull());
+
+    app.server().announceVersion("1.0.5");
+    app.tap("登陆");
+    app.tap("更新");
+    EXPECT_EQ(app.host().browser().opened, QStringList{"http://" + app.server().address() + "/Yumoing.apk"});
+    app.tap("登陆");
+    app.tap("放弃");
+    EXPECT_TRUE(app.shows("首页"));
+
+    app.pretendToBe("iPhone OS 16");
+    app.start();
+    EXPECT_EQ(app.alertText(), "");
+    EXPECT_TRUE(app.shows("首页"));
+}
+
+TEST_F(LoginJourney, EachTabKeepsAStackOfItsOwn) {
+    startLoggedIn();
+    for (const char* tab : {"动态", "回忆", "我的", "首页", "动态"}) {
+        app.tap(tab);
+        EXPECT_EQ(Application::current()->name(), tab);
+    }
+    EXPECT_EQ(Applications::current().numChildren(), 4);
+
+    app.find<index::Index>().forAdd();
+    app.settle();
+    app.screenshot("index-quick-actions");
+    app.tap("首页");
+    app.find<index::Index>().forAdd();
+    app.tapAt({360, 400});
+    EXPECT_TRUE(app.findAll<index::AddPopUI>().empty());
+}
+
+}  // namespace
+}  // namespace yumo
