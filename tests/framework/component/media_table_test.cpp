@@ -1,0 +1,176 @@
+#include "framework/component/media_table.h"
+
+#include "framework/component/form.h"
+#include "framework/component/image.h"
+#include "framework/component/photo_preparation.h"
+#include "support/framework/framework_test.h"
+#include "support/framework/pictures.h"
+
+namespace kelo {
+namespace {
+
+using test::Fault;
+using test::TestServer;
+
+constexpr double kOneRow = 156.25;
+constexpr double kRowStep = kOneRow + 5;
+
+TEST(PhotoPreparation, ReducesAndTurnsButNeverEnlarges) {
+    struct Case {
+        QSize given;
+        bool transparent;
+        QSize prepared;
+    };
+    for (const Case& c : {Case{{1500, 2000}, false, {1440, 1920}}, Case{{1000, 1000}, false, {1000, 1000}},
+                          Case{{800, 600}, true, {375, 500}}, Case{{750, 1334}, true, {281, 500}},
+                          Case{{3000, 1}, true, {1, 500}}}) {
+        const QByteArray bytes = preparePhoto(test::plainPng(test::kOpaqueRed, c.given), c.transparent);
+        EXPECT_EQ(platform::decodePicture(bytes).size(), c.prepared);
+        EXPECT_EQ(bytes.startsWith("\x89PNG"), c.transparent);
+    }
+}
+
+TEST(PhotoPreparation, TheTopEdgeOfALandscapeBecomesTheRightEdge) {
+    QImage picture = test::plainPicture(0, {3, 2});
+    picture.setPixel(0, 0, test::kOpaqueRed);
+    const QImage turned = platform::decodePicture(preparePhoto(platform::encodePng(picture), true));
+    EXPECT_EQ(turned.pixel(1, 0), test::kOpaqueRed);
+    EXPECT_EQ(qAlpha(turned.pixel(0, 0)), 0);
+}
+
+class MediaTableTest : public test::FrameworkTest {
+protected:
+    MediaTableTest() : grid(form.build<MediaTable>({prop::addComplete = [this] { ++completions; }})) {
+        openTitled("写日记", form);
+    }
+
+    void pick(const QByteArray& bytes = test::plainPng(test::kOpaqueGreen)) {
+        app.host().photoLibrary().willDeliver(bytes);
+        app.tap(app.find<MediaButton>());
+        app.tap("从手机相册选择");
+    }
+    QString storedKeys(int count) {
+        QStringList keys;
+        for (int i = 0; i < count; ++i)
+            keys.append(app.server().store(test::plainPng(0xFF2080C0 + i * 0x100000)));
+        return keys.join(',');
+    }
+    int pictureCount() const { return static_cast<int>(grid.childrenOf<Image>().size()); }
+
+    int completions = 0;
+    Form& form = create<Form>();
+    MediaTable& grid;
+};
+
+TEST_F(MediaTableTest, TheSheetStaysWhenASourceIsMissing) {
+    app.host().photoLibrary().available = false;
+    app.tap(app.find<MediaButton>());
+    app.screenshot("photo-sheet");
+    app.tap("拍照");
+    EXPECT_TRUE(app.dismissAlert("无法打开相机！"));
+    app.tap("从手机相册选择");
+    EXPECT_TRUE(app.dismissAlert("无法浏览相册！"));
+    app.tap("取消");
+    EXPECT_FALSE(app.shows("拍照"));
+}
+
+TEST_F(MediaTableTest, UploadsAndCachesEachPhotoAndGrowsByARow) {
+    pick(platform::encodeJpeg(test::plainPicture(test::kOpaqueBlue, {4000, 3000}), 50));
+    const QByteArray sent = app.server().uploads().at(0).formPart("file");
+    EXPECT_TRUE(sent.startsWith("\xFF\xD8"));
+    EXPECT_EQ(platform::decodePicture(sent).size(), QSize(1440, 1920));
+    EXPECT_EQ(app.host().files().read("qiniu/" + grid.files()), sent);
+
+    pick();
+    pick();
+    EXPECT_EQ(grid.height(), kOneRow);
+    app.host().camera().available = true;
+    app.host().camera().willDeliver(test::plainPng(test::kOpaqueRed));
+    app.tap(app.find<MediaButton>());
+    app.tap("拍照");
+
+    EXPECT_EQ(grid.height(), kOneRow + kRowStep);
+    EXPECT_EQ(grid.getValue().toString().split(',', Qt::SkipEmptyParts).size(), 4);
+    EXPECT_EQ(completions, 4);
+    EXPECT_FALSE(app.isBusy());
+    EXPECT_TRUE(app.server().fileRequests().empty());
+    app.screenshot("photo-grid");
+}
+
+TEST_F(MediaTableTest, APickThatComesToNothingLeavesNoTrace) {
+    app.tap(app.find<MediaButton>());
+    app.tap("从手机相册选择");
+    EXPECT_FALSE(app.isBusy());
+    pick("no picture");
+    EXPECT_TRUE(app.dismissAlert("上传失败！"));
+    for (const Fault& fault : {Fault::status(503), Fault::body("{}")}) {
+        app.server().once(TestServer::kUpload, fault);
+        pick();
+        EXPECT_TRUE(app.dismissAlert("文件上传失败"));
+    }
+    EXPECT_FALSE(app.isBusy());
+    EXPECT_EQ(grid.files(), "");
+    EXPECT_EQ(pictureCount(), 0);
+}
+
+TEST_F(MediaTableTest, AKeyCannotWriteOutsideTheCache) {
+    app.server().once(TestServer::kUpload, Fault::body(R"({"key":"../x"})"));
+    pick();
+    EXPECT_FALSE(app.host().files().exists("x"));
+    EXPECT_TRUE(app.host().files().exists("qiniu/.._x"));
+}
+
+TEST_F(MediaTableTest, ThePhotoIsPreparedBehindTheSpinnerAndOffTheEventLoop) {
+    QString key;
+    const auto& item = create<platform::MediaItem>(QByteArray("no picture"));
+    MediaTable::uploadMediaPromise(
+        item, [&](const QString& stored) { key = stored; }, false);
+    EXPECT_TRUE(app.isBusy());
+    EXPECT_EQ(app.alertText(), "");
+    app.settle();
+    EXPECT_EQ(app.alertText(), "上传失败！");
+    EXPECT_EQ(key, "");
+}
+
+TEST_F(MediaTableTest, AnUploadMayOutliveItsGrid) {
+    app.server().once(TestServer::kUpload, Fault::held());
+    pick();
+    form.clearChildren();
+    app.server().release();
+    app.settle();
+    EXPECT_FALSE(app.isBusy());
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(MediaTableTest, AValueReplacesThePicturesAndSizesTheGrid) {
+    const QString five = storedKeys(5);
+    grid.setValue(five);
+    grid.setValue("");
+    EXPECT_EQ(grid.files(), five);
+    EXPECT_EQ(pictureCount(), 5);
+    EXPECT_EQ(grid.height(), kOneRow + kRowStep);
+
+    const QString key = five.section(',', 0, 0);
+    grid.setValue(",qiniu:" + key + "?imageView2/1/w/9/h/9,");
+    EXPECT_EQ(pictureCount(), 1);
+    EXPECT_TRUE(app.showsPicture("qiniu:" + key));
+    EXPECT_EQ(grid.height(), kOneRow);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(MediaTableTest, ScrollsFromTheTwelfthPhotoOn) {
+    grid.setValue(storedKeys(10));
+    pick();
+    EXPECT_FALSE(grid.verticalScrollEnabled());
+    pick();
+    EXPECT_EQ(completions, 1);
+
+    grid.setValue(storedKeys(13));
+    pick();  // The add button is out of sight, and has to be scrolled to.
+    EXPECT_EQ(pictureCount(), 14);
+    EXPECT_EQ(grid.height(), kOneRow + 2 * kRowStep);
+    EXPECT_GT(grid.verticalScrollPosition(), 0);
+}
+
+}  // namespace
+}  // namespace kelo
