@@ -28,6 +28,9 @@ void setUpButton(Icon& button, double side, const char* path) {
     button.setSize(side, side);
     button.setDirection(IconDirection::Right);
     button.setBackgroundAlpha(0);
+    // The margins of a caption would push the picture off the centre.
+    button.setLeftMargin(0);
+    button.setRightMargin(0);
     button.setIcon(path);
 }
 
