@@ -1,7 +1,8 @@
 #include "framework/system/config.h"
 
+#include "framework/component/form.h"
+#include "framework/component/form_item.h"
 #include "framework/component/text_input.h"
-#include "framework/component/v_group.h"
 #include "framework/db/info.h"
 #include "framework/db/table_test.h"
 
@@ -66,8 +67,11 @@ TEST_F(ConfigTest, AnEntryIsAddedChangedAndShownInAForm) {
     EXPECT_EQ(answered(), "true | true | true");
     EXPECT_EQ(read("a")->notes(), "m");
 
-    auto& form = open(create<VGroup>());
-    form.build<TextInput>().setValueField("notes");
+    auto& form = open(create<Form>());
+    auto& row = create<FormItem>();
+    row.setValueField("notes");
+    row.setComponent(create<TextInput>());
+    form.attach(row);
     form.setValue(Value::owning(*entry));
     EXPECT_TRUE(app.shows("m"));
 }
