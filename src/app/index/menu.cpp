@@ -16,6 +16,24 @@ constexpr double kWriteButtonSide = 9;
 
 constexpr double kTabWidth = 140;
 constexpr double kTabStep = 150;
+/// As a share of the bar's height.
+constexpr double kTabMargin = 0.04;
+/// As a multiple of the font size.
+constexpr double kCaptionLine = 1.1;
+
+/// An icon's caption takes a line and a half, which in a bar this low would leave the picture a speck.
+class Tab : public Icon {
+protected:
+    void layout() override {
+        Icon::layout();
+        const double margin = height() * kTabMargin;
+        const double captionTop = height() - margin - fontSize() * kCaptionLine;
+        textField().setY(captionTop + (fontSize() * kCaptionLine - textField().height()) / 2);
+        if (!image()) return;
+        image()->sizeChange(width(), captionTop - margin);
+        image()->moveTo(0, margin);
+    }
+};
 
 }  // namespace
 
@@ -65,14 +83,16 @@ QPointF Menu::bumpCentre() const {
 }
 
 void Menu::addTab(const QString& caption, const QString& picture) {
-    const Args look{prop::icon = picture, prop::fontSize = Theme::fontSize_small,
-                    prop::horizontalAlign = HAlign::Center, prop::click = &Menu::iconClick};
-    if (application()->name() == caption) {
-        look.set(prop::targetColor.name, palette::accent);
-        look.set(prop::fontColor.name, palette::accent);
-    }
-    tabs_.emplace_back(Tool::createIcon(look, caption, scaled(kTabWidth), height()));
-    addChild(*tabs_.back());
+    const bool isLit = application()->name() == caption;
+    auto& tab = build<Tab>(
+        {prop::width = scaled(kTabWidth), prop::height = height(), prop::backgroundAlpha = 0,
+         prop::border = false, prop::mouseOverrideEffect = false, prop::icon = picture,
+         prop::iconFillMode = FillMode::Adapt, prop::horizontalAlign = HAlign::Center,
+         prop::fontSize = Theme::fontSize_small, prop::fontColor = isLit ? palette::accent : Theme::fontColor,
+         prop::targetColor = isLit ? std::optional(palette::accent) : std::nullopt,
+         prop::click = &Menu::iconClick});
+    tab.setValue(caption);
+    tabs_.emplace_back(tab);
 }
 
 void Menu::layout() {

@@ -1,5 +1,7 @@
 #include "app/user/register.h"
 
+#include <QPainterPath>
+
 #include "app/form_rows.h"
 #include "app/markup.h"
 #include "app/palette.h"
@@ -25,6 +27,18 @@ Record sexChoice(const QString& caption, const QString& sign, Color color, int v
     return {{"label", caption + markup::styled(sign, {.color = color, .bold = true})}, {"value", value}};
 }
 
+/// Rounds a picture's corners off with the colour of the page, and lays the white border over its edge.
+void drawFrame(platform::Graphics& surface, const QRectF& box) {
+    const double radius = 6 * Theme::cornerRadius;
+    const double border = scaled(kPortraitBorder);
+    QPainterPath corners;
+    corners.addRect(box.adjusted(-1, -1, 1, 1));
+    corners.addRoundedRect(box, radius, radius);
+    surface.setFill({Theme::systemBackgroundColor}).drawPath(corners).clearFill();
+    surface.setStroke({border, palette::white})
+        .drawRoundRect(box.marginsRemoved(QMarginsF() + border / 2), CornerRadius(radius - border / 2));
+}
+
 /// The portrait in the middle of its row. Having no skin itself, it leaves taps beside the picture to the
 /// row.
 class CentredPortrait : public UIComponent {
@@ -32,11 +46,9 @@ public:
     CentredPortrait() {
         const double side = scaled(kPortraitSide + 2 * kPortraitBorder);
         setBackground(false);
-        picture_ = Tool::createImage2(
-            UserService::defaultBabyImage, side, side, 0, 0,
-            {prop::fillMode = FillMode::Clip, prop::border = true, prop::borderColor = palette::white,
-             prop::borderSize = scaled(kPortraitBorder), prop::cornerRadius = 6 * Theme::cornerRadius},
-            this);
+        picture_ = Tool::createImage2(UserService::defaultBabyImage, side, side, 0, 0,
+                                      {prop::fillMode = FillMode::Clip}, this);
+        drawFrame(picture_->add<platform::Shape>().graphics(), {0, 0, side, side});
     }
 
     void setValue(const Value& source) override { picture_->setValue(source); }
@@ -76,7 +88,8 @@ void Register::addBirthday() {
 void Register::addSex() {
     auto& choices = create<RadioButtonGroup>();
     choices.setArgs({prop::isHtmlText = true, prop::fontSize = Theme::fontSize_big, prop::required = true,
-                     prop::validateTip = "请选择性别！", prop::verticalAlign = VAlign::Center});
+                     prop::validateTip = "请选择性别！"});
+    choices.setGridHeight(scaled(Theme::formItemHeight) - Theme::borderSize - 1);
     choices.setDataProvider(
         Array{sexChoice("女孩", "♀", palette::girl, 1), sexChoice("男孩", "♂", palette::boy, 0)});
     forms::addRow(form(), choices, {prop::label = "性别", prop::valueField = "sex"});

@@ -1,5 +1,7 @@
 #include "framework/system/theme.h"
 
+#include <algorithm>
+
 #include "framework/app_state.h"
 #include "framework/array_list.h"
 #include "framework/system/entry.h"
@@ -26,7 +28,9 @@ double dotsPerInch() {
     const platform::DeviceInfo& device = platform::Host::current().device();
     // This model draws 1242 units onto 1080 pixels.
     if (device.operatingSystem.contains("iPhone7,1")) return device.screenDpi * 1242 / 1080;
-    return Entry::realPhone() ? device.screenDpi : kDesktopDotsPerInch;
+    if (Entry::realPhone()) return device.screenDpi;
+    // A larger stage stands for a denser screen; otherwise its texts would outgrow the bars that hold them.
+    return kDesktopDotsPerInch * std::max(1.0, Theme::ratio);
 }
 
 [[maybe_unused]] const bool kHasStartValues = (Theme::reset(), true);

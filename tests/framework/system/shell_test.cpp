@@ -36,6 +36,8 @@ TEST_F(Shell, TheStyleIsScaledOnceAtStart) {
     EXPECT_EQ((QList{Theme::componentHeight, Theme::borderSize, Theme::cornerRadius}),
               (QList{90.0, 2.0, 7.5}));
 
+    EXPECT_DOUBLE_EQ(Theme::dpi, 1.5 * 180 / 25.4) << "the bars grow with their texts";
+
     app.pretendToBe("iPhone OS 16");
     app.start({640, 1136});
     EXPECT_EQ(Theme::fontSize, 24);
