@@ -1,0 +1,57 @@
+// Measures what the app costs against a yardstick run beside it, and fails when a ratio passes its limit.
+// It prints one line for each: "name value limit". scripts/bench builds and runs it.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "measures.h"
+
+namespace bench {
+
+double median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    const std::size_t middle = samples.size() / 2;
+    return samples.size() % 2 == 1 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+}
+
+double medianMilliseconds(int runs, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return median(times);
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What is launched inherits both; a private runtime folder keeps Qt from warning about a missing one.
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
+    const QCoreApplication application(argc, argv);
+    std::vector<bench::Line> lines;
+    try {
+        const QString folder = QCoreApplication::applicationDirPath();
+        for (auto measure : {+[](const QString& at) { return bench::measureStart(at); },
+                             +[](const QString&) { return bench::measureWire(); }}) {
+            for (const bench::Line& line : measure(folder)) lines.push_back(line);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "yumodo-bench: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+    bool withinLimits = true;
+    for (const bench::Line& line : lines) {
+        std::printf("%s %.3g %g\n", qPrintable(line.name), line.value, line.limit);
+        withinLimits = withinLimits && line.value <= line.limit;
+    }
+    return withinLimits ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+/// The benchmarks: each gives one or more lines of a value and the limit that it must not pass.
+namespace bench {
+
+struct Line {
+    QString name;
+    double value;
+    double limit;
+};
+
+/// The middle of the samples; the mean of the two middle ones for an even count.
+double median(std::vector<double> samples);
+/// Runs the work `runs` times and answers the median of the times, in milliseconds.
+double medianMilliseconds(int runs, const std::function<void()>& work);
+
+/// Process start to the painted login screen, and peak memory, against a bare window; the frames that a
+/// still login screen paints.
+std::vector<Line> measureStart(const QString& programFolder);
+/// Reading a reply of diary records from AMF3, against reading the same records from JSON.
+std::vector<Line> measureWire();
+
+}  // namespace bench
