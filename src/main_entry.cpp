@@ -1,6 +1,7 @@
 #include "main_entry.h"
 
 #include "app/app_classes.h"
+#include "app/diary/diary_service.h"
 #include "app/user/login.h"
 #include "app/user/user_service.h"
 #include "app/user/util/password_util.h"
@@ -24,6 +25,7 @@ void Main::login() {
 void Main::logout() {
     Application::closeAll();
     user::UserService::destory();
+    diary::DiaryService::exit();
     ESB::comet();
     Application::open(create<user::Login>());
 }

@@ -1,0 +1,79 @@
+#include "app/comment/reply_bar.h"
+
+#include "app/palette.h"
+#include "app/tool.h"
+#include "framework/component/text_area.h"
+#include "framework/system/pop_up_window.h"
+#include "platform/display/stage.h"
+
+namespace yumo::comment {
+namespace {
+
+constexpr double kLowest = 60;
+constexpr double kTallest = 260;
+constexpr double kInset = 15;
+constexpr double kButtonWidth = 120;
+
+Weak<ReplyBar> open;
+
+}  // namespace
+
+ReplyBar& ReplyBar::show(const QString& prompt, const Handler& focusIn, const Handler& focusOut,
+                         const Handler& send) {
+    auto& bar = create<ReplyBar>();
+    bar.prompt_ = prompt;
+    bar.focusIn_ = focusIn;
+    bar.focusOut_ = focusOut;
+    bar.send_ = send;
+    const auto& stage = platform::Stage::current();
+    bar.setWidth(stage.width());
+    bar.refresh();
+    bar.setY(stage.height() - bar.height());
+    open = &bar;
+    PopUpWindow::show(bar, false, "normal", {}, false);
+    return bar;
+}
+
+void ReplyBar::close() {
+    if (open.isAlive()) PopUpWindow::close(open.get());
+}
+
+ReplyBar::ReplyBar() {
+    setArgs({prop::background = true, prop::backgroundColor = palette::white, prop::backgroundAlpha = 1});
+}
+
+void ReplyBar::refresh() {
+    Container::refresh();
+    clearChildren();
+    const double inset = scaled(kInset);
+    const double buttonWidth = scaled(kButtonWidth);
+    input_ =
+        build<TextArea>({prop::x = inset, prop::y = inset, prop::width = width() - 3 * inset - buttonWidth,
+                         prop::height = scaled(kLowest), prop::valueField = "content",
+                         prop::fontColor = kPromptColor, prop::cornerRadius = Theme::cornerRadius});
+    input_->setValue(prompt_);
+    input_->setFocusIn([this] { input_->executeExternalEvent(focusIn_); });
+    input_->setFocusOut([this] { input_->executeExternalEvent(focusOut_); });
+    input_->setChange([this] { fitToText(); });
+    Label& button =
+        Tool::createLabel("发送", buttonWidth, scaled(kLowest), width() - inset - buttonWidth, inset,
+                          {prop::background = true, prop::backgroundColor = palette::accent,
+                           prop::backgroundAlpha = 1, prop::fontColor = palette::white,
+                           prop::horizontalAlign = HAlign::Center, prop::cornerRadius = Theme::cornerRadius,
+                           prop::mouseOverrideEffect = true, prop::mouseOverColor = palette::darkAccent},
+                          this);
+    button.setClick([this](UIComponent& tapped) { tapped.executeExternalEvent(send_); });
+    sizeChange(width(), input_->height() + 2 * inset);
+}
+
+void ReplyBar::fitToText() {
+    const double wanted =
+        std::clamp(input_->textHeight() + 2 * input_->getBorderSize(), scaled(kLowest), scaled(kTallest));
+    if (wanted == input_->height()) return;
+    const double bottom = bottomEdge();
+    input_->sizeChange(input_->width(), wanted);
+    sizeChange(width(), wanted + 2 * scaled(kInset));
+    setY(bottom - height());
+}
+
+}  // namespace yumo::comment
