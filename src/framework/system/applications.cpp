@@ -19,8 +19,9 @@ Applications& Applications::current() {
 }
 
 Application* Applications::currentApp() const {
-    for (Application* stack : childrenOf<Application>()) {
-        if (stack->visible()) return stack;
+    const std::vector<Application*> stacks = childrenOf<Application>();
+    for (auto stack = stacks.rbegin(); stack != stacks.rend(); ++stack) {
+        if ((*stack)->visible()) return *stack;
     }
     return nullptr;
 }

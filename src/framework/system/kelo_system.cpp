@@ -105,14 +105,27 @@ bool KeloSystem::sizeChange(double width, double height) {
     return true;
 }
 
-/// The handlers are empty, but a component that listens runs the drag hooks. With the root listening, a drag
-/// is followed and ended wherever the pointer goes.
+void KeloSystem::downHander(UIComponent& /*component*/, PointerEvent& /*event*/) {}
+
+void KeloSystem::upHander(UIComponent& /*component*/, PointerEvent& /*event*/) {}
+
+void KeloSystem::moveHander(UIComponent& /*component*/, PointerEvent& /*event*/) {}
+
+void KeloSystem::outHander(UIComponent& /*component*/, PointerEvent& /*event*/) {}
+
 void KeloSystem::listenToThePointer() {
-    const Handler nothing = [] {};
-    for (const EventType type : {EventType::MouseDown, EventType::MouseMove, EventType::MouseOut,
-                                 EventType::MouseUp, EventType::TouchBegin, EventType::TouchMove,
-                                 EventType::TouchOut, EventType::TouchEnd, EventType::ReleaseOutside}) {
-        addOrRemoveEvent(type, nothing);
+    using Hook = void (KeloSystem::*)(UIComponent&, PointerEvent&);
+    const std::pair<EventType, Hook> hooks[] = {
+        {EventType::MouseMove, &KeloSystem::moveHander},     {EventType::TouchMove, &KeloSystem::moveHander},
+        {EventType::MouseOut, &KeloSystem::outHander},       {EventType::TouchOut, &KeloSystem::outHander},
+        {EventType::MouseUp, &KeloSystem::upHander},         {EventType::TouchEnd, &KeloSystem::upHander},
+        {EventType::MouseDown, &KeloSystem::downHander},     {EventType::TouchBegin, &KeloSystem::downHander},
+        {EventType::ReleaseOutside, &KeloSystem::outHander},
+    };
+    for (const auto& [type, hook] : hooks) {
+        addOrRemoveEvent(type, [this, hook](UIComponent& component, PointerEvent& event) {
+            (this->*hook)(component, event);
+        });
     }
 }
 

@@ -45,6 +45,14 @@ public:
     void refresh() override;
     bool sizeChange(double width, double height) override;
 
+protected:
+    /// The root's pointer handlers. They do nothing themselves: that the root listens is what lets a drag
+    /// that began anywhere be followed and ended wherever the pointer goes.
+    virtual void downHander(UIComponent& component, PointerEvent& event);
+    virtual void upHander(UIComponent& component, PointerEvent& event);
+    virtual void moveHander(UIComponent& component, PointerEvent& event);
+    virtual void outHander(UIComponent& component, PointerEvent& event);
+
 private:
     template <class T>
     void addLayer();

@@ -1,10 +1,12 @@
 #include "framework/component/drag_manager.h"
+#include "framework/component/label.h"
 #include "framework/component/page.h"
 #include "framework/system/alert.h"
 #include "framework/system/alert_box.h"
 #include "framework/system/application.h"
 #include "framework/system/applications.h"
 #include "framework/system/busy.h"
+#include "framework/system/cursor.h"
 #include "framework/system/kelo_system.h"
 #include "framework/system/pop_up.h"
 #include "framework/system/pop_up_window.h"
@@ -112,6 +114,9 @@ TEST_F(Shell, MessagesQueueBehindThoseThatACallbackOpens) {
     app.back();
     app.resize({1000, 800});
     EXPECT_EQ(app.find<AlertBox>().position(), QPointF(300, 261.5));
+    EXPECT_EQ(app.around<Label>("有新的版本1.0.5，是否要更新？").fontSize(), 32) << "sizes stay as at start";
+    EXPECT_EQ(app.around<Label>("更新").fontSize(), 35);
+    EXPECT_EQ(Theme::fontSize, 27);
 
     app.tap("更新");
     app.dismissAlert("按了更新");
@@ -197,6 +202,18 @@ TEST_F(Shell, AFullScreenWindowIsHandedBackOnce) {
         EXPECT_FALSE(window->isDestroyed());
         EXPECT_EQ(std::exchange(log, {}), QStringList{"exit"});
     }
+}
+
+TEST_F(Shell, TheCursorAnswersTheNameLastSetAndNothingMeansAuto) {
+    for (const auto& [name, expected] : std::initializer_list<std::pair<QString, QString>>{
+             {Cursor::vertical, "vertical"}, {"", "auto"}, {Cursor::move, "move"}, {QString(), "auto"}}) {
+        Cursor::setCursor(name);
+        EXPECT_EQ(Cursor::cursor(), expected);
+    }
+    Cursor::hide();
+    EXPECT_FALSE(app.stage().cursorVisible());
+    Cursor::show();
+    EXPECT_TRUE(app.stage().cursorVisible());
 }
 
 TEST(WebHosting, ReadsTheAddressAndTheQuery) {
