@@ -189,6 +189,23 @@ TEST_F(Shell, AWindowIsDraggedByItsStripAndClosedByItsVeil) {
     EXPECT_NE(PopUpWindow::global().currentPop(), nullptr);
 }
 
+TEST_F(Shell, AWindowWithoutAVeilLetsTapsThrough) {
+    blankPage().setClick([this] { log.append("page"); });
+    PopUpWindow::show(panel(), true, "none");
+    app.tapAt({700, 20});
+    EXPECT_EQ(log, QStringList{"page"});
+    EXPECT_NE(PopUpWindow::global().currentPop(), nullptr);
+}
+
+TEST_F(Shell, ALongMessageIsCutToItsBox) {
+    blankPage();
+    Alert::show(QString(120, QChar(0x957F)));
+    app.settle();
+    app.screenshot("framework-alert-long");
+    EXPECT_EQ(app.find<AlertBox>().height(), 277);
+    EXPECT_EQ(app.colorAt({200, 700}), 0xFFFFFFU) << "the button row shows no text of the message";
+}
+
 TEST_F(Shell, AFullScreenWindowIsHandedBackOnce) {
     const Ref<UIComponent> window = panel();
     for (const bool byBackKey : {true, false}) {
