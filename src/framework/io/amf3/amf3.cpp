@@ -1,6 +1,7 @@
 #include "framework/io/amf3/amf3.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include "framework/app_state.h"
 #include "framework/system/alert.h"
@@ -31,10 +32,13 @@ Record esbRequest(int kuid, const QString& classPath, const QString& methodName,
             {"compression", false}};
 }
 
-/// The random number keeps caches on the way from answering.
+/// The random number keeps caches on the way from answering. It is written out in full: the shortest form
+/// of a number below a millionth has an exponent.
 QString callUrl() {
-    return KeloSystem::rootUrl() +
-           "amf3?uid=" + platform::numberToText(QRandomGenerator::global()->generateDouble());
+    const double uid = QRandomGenerator::global()->generateDouble();
+    QString digits = platform::numberToText(uid);
+    if (digits.contains('e')) digits = QString::number(uid, 'f', 24).remove(QRegularExpression("0+$"));
+    return KeloSystem::rootUrl() + "amf3?uid=" + digits;
 }
 
 void showServerMessage(const Value& message) {
