@@ -26,6 +26,9 @@ const ClassInfo& Container::staticClass() {
                       &C::setHorizontalScrollEnabled)
             .property(prop::scrollComplete, &C::scrollComplete, &C::setScrollComplete, &C::scrollComplete_)
             .property(prop::scrollRefresh, &C::scrollRefresh, &C::setScrollRefresh, &C::scrollRefresh_)
+            .property(prop::printPageWidth, &C::printPageWidth, &C::setPrintPageWidth, &C::printPageWidth_)
+            .property(prop::printPageHeight, &C::printPageHeight, &C::setPrintPageHeight,
+                      &C::printPageHeight_)
             .property("verticalScrollPosition", &C::verticalScrollPosition)
             .property("horizontalScrollPosition", &C::horizontalScrollPosition)
             .method("layout", &C::layout);

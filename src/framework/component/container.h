@@ -8,6 +8,7 @@ namespace kelo {
 
 class Image;
 class Label;
+class Print;
 class Scroll;
 
 /// Holds components inside insets, clips them, and lets the finger scroll them on the enabled axes, with
@@ -123,6 +124,17 @@ public:
     /// Runs `scrollComplete`, then `scrollRefresh` if the pull went far enough.
     void SCROLL_COMPLETE();
 
+    // ---- Printing (container_print.cpp)
+
+    /// The part of the content that one printed page shows; the container's own size while unset.
+    double printPageWidth() const { return printPageWidth_.value_or(width()); }
+    void setPrintPageWidth(double width) { printPageWidth_ = unlessNaN(width); }
+    double printPageHeight() const { return printPageHeight_.value_or(height()); }
+    void setPrintPageHeight(double height) { printPageHeight_ = unlessNaN(height); }
+    /// Prints the whole content: as one page into the given job, else in pages of the print page size.
+    void print(Print* job = nullptr);
+    void _print(UIComponent& view, Print* job = nullptr);
+
 protected:
     /// The children from `first` to `last` have new neighbours; a group places them.
     virtual void placeChildren(int /*first*/, int /*last*/) {}
@@ -154,6 +166,7 @@ private:
     void comeToRest();
 
     std::optional<double> top_, bottom_, left_, right_;
+    std::optional<double> printPageWidth_, printPageHeight_;
     QSizeF realSize_{kNaN, kNaN};
     QString backgroundImage_;
     Ref<UIComponent> content_;

@@ -97,6 +97,8 @@ inline constexpr Key<bool> horizontalScrollEnabled{"horizontalScrollEnabled"};
 inline constexpr Key<Handler> scrollComplete{"scrollComplete"};
 inline constexpr Key<Handler> scrollRefresh{"scrollRefresh"};
 inline constexpr Key<QString> backgroundImage{"backgroundImage"};
+inline constexpr Key<double> printPageWidth{"printPageWidth"};
+inline constexpr Key<double> printPageHeight{"printPageHeight"};
 
 // Text
 inline constexpr Key<QString> fontFamily{"fontFamily"};

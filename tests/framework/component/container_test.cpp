@@ -210,5 +210,32 @@ TEST_F(Groups, APageSharesItsHeightOutAndTakesALateMiddle) {
     EXPECT_NEAR(page.pageMiddleUI()->bottomEdge(), 1080, 1e-9);
 }
 
+TEST_F(Groups, PrintsTheWholeContentInPagesOfItsPrintSize) {
+    auto& group = blankPage().build<VGroup>({prop::width = 200, prop::height = 100});
+    for (const Color color : {0xFF0000u, 0x0000FFu, 0x00FF00u}) {
+        group.build<UIComponent>({prop::width = 200, prop::height = 100, prop::backgroundColor = color,
+                                  prop::backgroundAlpha = 1});
+    }
+    const std::vector<QImage>& pages = app.host().printer().pages;
+    const auto colorsOfPages = [&pages] {
+        std::vector<QRgb> colors;
+        for (const QImage& page : pages) colors.push_back(page.pixel(300, 100) & 0xFFFFFF);
+        return colors;
+    };
+    group.print();
+    EXPECT_EQ(colorsOfPages(), (std::vector<QRgb>{0xFF0000, 0x0000FF, 0x00FF00}));
+    EXPECT_EQ(group.getContent().viewport(), QRectF(0, 0, 200, 100));
+
+    app.host().printer().pages.clear();
+    group.setArgs({prop::printPageHeight = 200});
+    group.print();
+    EXPECT_EQ(colorsOfPages(), (std::vector<QRgb>{0xFF0000, 0x00FF00}));
+
+    app.host().printer().available = false;
+    group.print();
+    EXPECT_TRUE(app.dismissAlert("打印机无法启动!"));
+    EXPECT_EQ(pages.size(), 2u);
+}
+
 }  // namespace
 }  // namespace kelo
