@@ -53,6 +53,7 @@ protected:
     void beginMouseOver() override;
     void beginMouseOut() override;
     double usableBoxSize(double size) const override { return platform::toInt32(size); }
+    double drawnWidth() const override { return boxSize() + 2 * borderSize(); }
 
     State value_ = State::Off;
 

@@ -58,7 +58,7 @@ void Choice::placeCaption(double inset) {
 }
 
 double Choice::markX() const {
-    if (!hasCaption()) return (width() - boxSize()) / 2;
+    if (!hasCaption()) return (width() - drawnWidth()) / 2 + 1;
     return labelDirection() == HAlign::Right ? kMarkInset : textField().width() + 1;
 }
 

@@ -40,6 +40,8 @@ protected:
 
     virtual void beginClick(PointerEvent& event) = 0;
     virtual double usableBoxSize(double size) const { return size; }
+    /// How wide the mark is drawn, its line included.
+    virtual double drawnWidth() const { return boxSize(); }
     /// In the designer, where a click on the caption is for typing into it.
     bool isBeingEdited() const;
     bool isOnCaption(const PointerEvent& event) const { return &event.target() == &textField(); }
