@@ -1,7 +1,9 @@
 #include "app/rteditor/rt_editor_util.h"
 #include "app/rteditor/rt_editor_viewer.h"
+#include "framework/component/images_viewer.h"
 #include "framework/component/videoplayer/video_player.h"
 #include "framework/component/videoplayer/video_ui.h"
+#include "framework/system/pop_up.h"
 #include "server/files/demo_files.h"
 #include "support/framework/framework_test.h"
 
@@ -117,6 +119,56 @@ TEST_F(RichContent, ReadsBackWhatItShowsWithoutScalingTwice) {
     EXPECT_EQ(blocks[1][1][0]["textFormat"]["size"], Value(14));
     EXPECT_EQ(blocks[1][2], Value("甲"));
     EXPECT_EQ(blocks[2].items(), Array({"video", 7}).items());
+}
+
+using Banner = test::FrameworkTest;
+
+TEST_F(Banner, OpensItsContentAndLeavesTheListAroundItScrolling) {
+    auto& home = blankPage().build<VGroup>(
+        {prop::width = 720, prop::height = 1280, prop::verticalScrollEnabled = true});
+    auto& banner = create<ImagesViewer>(true);
+    banner.setSize(720, 400);
+    banner.setImages(Array{standin::demo::fileId("guide-wide"), standin::demo::fileId("guide-narrow")});
+    Value tapped;
+    banner.setImageClick([&](ImagesViewer&, Image& slot) { tapped = slot.data(); });
+    home.attach(banner);
+    home.build<UIComponent>({prop::height = 2000});
+
+    app.wait(5100);
+    EXPECT_EQ(banner.selectedIndex(), 1);
+    app.drag({360, 300}, {0, -200});
+    EXPECT_EQ(home.verticalScrollPosition(), 0) << "a swipe on the banner is its own";
+    app.wait(100);
+    app.tapAt({360, 200});
+    ASSERT_TRUE(tapped.isNumber());
+
+    auto& body = create<VGroup>();
+    body.setVerticalScrollEnabled(true);
+    auto& viewer = body.build<RTEditorViewer>({prop::width = 720});
+    viewer.setValue(listOf({Array{"text", listOf({formatRun(0, 4, Record{{"bold", true}, {"size", 20}})}),
+                                  "活动安排：周六上午九点，在小区花园一起读绘本。"},
+                            imageBlock("guide-narrow"), Array{"video", "clip.mp4"}}));
+    openTitled("活动详情", body);
+    auto& player = app.find<VideoPlayer>();
+    const QRectF place = test::screenRect(player);
+    EXPECT_EQ(place.size(), QSizeF(680, 200));
+    app.tapAt(player.localToGlobal({20, 20}));
+    app.tap(player.bar().playIcon());
+    app.host().fakeVideo().last().report(platform::VideoMetadata{.duration = 4, .pictureSize = {64, 48}});
+    app.settle();
+    EXPECT_TRUE(app.shows("00:00/00:04"));
+    app.screenshot("banner-content");
+
+    app.tapPicture(VideoUI::fullScreenIconPath);
+    EXPECT_EQ(PopUp::currentPop(), &player);
+    app.back();
+    EXPECT_EQ(test::screenRect(player), place);
+    EXPECT_EQ(player.getParent(), &viewer);
+
+    app.back();
+    EXPECT_TRUE(app.host().fakeVideo().last().closed);
+    app.drag({360, 900}, {0, -300});
+    EXPECT_GT(home.verticalScrollPosition(), 0);
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ TEST_F(Scrolling, SegmentsRowsAndTheBackArrowTakeTaps) {
     app.tap("活动");
     app.tap("活动");
     EXPECT_EQ(app.around<Label>("活动").fontColor(), Theme::systemColor);
+    EXPECT_EQ(app.around<Label>("活动").backgroundAlpha(), 1);
+    EXPECT_EQ(app.around<Label>("活动").backgroundColor(), 0xFFFFFFu);
     EXPECT_EQ(app.around<Label>("全部").backgroundAlpha(), 0);
     app.tap("第2行");
     app.screenshot("framework-page");
