@@ -94,8 +94,10 @@ void UIComponent::visitChild(const Handler& fun, int index) {
     if (!child) return;
     if (const Value& named = fun.toValue(); named.isText()) {
         child->classInfo().bindMethod(named.toString(), *child).call();
+    } else if (const Function function = named.toFunction(); function.parameterCount() == 2) {
+        function.call({*child, index});
     } else {
-        named.toFunction().call({*child, index});
+        function.call({*child});
     }
 }
 

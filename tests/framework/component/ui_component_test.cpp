@@ -73,6 +73,37 @@ TEST_F(Component, HandlersRunInAllTheirForms) {
     EXPECT_FALSE(component.graphics().isEmpty());
 }
 
+TEST_F(Component, WalksVisitAContainersChildrenOnlyAndMayRemoveThem) {
+    auto& group = blankPage().build<VGroup>({prop::backgroundImage = "images/tip.png"});
+    group.addChildToSuper(create<UIComponent>());
+    for (const char* name : {"a", "b", "c", "d"}) group.build<UIComponent>({prop::name = name});
+    const auto names = [&](auto walk, const Handler& visit) {
+        log.clear();
+        (group.*walk)(visit);
+        return log;
+    };
+    const Handler withIndex = [&](UIComponent& child, int index) {
+        log.append(child.name() + QString::number(index));
+    };
+    const Handler withThree = [&](UIComponent& child, const Value& second, const Value& third) {
+        log.append(child.name() + second.toString() + third.toString());
+    };
+    EXPECT_EQ(names(&UIComponent::loopExecute, withIndex), (QStringList{"d3", "c2", "b1", "a0"}));
+    EXPECT_EQ(names(&UIComponent::loopExecute2, withIndex), (QStringList{"a0", "b1", "c2", "d3"}));
+    EXPECT_EQ(names(&UIComponent::loopExecute2, withThree), (QStringList{"a", "b", "c", "d"}));
+
+    group.clearChildrenFromTo(2, 2);
+    EXPECT_EQ(group.numChildren(), 4);
+    UIComponent& b = group.componentAt(1);
+    group.clearChildrenFromTo(1, 3);
+    EXPECT_EQ(names(&UIComponent::loopExecute2, withIndex), (QStringList{"a0", "d1"}));
+    EXPECT_TRUE(b.isDestroyed());
+    EXPECT_EQ(b.parent(), nullptr);
+    group.clearChildren();
+    EXPECT_EQ(group.numChildren(), 0);
+    EXPECT_EQ(group.ownChildren().size(), 4u) << "the picture, the content, the bar and the fixed layer stay";
+}
+
 TEST_F(Component, ClassPathsHaveAShortForm) {
     const std::pair<QString, QString> cases[] = {
         {"Text", "kelo.framework.component.Text"},
