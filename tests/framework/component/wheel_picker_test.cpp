@@ -1,5 +1,7 @@
 #include "framework/component/address_choser.h"
 #include "framework/component/date_choser.h"
+#include "framework/component/form_item.h"
+#include "framework/component/label.h"
 #include "framework/component/number_choser.h"
 #include "framework/system/pop_up.h"
 #include "support/framework/framework_test.h"
@@ -157,6 +159,31 @@ TEST_F(Wheels, ARegionPickerReportsAtOnceUnlessItShowsItsDefault) {
         show(&AddressChoser::selectedAddress, {{"defaultAddress", row.address}, {"level", row.level}});
         EXPECT_EQ(reported, row.reported) << row.address;
     }
+}
+
+TEST_F(Wheels, ARowShowsTheRegionAtOnceAndKeepsWhatIsLeftInThePicker) {
+    QString stored;
+    auto& row = blankPage().build<FormItem>({prop::label = "地址", prop::component = create<Label>()});
+    row.setClick([&] {
+        auto& picker = create<AddressChoser>();
+        picker.setDefaultAddress(stored);
+        picker.setChange([&row](AddressChoser& moved) { row.setValue(moved.selectedAddress2()); });
+        picker.setDisappear([&stored](AddressChoser& closed) { stored = closed.selectedAddress(); });
+        picker.showAtBottom();
+    });
+    app.tap("地址：");
+    EXPECT_EQ(row.getValue(), "上海市长宁区");
+    turnWheel(app, 0, "湖北省");
+    EXPECT_EQ(row.getValue(), "湖北省仙桃市");
+    turnWheels(app, {"湖北省", "武汉市", "江汉区"});
+    EXPECT_EQ(row.getValue(), "武汉市江汉区");
+    test::closePicker(app);
+    EXPECT_EQ(stored, "湖北省/武汉市/江汉区");
+
+    row.setValue("");
+    app.tap("地址：");
+    EXPECT_EQ(wheelEntries(app), QStringList({"湖北省", "武汉市", "江汉区"}));
+    EXPECT_EQ(row.getValue(), "") << "a picker that shows what was stored reports nothing";
 }
 
 TEST_F(Wheels, EveryCityHasDistrictsToOffer) {
