@@ -41,6 +41,7 @@
 #include "framework/component/videoplayer/video_player.h"
 #include "framework/component/videoplayer/video_ui.h"
 #include "framework/db/info.h"
+#include "framework/designer/scan.h"
 #include "framework/reflect/reflect.h"
 #include "framework/system/config.h"
 
@@ -88,6 +89,7 @@ void registerFrameworkClasses() {
     Reflect::add<SliderTrack>();
     Reflect::add<VideoPlayer>();
     Reflect::add<VideoUI>();
+    Reflect::add<Scan>();
     Reflect::add<Page>();
     Reflect::add<PageTop>();
 }

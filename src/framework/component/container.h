@@ -132,7 +132,7 @@ public:
     double printPageHeight() const { return printPageHeight_.value_or(height()); }
     void setPrintPageHeight(double height) { printPageHeight_ = unlessNaN(height); }
     /// Prints the whole content: as one page into the given job, else in pages of the print page size.
-    void print(Print* job = nullptr);
+    void print(Print* job = nullptr) override;
     void _print(UIComponent& view, Print* job = nullptr);
 
 protected:

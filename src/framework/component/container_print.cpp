@@ -25,6 +25,7 @@ void Container::_print(UIComponent& view, Print* job) {
     if (!own.start()) return Alert::show("打印机无法启动!");
 
     const std::optional<QRectF> shown = content_->viewport();
+    view.beginPrint();
     content_->setViewport(QRectF(0, 0, content_->width(), content_->height()));
     // The page size belongs to the container: the view it prints is only its inner layer.
     const double pageWidth = printPageWidth();
@@ -39,6 +40,7 @@ void Container::_print(UIComponent& view, Print* job) {
         }
     }
     own.send();
+    view.endPrint();
     content_->setViewport(shown);
 }
 

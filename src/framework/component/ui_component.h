@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/array_list.h"
 #include "framework/component/event_slots.h"
 #include "framework/component/property_keys.h"
 #include "framework/reflect/class_info.h"
@@ -18,6 +19,7 @@ using platform::PointerEvent;
 
 class Application;
 class IDesign;
+class Print;
 
 /// The base of every visual class.
 ///
@@ -262,13 +264,54 @@ public:
     Color titleColor() const { return titleColor_.value_or(Theme::fontColor); }
     void setTitleColor(Color color) { titleColor_ = color; }
 
-    // ---- Design
+    // ---- Design, printing and stored descriptions, for tools built on the framework; the app uses none
 
     IDesign* design() const;
     void setDesign(IDesign* host);
     /// 0 in the app. Levels 1 and 2 take no input, 2 and 3 show an outline, 3 and 4 tell the host of changes.
     int designMode() const { return designMode_; }
     virtual void setDesignMode(int level);
+    /// Whether the component or an ancestor is in a design mode, or an ancestor belongs to the designer.
+    bool inDesigner() const;
+    /// Whether the point, in the component's coordinates, lies in the selection box. With a host only.
+    bool designModeMouseDown(QPointF point, const PointerEvent* event = nullptr) const;
+    /// As `designModeMouseDown`; on level 2 it also shows the cursor of the zone: an edge resizes, the inside
+    /// moves.
+    bool designModeMouseMove(QPointF point, const PointerEvent* event = nullptr) const;
+    /// Starts a move or a resize by the current cursor.
+    void designModeDrag(QPointF point, PointerEvent& event);
+    /// Applies the properties that the designer changed, and refreshes.
+    virtual void designModePropertyChange(const Value& properties);
+
+    /// The designer's rows for the component's properties.
+    virtual ArrayList propertyList() const;
+    /// Whether the stored description holds the children.
+    virtual bool storeChildren() const;
+    /// The properties of the rows, as deep copies. Without `saveDefault` those at their defaults are left
+    /// out, except the sizes that a description always needs.
+    Record getArgs(bool saveDefault = true) const;
+    /// Sets the properties of the rows back to their defaults, but the value and the position.
+    void setAllDefault();
+    /// Describes the component, and its children where it stores them, as { classPath, args, value,
+    /// childComponents }.
+    Record getStoreData() const;
+    /// Builds the component, and its children, from a description.
+    void setStoreData(const Value& o, bool needClearChildren = false, bool dm = false,
+                      UIComponent* parentUI = nullptr, bool needRefresh = false);
+
+    /// The visibility while the component is printed.
+    bool printVisible() const { return printVisible_.value_or(true); }
+    void setPrintVisible(bool visible) { printVisible_ = visible; }
+    /// Run with (component) when printing begins and ends.
+    const Handler& beginPrintEvent() const { return beginPrintEvent_; }
+    void setBeginPrintEvent(const Handler& handler) { beginPrintEvent_ = handler; }
+    const Handler& endPrintEvent() const { return endPrintEvent_; }
+    void setEndPrintEvent(const Handler& handler) { endPrintEvent_ = handler; }
+    /// Adds the component to the job as a page; without a job, starts one, prints and sends it.
+    virtual void print(Print* job = nullptr);
+    /// Prepare the tree for paper, and restore it.
+    void beginPrint();
+    void endPrint();
 
 protected:
     static std::optional<double> unlessNaN(double number);
@@ -296,6 +339,10 @@ protected:
     /// The standard skin inside `box`: the fill, and a line that lies inside the box when `framed`.
     void drawBox(const QRectF& box, const SkinColors& colors, bool framed, bool roundJoins = true);
     virtual void setDesignModeFilters();
+    /// One step of the drag that `designModeDrag` started.
+    void designModeDraging();
+    /// The common step of `setStoreData`.
+    void _setStoreData(const Value& o, UIComponent* parentUI, bool needRefresh, const Value& childComponents);
 
     // What subclasses need to answer defaults of their own.
     std::optional<double> width_, height_;
@@ -324,6 +371,9 @@ private:
     /// The touch that has begun on the component and may still become a tap; 0 for none.
     int touchBegined_ = 0;
     int designMode_ = 0;
+    bool oldVisibleValue_ = false;
+    std::optional<bool> printVisible_;
+    Handler beginPrintEvent_, endPrintEvent_;
     std::optional<bool> enabled_, menuInvert_, required_, autoDrag_, mouseDragEnabled_, dropEnabled_;
     std::optional<Color> titleColor_;
     std::optional<CornerRadius> cornerRadius_;

@@ -83,13 +83,23 @@ const ClassInfo& UIComponent::staticClass() {
             .property(prop::mouseOverColor, &C::mouseOverColor, &C::setMouseOverColor, &C::mouseOverColor_)
             .property(prop::mouseOverAlpha, &C::mouseOverAlpha, &C::setMouseOverAlpha, &C::mouseOverAlpha_)
             .property(prop::titleColor, &C::titleColor, &C::setTitleColor, &C::titleColor_)
+            // Design and printing
+            .property("inDesigner", &C::inDesigner)
+            .property("propertyList", &C::propertyList)
+            .property("storeChildren", &C::storeChildren)
+            .property("printVisible", &C::printVisible, &C::setPrintVisible, &C::printVisible_)
+            .property("beginPrintEvent", &C::beginPrintEvent, &C::setBeginPrintEvent, &C::beginPrintEvent_)
+            .property("endPrintEvent", &C::endPrintEvent, &C::setEndPrintEvent, &C::endPrintEvent_)
             .method("refresh", &C::refresh)
             .method("drawSkin", &C::drawSkin)
             .method("destory", &C::destory)
             .method("clearChildren", &C::clearChildren)
             .method("setFocus", &C::setFocus)
             .method("beginTouchBegin", &C::beginTouchBegin)
-            .method("beginMouseDown", &C::beginMouseDown);
+            .method("beginMouseDown", &C::beginMouseDown)
+            .method("beginPrint", &C::beginPrint)
+            .method("endPrint", &C::endPrint)
+            .method("setAllDefault", &C::setAllDefault);
     return info;
 }
 
