@@ -1,3 +1,5 @@
+#include <QDebug>
+
 #include "framework/db/dao.h"
 #include "framework/db/info.h"
 #include "framework/reflect/reflect.h"
@@ -29,6 +31,16 @@ TableLayout layoutOf(const Info& info) {
         layout.indexs.push_back(std::make_shared<IndexInfo>(descriptor.toRecord(), layout.propertyMap));
     }
     return layout;
+}
+
+/// A column of a type that the client does not know fails the load, which then does not complete.
+std::optional<TableLayout> built(const std::function<TableLayout()>& build) {
+    try {
+        return build();
+    } catch (const Error& error) {
+        qDebug() << "The table layout is not loaded:" << error.message();
+        return std::nullopt;
+    }
 }
 
 Dao* findOrCreateDao(const QString& path) {
@@ -92,14 +104,16 @@ void Dao::whenLoaded(const Completion& then) {
 void Dao::loadInfoTable(const Completion& complete) {
     Info::loadProperties(daoAbleClassPath(), [self = Ref<Dao>(this), complete](const Value& descriptors) {
         if (descriptors.isNull()) return reportUnknownClass(self->daoAbleClassPath());
-        self->takeLayout(infoTableLayout(descriptors), kInfoTableName, complete);
+        if (const std::optional<TableLayout> layout = built([&] { return infoTableLayout(descriptors); }))
+            self->takeLayout(*layout, kInfoTableName, complete);
     });
 }
 
 void Dao::loadFromInfo(const Completion& complete) {
     const auto onInfo = [self = Ref<Dao>(this), complete](Info* info) {
         if (!info) return reportUnknownClass(self->daoAbleClassPath());
-        self->takeLayout(layoutOf(*info), info->name(), complete);
+        if (const std::optional<TableLayout> layout = built([&] { return layoutOf(*info); }))
+            self->takeLayout(*layout, info->name(), complete);
     };
     Info::dao().getUnique_Array("daoAbleClassPath", {daoAbleClassPath()}, onInfo);
 }

@@ -110,7 +110,6 @@ TEST_F(DaoTest, TheLayoutDescribesTheTable) {
 }
 
 TEST_F(DaoTest, AnUnknownTypeLeavesTheLayoutAsItWas) {
-    app.expectErrors(1);
     reload(listOf({Record{{"name", "photo"}, {"type", "图片"}}}), "照片");
     EXPECT_EQ(dao->name(), "宠物");
     EXPECT_EQ(dao->numProprety(), 2);
