@@ -206,6 +206,8 @@ TEST_F(DesignTest, ChildrenAreDescribedAndBuiltInOrder) {
 
 TEST_F(DesignTest, TheSelectionShowsWhatADragWouldDo) {
     UIComponent& box = selectOne();
+    app.screenshot("design-selection");
+    EXPECT_EQ(app.colorAt(box.localToGlobal({-2, 25})), 0x7F7FFFu) << "the outline, half blue on white";
     EXPECT_FALSE(box.mouseEnabled());
     EXPECT_TRUE(box.inDesigner());
 
