@@ -238,7 +238,9 @@ TEST(UIProperties, AnyTruthyValueAsksForTheEditablePropertiesButton) {
         const ArrayList rows =
             UIProperties::workFlowTaskNode({false, flag, false, false, false, false, false});
         EXPECT_EQ(rows.length(), given ? 1 : 0) << spelt(flag).toStdString();
-        if (given) EXPECT_EQ(rows.getItemAt(0)["value"], "设置");
+        if (given) {
+            EXPECT_EQ(rows.getItemAt(0)["value"], "设置");
+        }
     }
 }
 
