@@ -207,7 +207,7 @@ ArrayList itemsOf(Items items) {
 
 // ---- The tables
 
-struct FlagSpec {
+struct FlagLine {
     const char* name;
     bool byDefault;
 };
@@ -215,7 +215,7 @@ struct FlagSpec {
 /// A row whose `flag` is this one is always given.
 constexpr const char* kNoFlag = "";
 
-struct RowSpec {
+struct RowLine {
     const char* key;
     /// Null for a row without a caption.
     const char* label;
@@ -230,9 +230,9 @@ struct RowSpec {
     const char* unless = nullptr;
 };
 
-struct BuilderSpec {
-    std::vector<FlagSpec> flags;
-    std::vector<RowSpec> rows;
+struct BuilderTable {
+    std::vector<FlagLine> flags;
+    std::vector<RowLine> rows;
     /// Stamped on every row that has no group of its own; null for none.
     const char* group = nullptr;
     /// The flag that may be a ready row, given in place of the row that it guards.
@@ -240,12 +240,12 @@ struct BuilderSpec {
 };
 
 /// Flag names in their order, each run with one default.
-std::vector<FlagSpec> flags(std::initializer_list<std::pair<std::initializer_list<const char*>, bool>> runs) {
-    std::vector<FlagSpec> specs;
+std::vector<FlagLine> flags(std::initializer_list<std::pair<std::initializer_list<const char*>, bool>> runs) {
+    std::vector<FlagLine> lines;
     for (const auto& [names, byDefault] : runs) {
-        for (const char* name : names) specs.push_back({name, byDefault});
+        for (const char* name : names) lines.push_back({name, byDefault});
     }
-    return specs;
+    return lines;
 }
 
 const Settings kWide{{"dropListEnabled", false}, {"maximum", 10000}};
@@ -289,8 +289,8 @@ Settings plus(Settings settings, const Settings& more) {
 using E = Editor;
 using I = Items;
 
-const BuilderSpec& basicSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& basicTable() {
+    static const BuilderTable table{
         flags({{{"x", "y", "width", "height", "complex", "value", "valueField", "enabled", "visible", "reg",
                  "printVisible", "required", "validateTip", "click", "change", "title", "titleColor"},
                 true},
@@ -327,11 +327,11 @@ const BuilderSpec& basicSpec() {
         },
         "基本属性",
         "value"};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& skinSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& skinTable() {
+    static const BuilderTable table{
         flags({{{"background", "backgroundColor", "backgroundAlpha", "border", "borderColor", "borderAlpha",
                  "borderSize", "cornerRadius", "mouseOverColor", "mouseOverAlpha"},
                 true}}),
@@ -348,11 +348,11 @@ const BuilderSpec& skinSpec() {
             {"mouseOverAlpha", "经过透明度", E::Number, kAlpha},
         },
         "外观"};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& textSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& textTable() {
+    static const BuilderTable table{
         flags({{{"fontFamily",
                  "fontSize",
                  "fontColor",
@@ -405,11 +405,11 @@ const BuilderSpec& textSpec() {
             {"decimalDigits", "小数位数", E::Number, {{"stepSize", 1}, {"minimum", 0}, {"maximum", 10}}},
         },
         "文本"};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& layOutSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& layOutTable() {
+    static const BuilderTable table{
         flags({{{"top", "bottom", "left", "right"}, true},
                {{"verticalAlign", "horizontalAlign", "gap", "orientation", "gridVGap", "gridHGap",
                  "gridWidth", "gridHeight", "gridVerticalAlign", "gridHorizontalAlign", "fillMode"},
@@ -432,21 +432,21 @@ const BuilderSpec& layOutSpec() {
             {"fillMode", "填充模式", E::Choice, {}, I::FillModes},
         },
         "布局"};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& selectedNumSpec() {
-    static const BuilderSpec spec{flags({{{"minSelected", "maxSelected"}, true}}),
-                                  {
-                                      {"minSelected", "最小个数", E::Number, upTo(50)},
-                                      {"maxSelected", "最大个数", E::Number, upTo(200)},
-                                  },
-                                  "选中个数"};
-    return spec;
+const BuilderTable& selectedNumTable() {
+    static const BuilderTable table{flags({{{"minSelected", "maxSelected"}, true}}),
+                                    {
+                                        {"minSelected", "最小个数", E::Number, upTo(50)},
+                                        {"maxSelected", "最大个数", E::Number, upTo(200)},
+                                    },
+                                    "选中个数"};
+    return table;
 }
 
-const BuilderSpec& checkBoxAndRadioButtonSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& checkBoxAndRadioButtonTable() {
+    static const BuilderTable table{
         flags({{{"labelDirection", "label"}, true}, {{"chineseMode", "allowNull"}, false}}),
         {
             {"labelDirection", "标签方位", E::Choice, {}, I::LabelSide, nullptr, "外观"},
@@ -454,11 +454,11 @@ const BuilderSpec& checkBoxAndRadioButtonSpec() {
             {"chineseMode", "中文模式", E::Switch, {}, I::None, nullptr, "基本属性"},
             {"allowNull", "允许空", E::Switch, {}, I::None, nullptr, "基本属性"},
         }};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& dataProviderPropertiesSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& dataProviderPropertiesTable() {
+    static const BuilderTable table{
         flags({{{"dataProvider", "itemValueField", "itemLabelField", "itemIconField", "itemNumber",
                  "defaultSelectedIndex", "defaultText"},
                 true},
@@ -477,11 +477,11 @@ const BuilderSpec& dataProviderPropertiesSpec() {
             {"itemRenderer", nullptr, E::None},
         },
         "数据源"};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& numericStepperPropertiesSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& numericStepperPropertiesTable() {
+    static const BuilderTable table{
         flags({{{"dropListEnabled", "maximum", "minimum", "stepSize", "unit"}, true}}),
         {
             {"dropListEnabled", "下拉表形式", E::Switch},
@@ -491,37 +491,37 @@ const BuilderSpec& numericStepperPropertiesSpec() {
             {"unit", "单位", E::Text},
         },
         "文本"};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& appSpec() {
-    static const BuilderSpec spec{flags({{{"mainMenu", "mainMenuStyle"}, true}}),
-                                  {
-                                      {"mainMenu", "主菜单", E::Text},
-                                      {"mainMenuStyle", "主菜单样式", E::Text},
-                                  },
-                                  "应用属性"};
-    return spec;
+const BuilderTable& appTable() {
+    static const BuilderTable table{flags({{{"mainMenu", "mainMenuStyle"}, true}}),
+                                    {
+                                        {"mainMenu", "主菜单", E::Text},
+                                        {"mainMenuStyle", "主菜单样式", E::Text},
+                                    },
+                                    "应用属性"};
+    return table;
 }
 
-const BuilderSpec& switchSpec() {
-    static const BuilderSpec spec{flags({{{"trueLabel", "falseLabel"}, true}}),
-                                  {
-                                      {"trueLabel", "true标签", E::Text, kNoTip},
-                                      {"falseLabel", "false标签", E::Text, kNoTip},
-                                  },
-                                  "文本"};
-    return spec;
+const BuilderTable& switchTable() {
+    static const BuilderTable table{flags({{{"trueLabel", "falseLabel"}, true}}),
+                                    {
+                                        {"trueLabel", "true标签", E::Text, kNoTip},
+                                        {"falseLabel", "false标签", E::Text, kNoTip},
+                                    },
+                                    "文本"};
+    return table;
 }
 
-const BuilderSpec& textInputPropertiesSpec() {
-    static const BuilderSpec spec{flags({{{"signStyle"}, true}}),
-                                  {{"signStyle", "签名样式", E::Switch, {}, I::None, nullptr, "外观"}}};
-    return spec;
+const BuilderTable& textInputPropertiesTable() {
+    static const BuilderTable table{flags({{{"signStyle"}, true}}),
+                                    {{"signStyle", "签名样式", E::Switch, {}, I::None, nullptr, "外观"}}};
+    return table;
 }
 
-const BuilderSpec& comboBoxAndNumericStepperSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& comboBoxAndNumericStepperTable() {
+    static const BuilderTable table{
         flags({{{"wayOfGetValue"}, false},
                {{"buttonColor", "buttonAlpha", "dropListEnabled", "popUpWidth"}, true}}),
         {
@@ -531,11 +531,11 @@ const BuilderSpec& comboBoxAndNumericStepperSpec() {
             {"dropListEnabled", "下拉列表", E::Switch, {}, I::None, nullptr, "外观"},
             {"popUpWidth", "选择框宽度", E::Number, upTo(300), I::None, nullptr, "外观"},
         }};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& cascadeSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& cascadeTable() {
+    static const BuilderTable table{
         flags({{{"rowHeight", "labelWidth", "comboBoxWidth", "horizontalGap", "verticalGap", "comboBoxAlpha"},
                 true},
                {{"level"}, false}}),
@@ -548,11 +548,11 @@ const BuilderSpec& cascadeSpec() {
             {"comboBoxAlpha", "组件透明度", E::Number, kAlpha, I::None, nullptr, "外观"},
             {"level", "级别", E::Number, {{"minimum", 1}, {"maximum", 10}}, I::None, nullptr, "数据源"},
         }};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& dateFieldPropertiesSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& dateFieldPropertiesTable() {
+    static const BuilderTable table{
         flags({{{"formatString", "minDate", "maxDate", "isShowTodayDate", "iconVisible"}, true}}),
         {
             {"formatString", "日期格式", E::Choice, {}, I::DatePatterns},
@@ -562,11 +562,11 @@ const BuilderSpec& dateFieldPropertiesSpec() {
             {"iconVisible", "显示图标", E::Switch},
         },
         "文本"};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& linePropertiesSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& linePropertiesTable() {
+    static const BuilderTable table{
         flags({{{"lineColor", "lineWeight", "lineAlpha", "direction"}, true}}),
         {
             {"lineColor", "线条颜色", E::Colour, {}, I::None, nullptr, "外观"},
@@ -574,11 +574,11 @@ const BuilderSpec& linePropertiesSpec() {
             {"lineAlpha", "线条透明度", E::Number, kFraction, I::None, nullptr, "外观"},
             {"direction", "线条方向", E::Choice, {}, I::LineDirection, nullptr, "外观"},
         }};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& workFlowNodeSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& workFlowNodeTable() {
+    static const BuilderTable table{
         flags({{{"id", "afterServerAction", "afterClientAction", "arrowOutsId"}, true}}),
         {
             {"id", nullptr, E::None},
@@ -587,17 +587,17 @@ const BuilderSpec& workFlowNodeSpec() {
             {"arrowOutsId", nullptr, E::None},
         },
         "流程属性"};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& workFlowSelectNodeSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& workFlowSelectNodeTable() {
+    static const BuilderTable table{
         flags({{{"resultField"}, true}}), {{"resultField", "结果字段", E::FieldChoice}}, "流程属性"};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& workFlowArrowSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& workFlowArrowTable() {
+    static const BuilderTable table{
         flags({{{"id", "condition", "endComponentId", "arrowColor", "labelXY"}, true}}),
         {
             {"id", nullptr, E::None},
@@ -607,46 +607,46 @@ const BuilderSpec& workFlowArrowSpec() {
             {"arrowColor", "连接线颜色", E::Colour},
         },
         "流程属性"};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& scanSpec() {
-    static const BuilderSpec spec{flags({{{"labelWidth", "buttonClick", "buttonLabels", "buttonGap",
-                                           "buttonWidth", "labelName", "gap", "editable"},
-                                          true}}),
-                                  {
-                                      {"labelWidth", "标签宽", E::Number, kWide},
-                                      {"labelName", "标签值", E::Text},
-                                      {"buttonLabels", "按钮标签", E::Text, kNoTip},
-                                      {"buttonClick", "点击方法", E::Text},
-                                      {"buttonGap", "按钮间隔", E::Number, upTo(20)},
-                                      {"buttonWidth", "按钮宽", E::Number, kWide},
-                                      {"gap", "输入框间隔", E::Number, upTo(20)},
-                                      {"editable", "编辑", E::Switch},
-                                  },
-                                  "浏览属性"};
-    return spec;
+const BuilderTable& scanTable() {
+    static const BuilderTable table{flags({{{"labelWidth", "buttonClick", "buttonLabels", "buttonGap",
+                                             "buttonWidth", "labelName", "gap", "editable"},
+                                            true}}),
+                                    {
+                                        {"labelWidth", "标签宽", E::Number, kWide},
+                                        {"labelName", "标签值", E::Text},
+                                        {"buttonLabels", "按钮标签", E::Text, kNoTip},
+                                        {"buttonClick", "点击方法", E::Text},
+                                        {"buttonGap", "按钮间隔", E::Number, upTo(20)},
+                                        {"buttonWidth", "按钮宽", E::Number, kWide},
+                                        {"gap", "输入框间隔", E::Number, upTo(20)},
+                                        {"editable", "编辑", E::Switch},
+                                    },
+                                    "浏览属性"};
+    return table;
 }
 
-const BuilderSpec& workFlowTaskNodeSpec() {
-    static const BuilderSpec spec{flags({{{"executor", "editPropertyList", "viewPath", "effectTime",
-                                           "autoSubmit", "needVerifyPassword2", "requestToReview"},
-                                          true}}),
-                                  {
-                                      {"executor", "执行人", E::Choice},
-                                      {"editPropertyList", "可编辑属性", E::Button},
-                                      {"viewPath", "表单路径", E::Browse, pathSettings()},
-                                      {"effectTime", "有效期", E::Number},
-                                      {"autoSubmit", "自动提交", E::Switch},
-                                      {"needVerifyPassword2", "密码验证", E::Switch},
-                                      {"requestToReview", "请求审核", E::Switch},
-                                  },
-                                  "流程属性"};
-    return spec;
+const BuilderTable& workFlowTaskNodeTable() {
+    static const BuilderTable table{flags({{{"executor", "editPropertyList", "viewPath", "effectTime",
+                                             "autoSubmit", "needVerifyPassword2", "requestToReview"},
+                                            true}}),
+                                    {
+                                        {"executor", "执行人", E::Choice},
+                                        {"editPropertyList", "可编辑属性", E::Button},
+                                        {"viewPath", "表单路径", E::Browse, pathSettings()},
+                                        {"effectTime", "有效期", E::Number},
+                                        {"autoSubmit", "自动提交", E::Switch},
+                                        {"needVerifyPassword2", "密码验证", E::Switch},
+                                        {"requestToReview", "请求审核", E::Switch},
+                                    },
+                                    "流程属性"};
+    return table;
 }
 
-const BuilderSpec& workFlowSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& workFlowTable() {
+    static const BuilderTable table{
         flags({{{"resultField", "viewPath", "executorList"}, true}}),
         {
             {"executorList", "执行人列表", E::Button},
@@ -654,11 +654,11 @@ const BuilderSpec& workFlowSpec() {
             {"resultField", "结果字段", E::FieldChoice},
         },
         "流程属性"};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& mediaSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& mediaTable() {
+    static const BuilderTable table{
         flags({{{"volume", "muted", "loop", "autoPlay", "bufferTime"}, true}}),
         {
             {"volume", "音量", E::Number, kAlpha},
@@ -668,11 +668,11 @@ const BuilderSpec& mediaSpec() {
             {"bufferTime", "缓冲时间(秒)", E::Number, {{"minimum", 1}, {"maximum", 60}, {"stepSize", 1}}},
         },
         "媒体属性"};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& iconSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& iconTable() {
+    static const BuilderTable table{
         flags({{{"icon", "autoSelectMode", "direction", "selected", "iconFillMode", "checkColor", "needCheck",
                  "selectedColor", "selectedAlpha", "selectedFontColor", "iconVerticalAlign",
                  "iconHorizontalAlign", "selectedChange", "targetColor"},
@@ -708,18 +708,18 @@ const BuilderSpec& iconSpec() {
             {"selectedTargetColor", "选中图标颜色", E::Colour},
         },
         "图标属性"};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& imageReaderSpec() {
-    static const BuilderSpec spec{flags({{{"buttonHeight", "buttonWidth", "buttons"}, true}}),
-                                  {
-                                      {"buttonHeight", "按钮高度", E::Number, kWide},
-                                      {"buttonWidth", "按钮宽度", E::Number, kWide},
-                                      {"buttons", "按钮", E::Button},
-                                  },
-                                  "基本属性"};
-    return spec;
+const BuilderTable& imageReaderTable() {
+    static const BuilderTable table{flags({{{"buttonHeight", "buttonWidth", "buttons"}, true}}),
+                                    {
+                                        {"buttonHeight", "按钮高度", E::Number, kWide},
+                                        {"buttonWidth", "按钮宽度", E::Number, kWide},
+                                        {"buttons", "按钮", E::Button},
+                                    },
+                                    "基本属性"};
+    return table;
 }
 
 /// The keys of one scroll axis.
@@ -733,7 +733,7 @@ struct AxisKeys {
 };
 
 /// The twin builders of the two scroll axes.
-BuilderSpec axisSpec(const AxisKeys& keys, const char* group) {
+BuilderTable axisTable(const AxisKeys& keys, const char* group) {
     const auto& [line, page, policy, position, acceleration, offRoll] = keys;
     return {flags({{{line, page, policy, position, acceleration, offRoll}, true}}),
             {
@@ -747,24 +747,24 @@ BuilderSpec axisSpec(const AxisKeys& keys, const char* group) {
             group};
 }
 
-const BuilderSpec& horizontalContainerSpec() {
-    static const BuilderSpec spec =
-        axisSpec({"horizontalLineScrollSize", "horizontalPageScrollSize", "horizontalScrollPolicy",
-                  "horizontalScrollPosition", "horizontalAcceleration", "allowHorizontalOffRoll"},
-                 "水平滚动条");
-    return spec;
+const BuilderTable& horizontalContainerTable() {
+    static const BuilderTable table =
+        axisTable({"horizontalLineScrollSize", "horizontalPageScrollSize", "horizontalScrollPolicy",
+                   "horizontalScrollPosition", "horizontalAcceleration", "allowHorizontalOffRoll"},
+                  "水平滚动条");
+    return table;
 }
 
-const BuilderSpec& verticalContainerSpec() {
-    static const BuilderSpec spec =
-        axisSpec({"verticalLineScrollSize", "verticalPageScrollSize", "verticalScrollPolicy",
-                  "verticalScrollPosition", "verticalAcceleration", "allowVerticalOffRoll"},
-                 "垂直滚动条");
-    return spec;
+const BuilderTable& verticalContainerTable() {
+    static const BuilderTable table =
+        axisTable({"verticalLineScrollSize", "verticalPageScrollSize", "verticalScrollPolicy",
+                   "verticalScrollPosition", "verticalAcceleration", "allowVerticalOffRoll"},
+                  "垂直滚动条");
+    return table;
 }
 
-const BuilderSpec& scrollSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& scrollTable() {
+    static const BuilderTable table{
         flags({{{"direction", "lineScrollSize", "maxScrollPosition", "minScrollPosition", "pageScrollSize",
                  "pageSize", "scrollPosition", "contentWidth", "contentHeight"},
                 true}}),
@@ -779,11 +779,11 @@ const BuilderSpec& scrollSpec() {
             {"contentWidth", "容器宽度", E::Number, wideUpTo(20000)},
             {"contentHeight", "容器高度", E::Number, wideUpTo(20000)},
         }};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& betweenSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& betweenTable() {
+    static const BuilderTable table{
         flags({{{"type"}, false},
                {{"startLabel", "endLabel", "startMin", "startMax", "endMin", "endMax", "needButtonIcon",
                  "dateFormatString", "numStepSize", "startValueField", "endValueField", "labelWidth",
@@ -804,23 +804,23 @@ const BuilderSpec& betweenSpec() {
             {"validateDoubleComponent", "验证双组件", E::Switch},
         },
         "区间属性"};
-    return spec;
+    return table;
 }
 
 /// A row of the data viewer: a switch unless told otherwise, given without a flag.
-RowSpec viewRow(const char* key, const char* label, Editor editor = E::Switch, Settings settings = {},
+RowLine viewRow(const char* key, const char* label, Editor editor = E::Switch, Settings settings = {},
                 Items items = I::None) {
     return {key, label, editor, std::move(settings), items, kNoFlag};
 }
 
-RowSpec headRow(const char* key, const char* label, Editor editor = E::Switch, Settings settings = {},
+RowLine headRow(const char* key, const char* label, Editor editor = E::Switch, Settings settings = {},
                 Items items = I::None) {
     return {key, label, editor, std::move(settings), items, kNoFlag, "数据表头属性"};
 }
 
-const BuilderSpec& dataViewerSpec() {
+const BuilderTable& dataViewerTable() {
     const Settings freeText{{"border", true}, {"oftenValidateAbled", false}};
-    static const BuilderSpec spec{
+    static const BuilderTable table{
         flags({{{"dataProvider", "headProvider"}, true},
                {{"showSearchFormOnTop", "showSearchAsIndexFormOnTop"}, false}}),
         {
@@ -902,11 +902,11 @@ const BuilderSpec& dataViewerSpec() {
             headRow("headRightMargin", "文本右边距", E::Number, upTo(50)),
         },
         "数据视图属性"};
-    return spec;
+    return table;
 }
 
-const BuilderSpec& daoAbleViewerSpec() {
-    static const BuilderSpec spec{
+const BuilderTable& daoAbleViewerTable() {
+    static const BuilderTable table{
         flags({{{"showSearchMenu", "searchClick", "showDataOnRefresh", "daoAbleClassPath", "excelHasKuid",
                  "showSearchAsIndexMenu", "useDaoExportExcel"},
                 true}}),
@@ -919,47 +919,47 @@ const BuilderSpec& daoAbleViewerSpec() {
             {"useDaoExportExcel", "Dao导Excel", E::Switch},
         },
         "数据视图属性"};
-    return spec;
+    return table;
 }
 
 // ---- Building
 
-Record makeRow(const RowSpec& spec) {
-    Record args{{"valueField", spec.key}};
-    for (const auto& [key, value] : standardSettings(spec.editor)) args.set(key, value);
-    for (const auto& [key, value] : spec.settings) {
+Record makeRow(const RowLine& table) {
+    Record args{{"valueField", table.key}};
+    for (const auto& [key, value] : standardSettings(table.editor)) args.set(key, value);
+    for (const auto& [key, value] : table.settings) {
         if (value.isAbsent()) {
             args.remove(key);
         } else {
             args.set(key, value);
         }
     }
-    if (spec.editor == Editor::Choice && spec.items != Items::None)
-        args.set("dataProvider", itemsOf(spec.items));
+    if (table.editor == Editor::Choice && table.items != Items::None)
+        args.set("dataProvider", itemsOf(table.items));
 
     Record row;
-    if (spec.label) row.set("label", spec.label);
-    if (const char* classPath = classPathOf(spec.editor)) row.set("classPath", classPath);
+    if (table.label) row.set("label", table.label);
+    if (const char* classPath = classPathOf(table.editor)) row.set("classPath", classPath);
     row.set("args", args);
-    if (spec.editor == Editor::Button) row.set("value", "设置");
-    if (spec.group) row.set("propertiesGroup", spec.group);
+    if (table.editor == Editor::Button) row.set("value", "设置");
+    if (table.group) row.set("propertiesGroup", table.group);
     return row;
 }
 
-ArrayList build(const BuilderSpec& spec, const Flags& given) {
+ArrayList build(const BuilderTable& table, const Flags& given) {
     QHash<QString, Value> flagValues;
-    for (int at = 0; at < std::ssize(spec.flags); ++at) {
-        const FlagSpec& flag = spec.flags[at];
+    for (int at = 0; at < std::ssize(table.flags); ++at) {
+        const FlagLine& flag = table.flags[at];
         flagValues.insert(flag.name, given.resolve(flag.name, at, flag.byDefault));
     }
 
     ArrayList rows;
     const ArrayList stamped;
-    for (const RowSpec& row : spec.rows) {
+    for (const RowLine& row : table.rows) {
         const QString flagName = row.flag ? row.flag : row.key;
         const Value flag = flagName.isEmpty() ? Value(true) : flagValues.value(flagName);
         if (row.unless && flagValues.value(row.unless).toBool()) continue;
-        if (spec.takesRow && flagName == spec.takesRow && flag.isRecord()) {
+        if (table.takesRow && flagName == table.takesRow && flag.isRecord()) {
             rows.addItem(flag);
             stamped.addItem(flag);
             continue;
@@ -969,7 +969,7 @@ ArrayList build(const BuilderSpec& spec, const Flags& given) {
         rows.addItem(made);
         if (!row.group) stamped.addItem(made);
     }
-    if (spec.group) UIProperties::setPropretiesGroup(stamped, spec.group);
+    if (table.group) UIProperties::setPropretiesGroup(stamped, table.group);
     return rows;
 }
 
@@ -979,41 +979,41 @@ void UIProperties::setPropretiesGroup(const ArrayList& arr, const QString& group
     for (const Value& row : arr) row.set("propertiesGroup", groupName);
 }
 
-#define KELO_BUILDER(name, spec)                       \
+#define KELO_BUILDER(name, table)                      \
     ArrayList UIProperties::name(const Flags& flags) { \
-        return build(spec(), flags);                   \
+        return build(table(), flags);                  \
     }
 
-KELO_BUILDER(basic, basicSpec)
-KELO_BUILDER(skin, skinSpec)
-KELO_BUILDER(text, textSpec)
-KELO_BUILDER(layOut, layOutSpec)
-KELO_BUILDER(selectedNum, selectedNumSpec)
-KELO_BUILDER(checkBoxAndRadioButton, checkBoxAndRadioButtonSpec)
-KELO_BUILDER(dataProviderProperties, dataProviderPropertiesSpec)
-KELO_BUILDER(numericStepperProperties, numericStepperPropertiesSpec)
-KELO_BUILDER(textInputProperties, textInputPropertiesSpec)
-KELO_BUILDER(scan, scanSpec)
-KELO_BUILDER(media, mediaSpec)
-KELO_BUILDER(icon, iconSpec)
-KELO_BUILDER(horizontalContainer, horizontalContainerSpec)
-KELO_BUILDER(verticalContainer, verticalContainerSpec)
-KELO_BUILDER(app, appSpec)
-KELO_BUILDER(Switch, switchSpec)
-KELO_BUILDER(comboBoxAndNumericStepper, comboBoxAndNumericStepperSpec)
-KELO_BUILDER(cascade, cascadeSpec)
-KELO_BUILDER(dateFieldProperties, dateFieldPropertiesSpec)
-KELO_BUILDER(lineProperties, linePropertiesSpec)
-KELO_BUILDER(workFlowNode, workFlowNodeSpec)
-KELO_BUILDER(workFlowSelectNode, workFlowSelectNodeSpec)
-KELO_BUILDER(workFlowArrow, workFlowArrowSpec)
-KELO_BUILDER(workFlowTaskNode, workFlowTaskNodeSpec)
-KELO_BUILDER(workFlow, workFlowSpec)
-KELO_BUILDER(imageReader, imageReaderSpec)
-KELO_BUILDER(scroll, scrollSpec)
-KELO_BUILDER(between, betweenSpec)
-KELO_BUILDER(dataViewer, dataViewerSpec)
-KELO_BUILDER(daoAbleViewer, daoAbleViewerSpec)
+KELO_BUILDER(basic, basicTable)
+KELO_BUILDER(skin, skinTable)
+KELO_BUILDER(text, textTable)
+KELO_BUILDER(layOut, layOutTable)
+KELO_BUILDER(selectedNum, selectedNumTable)
+KELO_BUILDER(checkBoxAndRadioButton, checkBoxAndRadioButtonTable)
+KELO_BUILDER(dataProviderProperties, dataProviderPropertiesTable)
+KELO_BUILDER(numericStepperProperties, numericStepperPropertiesTable)
+KELO_BUILDER(textInputProperties, textInputPropertiesTable)
+KELO_BUILDER(scan, scanTable)
+KELO_BUILDER(media, mediaTable)
+KELO_BUILDER(icon, iconTable)
+KELO_BUILDER(horizontalContainer, horizontalContainerTable)
+KELO_BUILDER(verticalContainer, verticalContainerTable)
+KELO_BUILDER(app, appTable)
+KELO_BUILDER(Switch, switchTable)
+KELO_BUILDER(comboBoxAndNumericStepper, comboBoxAndNumericStepperTable)
+KELO_BUILDER(cascade, cascadeTable)
+KELO_BUILDER(dateFieldProperties, dateFieldPropertiesTable)
+KELO_BUILDER(lineProperties, linePropertiesTable)
+KELO_BUILDER(workFlowNode, workFlowNodeTable)
+KELO_BUILDER(workFlowSelectNode, workFlowSelectNodeTable)
+KELO_BUILDER(workFlowArrow, workFlowArrowTable)
+KELO_BUILDER(workFlowTaskNode, workFlowTaskNodeTable)
+KELO_BUILDER(workFlow, workFlowTable)
+KELO_BUILDER(imageReader, imageReaderTable)
+KELO_BUILDER(scroll, scrollTable)
+KELO_BUILDER(between, betweenTable)
+KELO_BUILDER(dataViewer, dataViewerTable)
+KELO_BUILDER(daoAbleViewer, daoAbleViewerTable)
 
 #undef KELO_BUILDER
 
