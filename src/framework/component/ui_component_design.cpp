@@ -170,7 +170,7 @@ void UIComponent::designModeDrag(QPointF point, PointerEvent& event) {
         farSide = true;
         proxy.moveTo(rightEdge(), bottomEdge());
     } else if (cursor == Cursor::rightTop_leftBottom) {
-        farSide = right && !below;
+        farSide = right && point.y() < height() / 2;
         farSide ? proxy.setX(rightEdge()) : proxy.setY(bottomEdge());
     }
 

@@ -256,6 +256,25 @@ TEST_F(DesignTest, ADragOnAnEdgeResizesAndTellsTheHost) {
     EXPECT_EQ(box.position(), QPointF(290, 400)) << "the host moves all";
 }
 
+TEST_F(DesignTest, EachEdgeAndCornerResizesItsOwnWay) {
+    const struct {
+        QPointF from;
+        QPointF by;
+        QRectF after;
+    } drags[] = {
+        {{50, 50}, {7, 30}, {200, 300, 100, 80}},    {{50, 0}, {0, -20}, {200, 280, 100, 70}},
+        {{100, 50}, {10, 20}, {200, 300, 110, 70}},  {{0, 0}, {10, 10}, {210, 310, 90, 40}},
+        {{100, 0}, {10, 10}, {200, 310, 110, 40}},   {{0, 50}, {10, 10}, {210, 300, 90, 60}},
+        {{50, 25}, {-30, 100}, {170, 400, 100, 50}},
+    };
+    for (const auto& [from, by, after] : drags) {
+        UIComponent& box = selectOne();
+        dragFrom(box, from, by);
+        EXPECT_EQ(QRectF(box.position(), QSizeF(box.width(), box.height())), after)
+            << from.x() << "," << from.y();
+    }
+}
+
 TEST_F(DesignTest, ATallContainerPrintsInPages) {
     auto& list = blankPage().build<VGroup>({prop::width = 300, prop::height = 200, {"printPageHeight", 200}});
     for (int at = 0; at < 5; ++at) {
