@@ -2,10 +2,12 @@
 
 #include "framework/component/container.h"
 #include "framework/component/icon.h"
+#include "framework/component/image.h"
 #include "framework/component/link_button.h"
 #include "framework/component/text.h"
 #include "framework/db/table_test.h"
 #include "framework/reflect/component_source.h"
+#include "framework/reflect/describe.h"
 #include "framework/reflect/reflect.h"
 #include "support/framework/framework_test.h"
 
@@ -158,6 +160,26 @@ TEST_F(ScanTest, TheIconRowMakesABrowseField) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(spelt(holder().getValue(Record())), "{icon:'images/tip.png'}");
     app.screenshot("browse-field");
+}
+
+TEST_F(ScanTest, ABrowseButtonAsksTheProgramsFileChooser) {
+    struct Chooser {};
+    static QStringList asked;
+    static const ClassInfo chooser =
+        Describe<Chooser>("kelo.framework.file.AFile")
+            .staticFunction("selectFilePath", [](const Value& first, const Value& second,
+                                                 const Function& chosen, const Value& extensions) {
+                asked.append(spelt(first) + spelt(second) + spelt(extensions));
+                chosen.call({"photos/a.png"});
+            });
+    Reflect::add(chooser);
+
+    const Value row = create<Image>().propertyList().getItemByField("label", "值");
+    Scan& field = show(row["args"].toRecord());
+    app.tap("浏览");
+    EXPECT_EQ(asked, QStringList{"''''<'jpg','jpeg','png','gif'>"});
+    EXPECT_EQ(spelt(holder().getValue(Record())), "{value:'photos/a.png'}");
+    EXPECT_EQ(field.getValue(), "photos/a.png");
 }
 
 }  // namespace
