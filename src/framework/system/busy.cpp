@@ -43,6 +43,11 @@ void Busy::close() {
     timer_.stop();
 }
 
+void Busy::setTextStoreData(const Value& description) {
+    text_->setStoreData(description);
+    text_->refresh();
+}
+
 void Busy::refresh() {
     Overlay::refresh();
     layout();

@@ -20,6 +20,8 @@ public:
 
     void show(Color color = kDotColor, bool showText = false);
     void close();
+    /// Gives the text under the spinner a stored description, and redraws it.
+    void setTextStoreData(const Value& description);
 
     void refresh() override;
     void layout() override;

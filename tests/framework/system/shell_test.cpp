@@ -1,6 +1,7 @@
 #include "framework/component/drag_manager.h"
 #include "framework/component/label.h"
 #include "framework/component/page.h"
+#include "framework/component/text.h"
 #include "framework/system/alert.h"
 #include "framework/system/alert_box.h"
 #include "framework/system/application.h"
@@ -140,6 +141,15 @@ TEST_F(Shell, TheSpinnerTurnsAndBlocksUntilAnyClose) {
     app.frame();
     app.wait(1000);
     EXPECT_FALSE(app.stage().needsPaint());
+}
+
+TEST_F(Shell, TheSpinnersTextTakesAStoredDescription) {
+    Text model;
+    model.setValue("正在加载");
+    Busy::global().setTextStoreData(model.getStoreData());
+    Busy::global().show(Busy::kDotColor, true);
+    EXPECT_TRUE(app.shows("正在加载"));
+    Busy::global().close();
 }
 
 TEST_F(Shell, APopUpGoesBelowItsReferenceWhereThereIsRoom) {
