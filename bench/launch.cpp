@@ -27,6 +27,7 @@ Launched launch(const QString& program, const QStringList& arguments) {
     std::vector<QByteArray> words{program.toLocal8Bit()};
     for (const QString& argument : arguments) words.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (QByteArray& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 

@@ -14,7 +14,7 @@ constexpr int kIdleMilliseconds = 3000;
 
 /// Settings that lead nowhere: a new phone shows the login screen without asking the server.
 QString writeSettings(const QTemporaryDir& folder) {
-    const QString path = folder.filePath("client.ini");
+    QString path = folder.filePath("client.ini");
     QFile file(path);
     if (!file.open(QFile::WriteOnly)) throw std::runtime_error("cannot write the settings");
     file.write(

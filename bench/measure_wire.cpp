@@ -29,7 +29,7 @@ Value diaryReply() {
     for (int id = 1; id <= kRecords; ++id) {
         diaries.append(Record{{"id", id},
                               {"baby_id", 1 + id % 15},
-                              {"dateline", first.addSecs(-3600 * id)},
+                              {"dateline", first.addSecs(-3600LL * id)},
                               {"content", texts[id % texts.size()]},
                               {"files", "demo/photo-" + QString::number(id % 40) + ".jpg,demo/photo-" +
                                             QString::number((id + 7) % 40) + ".jpg"},
