@@ -20,6 +20,13 @@ class TextInput;
 
 namespace yumo {
 
+namespace course {
+class Stars;
+}
+namespace task {
+class ProgressBar;
+}
+
 /// The screens' toolbox: factories in the app's one style, the picture viewer, and dates as parents read
 /// them.
 ///
@@ -74,6 +81,20 @@ public:
                                                 const std::optional<QString>& lab2, const Value& imgPath,
                                                 const Args& labArgs1, const Args& labArgs2,
                                                 const Args& imgArgs, const Handler& click, bool last = false);
+
+    // ---- Ratings and progress (tool_ratings.cpp)
+
+    /// The stars that take a rating; the form row refreshes them.
+    static course::Stars& createStars(Color backgroundColor, Color selectColor, double gap, double percent,
+                                      bool required, const QString& validateTip, const Handler& itemClick);
+    /// The stars that show a rating of `percent` (0 to 100).
+    static course::Stars& createStars2(double width, double height, double x, double y, double gap,
+                                       double percent, Color backgroundColor, double borderSize,
+                                       Color borderColor);
+    /// Filled to `scale`, from 0 to 1.
+    static task::ProgressBar& createProgressBar(double width, double height, double x, double y,
+                                                Color backgroundColor, Color innerColor, double scale,
+                                                double backgroundAlpha = 1);
 
     // ---- Pictures of records (tool_pictures.cpp)
 

@@ -1,7 +1,11 @@
 #include "app/index/index.h"
 
+#include "app/home/home.h"
 #include "app/index/add_pop_ui.h"
 #include "app/index/menu.h"
+#include "app/open_page.h"
+#include "app/user/user_center.h"
+#include "app/user/user_service.h"
 #include "framework/app_state.h"
 #include "framework/component/page_top.h"
 #include "framework/reflect/describe.h"
@@ -32,6 +36,16 @@ void Index::openAfterLogin() {
 
 void Index::hideAddPopUI() {
     if (const Weak<AddPopUI>& overlay = appState<Shared>().addPopUI) overlay->setVisible(false);
+}
+
+void Index::updateBabyImage() {
+    const Application* memory = Application::getApp(tab::memory);
+    const auto* screen = memory ? memory->pageFromTop<Index>(memory->numChildren() - 1) : nullptr;
+    UIComponent* bar = screen ? screen->pageTopUI() : nullptr;
+    if (!bar) return;
+    if (auto* portrait = bar->getProperty("leftUI").as<UIComponent>()) {
+        portrait->setValue(user::UserService::currentBabyPortrait());
+    }
 }
 
 void Index::refresh() {
@@ -69,8 +83,10 @@ void Index::useHome() {
     auto& bar = create<PageTop>();
     bar.setBackImage({});
     bar.setMoreImage("images/home/add.png");
+    bar.setClickRight([this] { pages::push(*this, pages::taskList); });
     setTitle(kAppTitle);
     setPageTop(bar);
+    setPageMiddle(create<home::Home>());
 }
 
 /// The feed brings its own bar.
@@ -85,6 +101,7 @@ void Index::useMemory() {
 /// The user centre brings its own bar.
 void Index::useUserCenter() {
     setPageTop(nullptr);
+    setPageMiddle(create<user::UserCenter>());
 }
 
 }  // namespace yumo::index

@@ -25,6 +25,8 @@ public:
     static void openAfterLogin();
     /// Hides the quick-action overlay, if one was ever shown.
     static void hideAddPopUI();
+    /// Shows the current baby's new portrait in the bar of the memory tab, once that tab is open.
+    static void updateBabyImage();
 
     void refresh() override;
     void destory() override;

@@ -3,6 +3,7 @@
 #include "app/index/index.h"
 #include "app/user/app_update.h"
 #include "app/user/login.h"
+#include "app/user/user_center.h"
 #include "app/user/util/password_util.h"
 #include "framework/app_state.h"
 #include "framework/esb/esb.h"
@@ -129,6 +130,7 @@ void UserService::addCache(const Record& credentials) {
 void UserService::updateUserAndCurrentBaby(const Value& userFields, const Value& babyFields) {
     ObjectUtil::putAll(currentUser(), userFields);
     ObjectUtil::putAll(currentBaby(), babyFields);
+    if (!userFields.isNull()) UserCenter::refreshUserInfo();
 }
 
 void UserService::destory() {

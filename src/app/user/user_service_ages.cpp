@@ -1,3 +1,4 @@
+#include "app/home/home.h"
 #include "app/tool.h"
 #include "app/user/user_service.h"
 #include "platform/device/host.h"
@@ -135,6 +136,7 @@ void UserService::addCurrentBabyTaskNumsAndGrowthValue(int growthValue, int curr
     }
     for (int rises = 0; rises < kMostRisesAtOnce && hasReachedNextLevel(baby); ++rises)
         raiseLevel(baby, currentLvs());
+    home::Home::refreshTaskInfo();
 }
 
 }  // namespace yumo::user

@@ -1,3 +1,6 @@
+#include "app/baby/my_baby.h"
+#include "app/home/home.h"
+#include "app/index/index.h"
 #include "app/tool.h"
 #include "app/user/user_service.h"
 #include "app/user/util/password_util.h"
@@ -42,6 +45,7 @@ void UserService::addBaby(const NewBaby& baby, const ResultHandler& result) {
                    // With `error` the baby exists all the same; the text is the server's remark on it.
                    result(added.has("error") ? added["error"] : "宝贝添加成功");
                    added.remove("error");
+                   baby::MyBaby::updateBabyInfo(added);
                }));
 }
 
@@ -51,8 +55,11 @@ void UserService::saveBabyInfo(const Record& changes, const Value& baby, const R
         if (saved.toBool()) {
             const Record fields = asBabyFields(changes);
             ObjectUtil::putAll(baby, fields);
+            baby::MyBaby::updateBabyInfo(nullptr);
             if (changes["id"].looselyEquals(currentBaby()["id"])) {
                 updateUserAndCurrentBaby(nullptr, fields);
+                index::Index::updateBabyImage();
+                home::Home::refreshBabyName();
             }
         }
         result(saved);

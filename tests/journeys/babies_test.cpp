@@ -1,0 +1,105 @@
+#include "app/baby/baby_info.h"
+#include "app/baby/my_baby.h"
+#include "app/home/home.h"
+#include "app/user/user_service.h"
+#include "framework/component/form_item.h"
+#include "framework/system/application.h"
+#include "support/app/journey.h"
+#include "support/framework/wheels.h"
+
+namespace yumo {
+namespace {
+
+using user::UserService;
+namespace demo = test::demo;
+
+class Babies : public test::Journey {
+protected:
+    void openMyBabies() {
+        startLoggedIn();
+        app.tap("我的");
+        app.tap("我的宝贝");
+    }
+
+    /// The row of the baby whose name comes first in it.
+    FormItem& rowOf(const QString& name) {
+        for (FormItem* row : app.findAll<FormItem>()) {
+            if (row->data()["bname"] == name) return *row;
+        }
+        throw std::runtime_error("no row for " + name.toStdString());
+    }
+};
+
+TEST_F(Babies, AParentAddsRenamesAndSwitchesBabies) {
+    openMyBabies();
+    app.screenshot("my-baby");
+    EXPECT_TRUE(app.shows("豆豆\u00A0♂\u00A0\u00A0\u00A0\u00A0当前宝贝\n1岁+2个月"));
+    app.tap(rowOf("豆豆"));
+    app.dismissAlert("已经是当前宝贝！");
+    EXPECT_EQ(app.server().calls("setUserDefaultBaby").size(), 0U);
+
+    app.tap("添加宝贝");
+    app.tap("完成");
+    app.dismissAlert("请填写小名");
+    app.typeInto("小名", "果果");
+    app.tap("完成");
+    app.dismissAlert("请选择关系");
+    app.tap("关系");
+    app.tap("爸爸");
+    app.tap("性别");
+    app.tap("女");
+    app.screenshot("baby-add");
+    app.tap("完成");
+    app.dismissAlert("宝贝添加成功");
+    EXPECT_EQ(app.server().lastCall("addBaby").args[5], "");
+    EXPECT_EQ(UserService::babys().size(), 3);
+    EXPECT_NO_THROW(rowOf("果果"));
+
+    app.tap(">", 0);
+    app.screenshot("baby-edit");
+    app.typeInto("小名", "毛毛毛毛毛毛毛毛毛毛毛");
+    app.tap("修改");
+    app.dismissAlert("宝贝小名字数不能超过10！");
+    app.typeInto("小名", "毛毛");
+    app.tap("修改");
+    app.dismissAlert("修改成功！");
+    const Value sent = app.server().lastCall("saveBabyInfo").args[0];
+    EXPECT_EQ(sent["bname"], "毛毛");
+    EXPECT_FALSE(sent.has("sex")) << "only what changed";
+    EXPECT_EQ(UserService::currentBaby()["bname"], "毛毛");
+    EXPECT_NO_THROW(rowOf("毛毛"));
+
+    app.back();
+    app.tap("首页");
+    EXPECT_TRUE(app.shows("毛毛，至今已完成任务"));
+    app.tap("我的");
+    app.tap("我的宝贝");
+
+    app.tap(rowOf("果果"));
+    app.dismissAlert("设置成功！");
+    EXPECT_TRUE(app.shows(demo::phone));
+    logIn();
+    EXPECT_EQ(UserService::currentBaby()["bname"], "果果");
+    EXPECT_TRUE(app.shows("果果，至今已完成任务"));
+    app.tap("我的");
+    app.tap("我的宝贝");
+    EXPECT_TRUE(app.showsPart("果果\u00A0♀\u00A0\u00A0\u00A0\u00A0当前宝贝"));
+}
+
+TEST_F(Babies, AnAddedBabyWithARemarkStillJoinsTheList) {
+    openMyBabies();
+    app.server().once("addBaby", test::Fault::rewrite(
+                                     [](const Value& reply) { reply["data"].set("error", "请补充资料"); }));
+    app.tap("添加宝贝");
+    app.typeInto("小名", "一二三四五六七八九十一");
+    app.tap("关系");
+    app.tap("妈妈");
+    app.tap("完成");
+    app.dismissAlert("请补充资料");
+    EXPECT_TRUE(app.shows("关系")) << "the page stays for a remark without success";
+    app.back();
+    EXPECT_FALSE(rowOf("一二三四五六七八九十一").data().has("error"));
+}
+
+}  // namespace
+}  // namespace yumo

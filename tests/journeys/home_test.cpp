@@ -1,0 +1,62 @@
+#include "app/home/home.h"
+
+#include "app/home/menu.h"
+#include "app/home/menu_detail.h"
+#include "app/home/menu_item.h"
+#include "app/home/parenting_texts.h"
+#include "app/user/user_service.h"
+#include "framework/system/application.h"
+#include "framework/system/pop_up.h"
+#include "support/app/journey.h"
+#include "support/server/fault.h"
+
+namespace yumo {
+namespace {
+
+using home::Home;
+using user::UserService;
+namespace demo = test::demo;
+
+class HomeJourney : public test::Journey {
+protected:
+    void openCard(const QString& label) {
+        for (home::MenuItem* cell : app.findAll<home::MenuItem>()) {
+            if (cell->data()["label"] == label) return app.tap(*cell);
+        }
+        FAIL() << "no entry " << label.toStdString();
+    }
+};
+
+TEST_F(HomeJourney, TheHomeTabShowsTheCurrentBabysCounters) {
+    startLoggedIn();
+    app.screenshot("home");
+    EXPECT_TRUE(app.shows("豆豆，至今已完成任务"));
+    EXPECT_TRUE(app.shows("3项"));
+    EXPECT_TRUE(app.shows("成长值\n875"));
+}
+
+TEST_F(HomeJourney, TheParentingMenuOpensItsCards) {
+    app.server().once("login", test::Fault::rewrite([](const Value& reply) {
+                          reply["data"]["babys"][0].set("regdate", demo::startTime().addSecs(-11 * 3600));
+                      }));
+    startLoggedIn();
+    openCard("育儿工具");
+    app.screenshot("home-menu-tools");
+    EXPECT_TRUE(app.shows("亲，我们与你一起成长了0天"));
+    EXPECT_FALSE(app.showsPicture("images/home/close.png"));
+    app.tap("我知道了");
+    EXPECT_EQ(PopUp::currentPop(), nullptr);
+
+    openCard("初为父母");
+    app.screenshot("home-menu-parents");
+    EXPECT_TRUE(app.showsPart("宝贝12-14个月了，"));
+    app.tapAt({20, 1100});
+    EXPECT_EQ(PopUp::currentPop(), nullptr) << "a tap beside the card only closes it";
+
+    openCard("点滴有记");
+    app.tap("成长时光");
+    EXPECT_EQ(Application::current()->name(), "回忆");
+}
+
+}  // namespace
+}  // namespace yumo
