@@ -6,6 +6,7 @@
 #include "framework/system/application.h"
 #include "support/app/journey.h"
 #include "support/framework/wheels.h"
+#include "support/server/fault.h"
 
 namespace yumo {
 namespace {
@@ -99,6 +100,31 @@ TEST_F(Babies, AnAddedBabyWithARemarkStillJoinsTheList) {
     EXPECT_TRUE(app.shows("关系")) << "the page stays for a remark without success";
     app.back();
     EXPECT_FALSE(rowOf("一二三四五六七八九十一").data().has("error"));
+}
+
+TEST_F(Babies, AnEditSendsOnlyWhatChangedAndANameStaysText) {
+    openMyBabies();
+    app.tap(">", 1);
+    app.tap("修改");
+    app.dismissAlert("修改成功！");
+    const Value sent = app.server().lastCall("saveBabyInfo").args[0];
+    EXPECT_EQ(sent.toRecord().keys(), (QStringList{"id", "portrait", "uid"}));
+    EXPECT_EQ(UserService::currentBaby()["bname"], "豆豆") << "another baby than the current one";
+
+    app.tap(">", 1);
+    app.typeInto("小名", "<b>朵</b>");
+    app.tap("修改");
+    app.dismissAlert("修改成功！");
+    EXPECT_TRUE(app.showsPart("<b>朵</b>"));
+}
+
+TEST_F(Babies, WithoutAMatchingDefaultTheFirstBabyIsCurrentButUnmarked) {
+    app.server().once("login",
+                      test::Fault::rewrite([](const Value& reply) { reply["data"].set("defaultbaby", 99); }));
+    openMyBabies();
+    EXPECT_FALSE(app.showsPart("当前宝贝"));
+    app.tap(rowOf("豆豆"));
+    app.dismissAlert("已经是当前宝贝！");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/home/menu_detail.h"
 #include "app/home/menu_item.h"
 #include "app/home/parenting_texts.h"
+#include "app/index/index.h"
 #include "app/user/user_service.h"
 #include "framework/system/application.h"
 #include "framework/system/pop_up.h"
@@ -33,6 +34,27 @@ TEST_F(HomeJourney, TheHomeTabShowsTheCurrentBabysCounters) {
     EXPECT_TRUE(app.shows("豆豆，至今已完成任务"));
     EXPECT_TRUE(app.shows("3项"));
     EXPECT_TRUE(app.shows("成长值\n875"));
+}
+
+TEST_F(HomeJourney, CountersFollowAGainWithoutAsking) {
+    startLoggedIn();
+    const std::size_t requests = app.server().requests().size();
+    UserService::addCurrentBabyTaskNumsAndGrowthValue(10, 1, 1);
+    app.settle();
+    EXPECT_TRUE(app.shows("4项"));
+    EXPECT_TRUE(app.shows("成长值\n885"));
+    EXPECT_EQ(app.server().requests().size(), requests);
+
+    // An older body that goes leaves the newer one its hooks.
+    Application::open(create<index::Index>("另一个"));
+    app.settle();
+    Application::getApp(index::tab::home)->close();
+    app.settle();
+    ASSERT_NE(Home::current(), nullptr);
+    UserService::currentBaby().set("growthValue", 900);
+    Home::refreshTaskInfo();
+    app.settle();
+    EXPECT_TRUE(app.shows("成长值\n900"));
 }
 
 TEST_F(HomeJourney, TheParentingMenuOpensItsCards) {

@@ -4,8 +4,10 @@
 #include "app/user/profile.h"
 #include "app/user/user_service.h"
 #include "framework/component/form_item.h"
+#include "framework/component/images_viewer.h"
 #include "framework/component/text_input.h"
 #include "framework/system/application.h"
+#include "platform/media/picture_codec.h"
 #include "support/app/journey.h"
 #include "support/framework/wheels.h"
 
@@ -54,6 +56,82 @@ TEST_F(UserCentre, AParentEditsTheProfile) {
     EXPECT_TRUE(app.shows("小王"));
     app.back();
     EXPECT_TRUE(app.shows("小王")) << "the centre's header follows";
+}
+
+TEST_F(UserCentre, AddressSexAndRelationAreSavedAsTheyAreChosen) {
+    openProfile();
+    app.tap("武汉市江汉区");
+    test::turnWheel(app, 2, "武昌区");
+    EXPECT_TRUE(app.shows("武汉市武昌区")) << "the row follows the wheels";
+    app.screenshot("profile-address");
+    test::closePicker(app);
+    EXPECT_EQ(app.server().lastCall("saveUserInfoProperty").args[2], "湖北省/武汉市/武昌区");
+
+    app.tap("湖北省武汉市");
+    test::closePicker(app);
+    app.tap("武汉市武昌区");
+    test::closePicker(app);
+    EXPECT_EQ(app.server().calls("saveUserInfoProperty").size(), 1U) << "an unchanged region is not sent";
+
+    app.tap("女");
+    app.tap("男");
+    EXPECT_EQ(app.server().lastCall("saveUserInfoProperty").args[2], 0);
+    EXPECT_TRUE(app.shows("男"));
+    app.tap("妈妈");
+    app.tap("爸爸");
+    EXPECT_EQ(UserService::currentUser()["defaultrelation_id"], UserService::getDicId("关系", "爸爸"));
+    EXPECT_TRUE(app.shows("爸爸"));
+
+    app.start();
+    app.tap("我的");
+    app.tap("豆豆的爸爸");
+    EXPECT_TRUE(app.shows("武汉市武昌区"));
+    EXPECT_TRUE(app.shows("男"));
+}
+
+TEST_F(UserCentre, ANewPictureShowsInTheProfileAndTheCentre) {
+    openProfile();
+    const QString shown = UserService::currentUserPortrait();
+    app.tapPicture(shown);
+    EXPECT_EQ(app.findAll<ImagesViewer>().size(), 1U);
+    EXPECT_EQ(app.find<ImagesViewer>().images()[0], "qiniu:demo-parent-1") << "the full picture";
+    app.back();
+    UserService::currentUser().remove("portrait");
+    app.tapPicture(shown);
+    EXPECT_EQ(app.find<ImagesViewer>().images()[0], UserService::defaultBabyImage)
+        << "a user without a picture is shown the default one";
+    app.back();
+
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(0x84C368);
+    app.host().photoLibrary().willDeliver(platform::encodePng(photo));
+    app.tap("头像");
+    app.tap("从手机相册选择");
+    EXPECT_EQ(app.server().lastCall("saveUserInfoProperty").args[1], "portrait");
+    EXPECT_TRUE(UserService::currentUser().has("info_id"));
+    app.back();
+    EXPECT_TRUE(UserService::currentUserPortrait().startsWith("qiniu:"));
+    EXPECT_TRUE(app.showsPicture(UserService::currentUserPortrait()));
+}
+
+TEST_F(UserCentre, APasswordResetAndALogout) {
+    startLoggedIn();
+    app.tap("我的");
+    app.tap("设置");
+    app.tap("重置密码");
+    EXPECT_TRUE(app.shows("138****8000"));
+    app.tap("发送验证码");
+    app.typeInto("验证码", app.server().lastSmsCode());
+    app.typeInto("设置密码：", "fresh1");
+    app.typeInto("重复输入", "fresh1");
+    app.tap("完成");
+    app.dismissAlert("密码重置成功!");
+    app.tap("退出");
+    EXPECT_TRUE(app.shows("手机号")) << "no phone number is filled in";
+    logIn();
+    app.dismissAlert("用户名或密码错误!");
+    logIn(demo::phone, "fresh1");
+    EXPECT_TRUE(app.shows("首页"));
 }
 
 }  // namespace

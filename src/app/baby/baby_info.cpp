@@ -3,6 +3,7 @@
 #include "app/form_rows.h"
 #include "app/palette.h"
 #include "app/tool.h"
+#include "app/user/menu_rows.h"
 #include "app/user/user_service.h"
 #include "framework/component/form.h"
 #include "framework/component/text_input.h"
@@ -22,10 +23,13 @@ constexpr const char* kRelations = "关系";
 constexpr double kRowHeight = 100;
 constexpr double kPortraitSide = 80;
 constexpr int kLongestName = 10;
+constexpr double kInset = 30;
 
 Args rowArgs(const QString& caption, const QString& field, const Args& more = {}) {
-    const Args args{prop::label = caption, prop::valueField = field, prop::needColon = false,
-                    prop::labelWidth = 0, prop::height = scaled(kRowHeight)};
+    const Args args{
+        prop::label = caption,       prop::valueField = field,          prop::needColon = false,
+        prop::labelWidth = 0,        prop::height = scaled(kRowHeight), prop::left = scaled(kInset),
+        prop::right = scaled(kInset)};
     ObjectUtil::putAll(args, more);
     return args;
 }

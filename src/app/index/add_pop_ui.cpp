@@ -1,5 +1,6 @@
 #include "app/index/add_pop_ui.h"
 
+#include "app/open_page.h"
 #include "app/palette.h"
 #include "app/tool.h"
 
@@ -25,7 +26,7 @@ void AddPopUI::refresh() {
     UIComponent::refresh();
     if (numChildren() > 0) return;
     addAction("images/index/menu/first.png", kFirstLeft);
-    addAction("images/index/menu/write.png", kSecondLeft);
+    addAction("images/index/menu/write.png", kSecondLeft, [this] { pages::push(*this, pages::writeDiary); });
 }
 
 void AddPopUI::addAction(const QString& picture, double x, const Handler& click) {

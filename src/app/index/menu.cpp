@@ -1,6 +1,7 @@
 #include "app/index/menu.h"
 
 #include "app/index/index.h"
+#include "app/open_page.h"
 #include "app/palette.h"
 #include "app/tool.h"
 #include "framework/component/icon.h"
@@ -50,7 +51,8 @@ void Menu::refresh() {
     drawSkin();
     if (!writeButton_) {
         const double side = kWriteButtonSide * Theme::dpi;
-        writeButton_ = Tool::createImage("images/index/menu/write.png", side, side, 0, 0, this);
+        writeButton_ = Tool::createImage("images/index/menu/write.png", side, side, 0, 0, this,
+                                         [this] { pages::push(*this, pages::writeDiary); });
         addTab(tab::home, "images/index/menu/index.png");
         addTab(tab::feed, "images/index/menu/head.png");
         addTab(tab::memory, "images/index/menu/memory.png");

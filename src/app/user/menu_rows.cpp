@@ -49,6 +49,27 @@ void Column::fit() {
     rows_->toRealHealHeight();
 }
 
+RightPicture::RightPicture(const Value& source, double side) {
+    setBackground(false);
+    picture_ = Tool::createImage2(
+        source, side, side, 0, 0,
+        {prop::fillMode = FillMode::AdaptNoZoom, prop::horizontalAlign = HAlign::Right}, this);
+}
+
+void RightPicture::setValue(const Value& source) {
+    picture_->setValue(source);
+}
+
+Value RightPicture::getValue() const {
+    return picture_->getValue();
+}
+
+bool RightPicture::sizeChange(double width, double height) {
+    if (!UIComponent::sizeChange(width, height)) return false;
+    picture_->moveTo(width - picture_->width(), (height - picture_->height()) / 2);
+    return true;
+}
+
 RowsPage::RowsPage(const QString& title) : column_(create<Column>()) {
     setTitle(title);
     setPageMiddle(*column_);

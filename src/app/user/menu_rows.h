@@ -3,6 +3,7 @@
 #include "app/app_types.h"
 #include "framework/component/form.h"
 #include "framework/component/form_item.h"
+#include "framework/component/image.h"
 #include "framework/component/page.h"
 #include "framework/component/v_group.h"
 
@@ -29,6 +30,22 @@ public:
 
 private:
     Ref<Form> rows_;
+};
+
+/// A picture at the right end of the room that a row gives it, never enlarged. It has no skin, so a tap
+/// beside the picture goes to the row.
+class RightPicture : public UIComponent {
+public:
+    RightPicture(const Value& source, double side);
+
+    void setValue(const Value& source) override;
+    Value getValue() const override;
+    bool sizeChange(double width, double height) override;
+
+    Image& picture() const { return *picture_; }
+
+private:
+    Ref<Image> picture_;
 };
 
 /// A page whose middle is a `Column`; a subclass adds the rows once the column has its size.

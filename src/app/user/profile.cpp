@@ -49,9 +49,7 @@ Profile::Profile() : RowsPage("基本信息") {}
 void Profile::addRows() {
     Form& column = rows();
     const Value user = UserService::currentUser();
-    Image& portrait = Tool::createImage2(
-        UserService::currentUserPortrait(), scaled(kPortraitSide), scaled(kPortraitSide), 0, 0,
-        {prop::fillMode = FillMode::AdaptNoZoom, prop::horizontalAlign = HAlign::Right}, nullptr);
+    auto& portrait = create<rows::RightPicture>(UserService::currentUserPortrait(), scaled(kPortraitSide));
     FormItem& portraitRow = rows::addValueRow(column, "头像", portrait, {}, false, false);
     portraitRow.setClick([this](FormItem& row, PointerEvent& event) { setProtrait(row, event); });
 
