@@ -6,6 +6,8 @@
 #include "app/home/parenting_texts.h"
 #include "app/index/index.h"
 #include "app/user/user_service.h"
+#include "framework/component/image.h"
+#include "framework/component/images_viewer.h"
 #include "framework/system/application.h"
 #include "framework/system/pop_up.h"
 #include "support/app/journey.h"
@@ -34,6 +36,19 @@ TEST_F(HomeJourney, TheHomeTabShowsTheCurrentBabysCounters) {
     EXPECT_TRUE(app.shows("豆豆，至今已完成任务"));
     EXPECT_TRUE(app.shows("3项"));
     EXPECT_TRUE(app.shows("成长值\n875"));
+}
+
+TEST_F(HomeJourney, APullRereadsTheCountersAndTheBannerLabelsItsEvent) {
+    startLoggedIn();
+    ImagesViewer& banner = *Home::current()->banner();
+    ASSERT_EQ(banner.images().size(), 4);
+    UserService::currentBaby().set("currentMonthGrowthValue", 150);
+    app.pullDown();
+    EXPECT_TRUE(app.shows("本月成长值\n150"));
+    EXPECT_EQ(app.server().calls("getSixEvent").size(), 1U) << "a pull leaves the banner";
+
+    app.tap(*banner.img());
+    EXPECT_EQ(banner.images()[0]["buttonLab"], "我要参加");
 }
 
 TEST_F(HomeJourney, CountersFollowAGainWithoutAsking) {

@@ -35,9 +35,22 @@ TEST_F(UserCentre, TheCentreLeadsToTheParentsPages) {
     app.screenshot("setting");
     for (const char* idle : {"版本更新", "您的建议", "清除缓存", "关于我们"}) app.tap(idle);
     EXPECT_EQ(Application::current()->numChildren(), 2);
-    app.back();
-    app.tap("身高");
-    EXPECT_EQ(Application::current()->numChildren(), 1) << "no health pages yet, so nothing opens";
+}
+
+TEST_F(UserCentre, AHealthToolOpensItsPageByItsClassPath) {
+    const ArrayList tools = user::HealthTools::menus();
+    tools.getItemAt(0).remove("classPath");
+    tools.getItemAt(1).set("classPath", "kelo.framework.component.Page");
+    tools.getItemAt(2).set("classPath", "kelo.yumo.nowhere.Missing");
+    startLoggedIn();
+    app.tap("我的");
+    for (const char* idle : {"身高", "微量元素"}) {
+        app.tap(idle);
+        EXPECT_EQ(Application::current()->numChildren(), 1) << idle;
+    }
+    app.tap("体重");
+    ASSERT_EQ(Application::current()->numChildren(), 2);
+    EXPECT_EQ(Application::current()->getLastChild()->title(), "体重");
 }
 
 TEST_F(UserCentre, AParentEditsTheProfile) {
