@@ -1,5 +1,6 @@
 #include "app/user/login.h"
 
+#include "app/diary/diary_service.h"
 #include "app/index/index.h"
 #include "app/palette.h"
 #include "app/tool.h"
@@ -105,6 +106,7 @@ void Login::logIn() {
                             // Besides this screen's own stack, those of an earlier baby or account may still
                             // be open.
                             Application::closeAll();
+                            diary::DiaryService::exit();
                             index::Index::openAfterLogin();
                         }));
 }
