@@ -2,6 +2,7 @@
 
 #include "app/analysis/accompany_growth_line.h"
 #include "app/analysis/analysis_rules.h"
+#include "app/analysis/growth_line.h"
 #include "app/analysis/independence_analysis.h"
 #include "app/analysis/level_privilege.h"
 #include "app/analysis/month_field.h"
@@ -9,6 +10,7 @@
 #include "framework/system/application.h"
 #include "support/app/journey.h"
 #include "support/framework/wheels.h"
+#include "support/server/fault.h"
 
 namespace yumo {
 namespace {
@@ -38,6 +40,21 @@ TEST_F(GrowthJourney, TheOverviewShowsTheBabysGrowth) {
     EXPECT_TRUE(app.shows("本周成长值"));
     EXPECT_EQ(app.server().calls("getCurrentAnalysisData").size(), 1U);
     EXPECT_TRUE(app.shows("B 宝贝" + UserService::getDicValue("分值评语", "B")));
+}
+
+TEST_F(GrowthJourney, TheRowsNameTheFirstCaregiverOrNone) {
+    app.server().once("getCurrentAnalysisData", test::Fault::rewrite([](const Value& reply) {
+                          reply["data"].set("accompanyNumArr", Array{3, 1, 0});
+                          reply["data"].set("scoreNumArr", Array{1, 2, "AB"});
+                      }));
+    openAnalysis();
+    EXPECT_EQ(app.find<GrowthLine>().accompanyFormItem()->getValue(), "其他");
+    EXPECT_TRUE(app.showsPart("AB 宝贝"));
+    app.server().once("getCurrentAnalysisData", test::Fault::rewrite([](const Value& reply) {
+                          reply["data"].set("accompanyNumArr", Array{});
+                      }));
+    app.pullDown();
+    EXPECT_EQ(app.find<GrowthLine>().accompanyFormItem()->getValue(), "无");
 }
 
 TEST_F(GrowthJourney, TheIndependenceOfAMonth) {

@@ -85,6 +85,8 @@ TEST_F(Registration, ANewParentRegistersAndLogsIn) {
     EXPECT_EQ(app.host().clock().timerCount(), 0) << "the countdown went with its page";
 
     logIn(kNewPhone, "secret");
+    EXPECT_TRUE(app.shows("豆豆，至今已完成任务"));
+    EXPECT_TRUE(app.shows("0项"));
     const Value baby = UserService::currentBaby();
     EXPECT_EQ(UserService::currentUserName(), "豆豆的爸爸");
     EXPECT_EQ(baby["birthday"].toDate().date(), QDate(2024, 2, 29));
