@@ -1,5 +1,6 @@
 #include "app/home/home.h"
 
+#include "app/analysis/growth_analysis.h"
 #include "app/home/menu.h"
 #include "app/home/menu_detail.h"
 #include "app/home/menu_item.h"
@@ -36,6 +37,8 @@ TEST_F(HomeJourney, TheHomeTabShowsTheCurrentBabysCounters) {
     EXPECT_TRUE(app.shows("豆豆，至今已完成任务"));
     EXPECT_TRUE(app.shows("3项"));
     EXPECT_TRUE(app.shows("成长值\n875"));
+    app.tap("成长值\n875");
+    EXPECT_NE(app.findAll<analysis::GrowthAnalysis>().size(), 0U) << "the counters open the growth analysis";
 }
 
 TEST_F(HomeJourney, APullRereadsTheCountersAndTheBannerLabelsItsEvent) {

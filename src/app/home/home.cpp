@@ -132,13 +132,13 @@ void Home::addCounters() {
     const double inner = width() - 2 * inset;
     const auto addLabel = [&](const char* field, double x, double y, double w, double h, HAlign align,
                               bool html) {
-        Tool::createLabel("", w, h, x, y,
-                          {prop::valueField = field, prop::isHtmlText = html, prop::multiline = html,
-                           prop::horizontalAlign = align, prop::fontSize = Theme::fontSize},
-                          &counters);
+        Tool::createLabel(
+            "", w, h, x, y,
+            {prop::valueField = field, prop::isHtmlText = html, prop::multiline = html,
+             prop::horizontalAlign = align, prop::fontSize = html ? Theme::fontSize : Theme::fontSize_big},
+            &counters);
     };
     addLabel("babyName", inset, scaled(kNameTop), inner * 2 / 3, scaled(kNameHeight), HAlign::Left, false);
-    counters.getComponent("babyName")->setProperty("fontSize", Theme::fontSize_big);
     addLabel("taskNums", inset + inner * 2 / 3, scaled(kNameTop), inner / 3, scaled(kNameHeight),
              HAlign::Right, true);
     const double column = scaled(kColumnWidth);
