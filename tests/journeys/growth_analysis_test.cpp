@@ -98,6 +98,9 @@ TEST_F(GrowthJourney, TheLevelsNeedNoCall) {
     app.tapPicture("images/usercenter/left.png");
     app.tap(*app.findAll<LevelItem>()[5]);
     EXPECT_TRUE(app.shows("到达LV5等级，需300个成长值"));
+    for (int taps = 0; taps < 2; ++taps) app.tapPicture("images/arrow.png");
+    EXPECT_EQ(app.find<LevelItem>().level, 6) << "the last page holds the last level";
+    EXPECT_EQ(app.findAll<LevelItem>().size(), 6U);
     app.tap("成长曲线");
     EXPECT_EQ(app.server().calls("getCurrentAnalysisData").size(), 2U) << "the overview is built afresh";
 }
