@@ -20,7 +20,7 @@ void PagedList::load() {
 }
 
 void PagedList::reload() {
-    if (std::exchange(reloading_, true)) return;
+    if (std::exchange(reloading_, reloadGuarded_)) return;
     requestFirstPage(firstPageHandler().finally(guard(this, [this] { reloading_ = false; })), {});
 }
 

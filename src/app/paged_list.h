@@ -14,7 +14,8 @@ class Failure;
 /// after the last item. A subclass says how to ask for a page and how to show it.
 ///
 /// When the first load cannot reach the server, the list shows `Failure` until items arrive; a failed pull
-/// shows the standard message and leaves the list as it is. Only one pull-down runs at a time.
+/// shows the standard message and leaves the list as it is. Only one pull-down runs at a time, unless a
+/// subclass lets them overlap.
 class PagedList : public VGroup {
 public:
     bool sizeChange(double width, double height) override;
@@ -42,6 +43,8 @@ protected:
 
     void showFailure();
     void hideFailure();
+    /// Whether a pull-down is ignored while another one waits for its reply.
+    void setReloadGuarded(bool guarded) { reloadGuarded_ = guarded; }
 
 private:
     ResultHandler firstPageHandler();
@@ -51,6 +54,7 @@ private:
     /// The list's own insets, while the failure view fills it to the edges.
     QMarginsF itemInsets_;
     bool reloading_ = false;
+    bool reloadGuarded_ = true;
 };
 
 }  // namespace yumo

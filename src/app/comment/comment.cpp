@@ -47,11 +47,7 @@ CommentItem& Comment::createCommentItem(const Value& commentObj, int index) {
     item.setCanComment(canComment_);
     item.setDiary_id(commentObj["diary_id"].toInt());
     item.refresh();
-    if (index < 0) {
-        addChild(item);
-    } else {
-        addChildAt(item, index);
-    }
+    addChildAt(item, index < 0 ? numChildren() : index);
     return item;
 }
 

@@ -3,13 +3,17 @@
 #include "app/home/home.h"
 #include "app/index/add_pop_ui.h"
 #include "app/index/menu.h"
+#include "app/memory/memory.h"
+#include "app/memory/top.h"
 #include "app/open_page.h"
+#include "app/tool.h"
 #include "app/user/user_center.h"
 #include "app/user/user_service.h"
 #include "framework/app_state.h"
 #include "framework/component/page_top.h"
 #include "framework/reflect/describe.h"
 #include "framework/system/application.h"
+#include "framework/system/kelo_system.h"
 
 namespace yumo::index {
 namespace {
@@ -95,7 +99,28 @@ void Index::useFeed() {
 }
 
 void Index::useMemory() {
-    setPageTop(nullptr);
+    using user::UserService;
+    auto& bar = create<memory::Top>();
+    bar.leftImg = UserService::currentBabyPortrait();
+    bar.babyName = UserService::currentBaby()["bname"].toString();
+    bar.age = UserService::currentBabyAgeText();
+    bar.dateline = Tool::getDateString(KeloSystem::serverDate(), "yyyy-MM-dd HH:mm");
+    bar.rightText = "筛选";
+    auto& timeline = create<memory::Memory>();
+    const Weak<memory::Memory> shown = &timeline;
+    bar.selectCondition = [shown](UIComponent& caption) {
+        if (shown) shown->query(caption);
+    };
+    const Weak<memory::Top> top = &bar;
+    timeline.setUpdateComplete([top](const Value& entry) {
+        const QDateTime dateline = Tool::dateOf(entry["dateline"]);
+        if (top) {
+            top->updateInfoLabel(UserService::getCurrentBabyAgeText(dateline, true),
+                                 Tool::getDateString(dateline, "yyyy-MM-dd HH:mm"));
+        }
+    });
+    setPageTop(bar);
+    setPageMiddle(timeline);
 }
 
 /// The user centre brings its own bar.

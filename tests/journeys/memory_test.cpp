@@ -1,0 +1,127 @@
+#include "app/memory/memory.h"
+
+#include "app/content_image_viewer.h"
+#include "app/course/finishedcoursedetail/stars.h"
+#include "app/memory/detail.h"
+#include "app/memory/memory_item.h"
+#include "app/memory/top.h"
+#include "app/tool.h"
+#include "framework/component/image.h"
+#include "framework/component/images_viewer.h"
+#include "support/app/journey.h"
+
+namespace yumo::memory {
+namespace {
+
+class Memories : public test::Journey {
+protected:
+    Memories() {
+        startLoggedIn();
+        app.tap("回忆");
+    }
+
+    Memory& timeline() const { return app.find<Memory>(); }
+    int entries() const { return timeline().dataProvider().length(); }
+
+    void choose(const QString& caption, const QString& choice) {
+        app.tap(caption);
+        app.tap(choice);
+    }
+};
+
+TEST_F(Memories, TheTimelinePagesOnByTheLastEntry) {
+    app.screenshot("memory");
+    EXPECT_EQ(entries(), 5);
+    EXPECT_TRUE(app.shows("陪伴人：妈妈"));
+    EXPECT_EQ(app.server().lastCall("loadMemoryDiary").args[2], "");
+
+    app.pullUp(&timeline());
+    EXPECT_EQ(entries(), 10);
+    const ArrayList shown = timeline().dataProvider();
+    QStringList keys;
+    for (const Value& entry : shown) keys << entry["tableName"].toString() + entry["id"].toString();
+    keys.removeDuplicates();
+    EXPECT_EQ(keys.size(), 10) << "no entry twice";
+    const QDateTime fifth = Tool::dateOf(shown.getItemAt(4)["dateline"]);
+    EXPECT_EQ(app.server().lastCall("loadMemoryDiary").args[2], fifth.toString("yyyy-MM-dd HH:mm:ss"));
+}
+
+TEST_F(Memories, AKindFilterShowsOnlyThatKindAndAMeasurementTakesNoTap) {
+    choose("类型", "身高");
+    app.screenshot("memory-heights");
+    EXPECT_TRUE(app.shows("身高：65 cm"));
+    for (const Value& entry : timeline().dataProvider())
+        EXPECT_EQ(entry["tableName"], "yumo_baby_heightweight");
+    EXPECT_TRUE(app.shows("更新了健康数据"));
+    app.tap("身高：65 cm");
+    EXPECT_EQ(app.findAll<Detail>().size(), 0u);
+    EXPECT_EQ(app.server().lastCall("loadMemoryDiary").args[8], "身高");
+
+    const int loads = static_cast<int>(app.server().calls("loadMemoryDiary").size());
+    choose("类型", "身高");
+    EXPECT_EQ(app.server().calls("loadMemoryDiary").size(), static_cast<size_t>(loads)) << "the same choice";
+    app.tap("类型");
+    app.screenshot("memory-filter");
+    app.tap("全部");
+    EXPECT_EQ(app.server().lastCall("loadMemoryDiary").args[8], "");
+    EXPECT_TRUE(app.shows("陪伴人：妈妈"));
+}
+
+TEST_F(Memories, ATaskEntryOpensItsExecution) {
+    app.tap("完成形状找家任务第2次");
+    app.screenshot("memory-task-detail");
+    EXPECT_TRUE(app.showsPart("第❷次："));
+    EXPECT_TRUE(app.shows("任务指导"));
+    EXPECT_EQ(app.find<Detail>().data()["tag"], "任务");
+    app.tap("任务指导");
+    EXPECT_TRUE(app.shows("详情")) << "no task page is known by that path";
+}
+
+TEST_F(Memories, AWrittenDiaryShowsItsCommentsWithoutReplies) {
+    app.pullUp(&timeline());
+    app.tap("发表了一篇日记", 1);
+    app.screenshot("memory-diary-detail");
+    const Detail& page = app.find<Detail>();
+    ASSERT_TRUE(page.view());
+    EXPECT_EQ(page.data()["tag"], "日记");
+    EXPECT_GE(ArrayList(page.data()["comments"]).length(), 2);
+    EXPECT_TRUE(app.showsPart(ArrayList(page.data()["comments"]).getItemAt(0)["content"].toString()));
+    EXPECT_FALSE(app.shows("回复"));
+    EXPECT_FALSE(app.shows("任务指导"));
+}
+
+TEST_F(Memories, AClassRecordShowsItsAssessmentsAsThumbs) {
+    app.tap("课程表新增了一堂课程");
+    app.screenshot("memory-class-detail");
+    const Detail& page = app.find<Detail>();
+    ASSERT_TRUE(page.view());
+    EXPECT_EQ(page.data()["tag"], "课堂");
+    const ArrayList results(page.data()["result"]);
+    ASSERT_GT(results.length(), 0);
+    EXPECT_TRUE(app.shows(results.getItemAt(0)["name"].toString()));
+    EXPECT_EQ(app.findAll<course::finishedcoursedetail::Stars>().size(),
+              static_cast<size_t>(results.length() - (app.shows("老师点评") ? 1 : 0)));
+    EXPECT_TRUE(app.showsPart(page.data()["teacher_name"].toString()));
+    EXPECT_FALSE(app.shows("任务指导"));
+}
+
+TEST_F(Memories, APictureOpensTheViewer) {
+    app.tap(*app.around<MemoryItem>("完成形状找家任务第2次")
+                 .childrenOf<ContentImageViewer>()
+                 .front()
+                 ->childrenOf<Image>()
+                 .front());
+    EXPECT_EQ(app.findAll<ImagesViewer>().size(), 1u);
+}
+
+TEST_F(Memories, AddedDiariesGoOnTop) {
+    Memory::addDiary(Record{{"tableName", "yumo_baby_diary"},
+                            {"type", 0},
+                            {"content", "新的"},
+                            {"dateline", test::demo::startTime()}});
+    EXPECT_EQ(timeline().dataProvider().getItemAt(0)["content"], "新的");
+    EXPECT_EQ(timeline().dataProvider().getItemAt(0)["bname"], "豆豆");
+}
+
+}  // namespace
+}  // namespace yumo::memory
