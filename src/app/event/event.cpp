@@ -1,5 +1,6 @@
 #include "app/event/event.h"
 
+#include "app/event/event_detail.h"
 #include "app/event/event_item.h"
 #include "app/event/event_service.h"
 #include "app/event/event_texts.h"
@@ -75,6 +76,7 @@ void Event::createEventItem(const Value& event) {
 
 void Event::viewDetail(const UIComponent& card) {
     updateButtonLab(card.data());
+    if (const Ref<Application> stack = application()) stack->addPage(create<EventDetail>(card.data()));
 }
 
 }  // namespace yumo::event

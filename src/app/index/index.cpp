@@ -1,5 +1,6 @@
 #include "app/index/index.h"
 
+#include "app/head/head.h"
 #include "app/home/home.h"
 #include "app/index/add_pop_ui.h"
 #include "app/index/menu.h"
@@ -96,6 +97,7 @@ void Index::useHome() {
 /// The feed brings its own bar.
 void Index::useFeed() {
     setPageTop(nullptr);
+    setPageMiddle(create<head::Head>());
 }
 
 void Index::useMemory() {

@@ -1,0 +1,93 @@
+#include "app/event/event_join.h"
+
+#include "app/event/event.h"
+#include "app/event/event_detail.h"
+#include "app/event/event_join_item.h"
+#include "app/event/event_service.h"
+#include "app/event/event_texts.h"
+#include "framework/component/form.h"
+#include "framework/component/text_area.h"
+#include "framework/component/text_input.h"
+#include "framework/system/alert.h"
+#include "framework/system/application.h"
+
+namespace yumo::event {
+namespace {
+
+constexpr double kRowHeight = 100;
+constexpr double kNotesHeight = 220;
+
+struct Row {
+    const char* valueField;
+    const char* caption;
+    const char* icon;
+    bool required;
+    const char* reg;
+    const char* tip;
+};
+
+constexpr Row kRows[] = {{"contacter", "联系人", "images/head/contacter.png", true, "", "请填写联系人"},
+                         {"telephone", "电 话", "images/head/telephone.png", true, "integer", "请填写电话"},
+                         {"peoplenum", "人 数", "images/head/peoplenum.png", true, "integer", "请填写人数"},
+                         {"notes", "备 注", "images/head/notes.png", false, "", "请填写备注"}};
+
+UIComponent& createInput(const Row& row) {
+    const Args args{prop::border = false, prop::editable = true,       prop::required = row.required,
+                    prop::reg = row.reg,  prop::validateTip = row.tip, prop::fontSize = Theme::fontSize_big};
+    if (QString(row.valueField) == "notes") {
+        auto& notes = create<TextArea>();
+        notes.setArgs(args);
+        return notes;
+    }
+    auto& line = create<TextInput>();
+    line.setArgs(args);
+    return line;
+}
+
+}  // namespace
+
+EventJoin::EventJoin(const Value& event) : FormPage("我要参加", "参加") {
+    setData(event);
+}
+
+void EventJoin::addRows() {
+    for (const Row& row : kRows) {
+        auto& item = create<EventJoinItem>();
+        item.setArgs({prop::width = form().displayAreaWidth(), prop::valueField = row.valueField,
+                      prop::height = scaled(QString(row.valueField) == "notes" ? kNotesHeight : kRowHeight)});
+        item.setLabel(row.caption);
+        item.setIcon(row.icon);
+        item.setComponent(createInput(row));
+        form().attach(item);
+    }
+}
+
+void EventJoin::complete() {
+    const Record value;
+    form().getValue(value);
+    bool fits = false;
+    const int people = value["peoplenum"].toString().toInt(&fits);
+    // A number beyond 32 bits would wrap on its way.
+    if (!fits) return Alert::show("请填写人数");
+    const EventService::SignUp signUp{value["contacter"].toString(), value["telephone"].toString(), people,
+                                      value["notes"].toString()};
+    EventService::join(data()["event_id"].toInt(), signUp, guard(this, [this](const Value& baby) {
+                           if (baby.isNull()) return Alert::show("参加失败！");
+                           joined(baby);
+                       }));
+}
+
+void EventJoin::joined(const Value& baby) {
+    Alert::show("参加成功！");
+    const Value event = data();
+    event.set("joinNum", event["joinNum"].toInt() + 1);
+    event.set("buttonLab", joinLabel::joined);
+    event.set("isJoin", true);
+    if (!event["joinBabys"].isList()) event.set("joinBabys", ArrayList());
+    ArrayList(event["joinBabys"]).addItem(baby);
+    EventDetail::updateJoinNum(event);
+    Event::updateJoinNum(event);
+    if (const Ref<Application> stack = application()) stack->back();
+}
+
+}  // namespace yumo::event

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/app_types.h"
+#include "framework/component/ui_component.h"
+#include "framework/reflect/component_source.h"
+
+namespace kelo {
+class Label;
+}
+
+namespace yumo::event {
+
+/// One row of the sign-up form: a caption with its picture, and the input, which it stands for as one value.
+class EventJoinItem : public UIComponent {
+public:
+    EventJoinItem();
+
+    const QString& label() const { return label_; }
+    void setLabel(const QString& label) { label_ = label; }
+    const QString& icon() const { return icon_; }
+    void setIcon(const QString& icon) { icon_ = icon; }
+    void setComponent(const ComponentSource& source) { component_ = source; }
+    UIComponent* componentUI() const { return input_.get(); }
+    bool needColon() const { return needColon_; }
+    void setNeedColon(bool on) { needColon_ = on; }
+    bool bottomLine() const { return bottomLine_; }
+    void setBottomLine(bool on) { bottomLine_ = on; }
+    /// 0: as wide as the caption needs.
+    double iconWidth() const { return iconWidth_; }
+    void setIconWidth(double width) { iconWidth_ = width; }
+
+    bool complex() const override { return false; }
+    bool validate(bool showTip = true) override;
+    Value getValidateValue() const override;
+    Value getValue() const override;
+    void setValue(const Value& value) override;
+
+    void refresh() override;
+    void layout();
+
+protected:
+    void _drawSkin(const SkinColors& colors) override;
+
+private:
+    QString label_;
+    QString icon_;
+    ComponentSource component_;
+    bool needColon_ = true;
+    bool bottomLine_ = true;
+    double iconWidth_ = 0;
+    Ref<UIComponent> caption_;
+    Ref<UIComponent> input_;
+};
+
+}  // namespace yumo::event

@@ -1,0 +1,104 @@
+#include "app/failure.h"
+#include "app/head/head.h"
+#include "app/head/head_item.h"
+#include "app/head/head_v_group.h"
+#include "app/tool.h"
+#include "framework/component/images_viewer.h"
+#include "support/app/journey.h"
+
+namespace yumo::head {
+namespace {
+
+using test::Fault;
+
+class Feed : public test::Journey {
+protected:
+    Feed() { startLoggedIn(); }
+
+    HeadVGroup& feed() const { return app.find<HeadVGroup>(); }
+    int cards() const { return static_cast<int>(feed().childrenOf<HeadItem>().size()); }
+};
+
+TEST_F(Feed, AFailedFirstLoadShowsTheFailureViewUntilAPullDownGetsAReply) {
+    app.server().setDown(true);
+    app.tap("动态");
+    app.screenshot("feed-failed");
+    EXPECT_TRUE(app.showsPart("暂无网络连接"));
+    EXPECT_FALSE(app.shows("每日精选"));
+    EXPECT_EQ(app.alertText(), "");
+
+    app.pullDown(&feed());
+    app.dismissAlert("服务器无响应");
+    EXPECT_TRUE(app.showsPart("暂无网络连接"));
+
+    app.server().setDown(false);
+    app.pullDown(&feed());
+    app.screenshot("feed");
+    EXPECT_FALSE(app.showsPart("暂无网络连接"));
+    EXPECT_TRUE(app.shows("每日精选"));
+    EXPECT_EQ(cards(), 10);
+    EXPECT_EQ(feed().pickIds().length(), 4);
+}
+
+TEST_F(Feed, PullsPageOnWithThePicksLeftOutAndShowEachCardOnce) {
+    app.tap("动态");
+    const Value tenth = feed().dataProvider().getItemAt(9);
+    app.pullUp(&feed());
+    EXPECT_EQ(cards(), 20);
+    const Value sent = app.server().lastCall("loadPublicDiary").args;
+    EXPECT_EQ(sent[0], Tool::dateOf(tenth["dateline"]).toString("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_EQ(ArrayList(sent[1]).length(), 4);
+
+    app.server().once("loadPublicDiary", Fault::error("忙"));
+    app.pullDown(&feed());
+    app.dismissAlert("服务器消息:忙");
+    app.pullDown(&feed());
+    EXPECT_EQ(cards(), 10) << "an error reply releases the guard";
+
+    app.server().once("loadPublicDiary", Fault::emptyBody());
+    app.pullDown(&feed());
+    app.expectErrors(0);
+    app.dismissAlert(app.alertText());
+    app.pullDown(&feed());
+    EXPECT_EQ(cards(), 10) << "so does an empty body";
+}
+
+TEST_F(Feed, APullUpAfterAFailedFirstLoadAppendsCardsAndTheFailureGoes) {
+    app.server().setDown(true);
+    app.tap("动态");
+    app.server().setDown(false);
+    app.pullUp(&feed());
+    EXPECT_FALSE(app.showsPart("暂无网络连接"));
+    EXPECT_EQ(cards(), 10);
+    EXPECT_EQ(ArrayList(app.server().lastCall("loadPublicDiary").args[1]).length(), 0) << "no picks yet";
+}
+
+TEST_F(Feed, CountsFromTheRecordPageReachTheCards) {
+    Head::refreshCommentAndPraiseNum(1, "praiseNum", 5);
+    app.tap("动态");
+    const Value first = feed().dataProvider().getItemAt(0);
+    const int praises = first["praiseNum"].toInt();
+    Head::refreshCommentAndPraiseNum(first["id"].toInt(), "praiseNum", praises + 1);
+    EXPECT_EQ(first["praiseNum"], praises + 1);
+    EXPECT_TRUE(app.shows(QString::number(praises + 1)));
+    Head::refreshCommentAndPraiseNum(first["id"].toInt(), "other", 7);
+    EXPECT_EQ(first["other"], 7);
+}
+
+TEST_F(Feed, ACardsPictureOpensTheViewer) {
+    app.tap("动态");
+    app.tap(*feed().childrenOf<HeadItem>().front()->picture());
+    EXPECT_EQ(app.findAll<ImagesViewer>().size(), 1u);
+}
+
+TEST(CardTexts, ATallLongTextShowsItsFirstThirtyCharacters) {
+    const QString sixty(60, QChar(u'字'));
+    EXPECT_EQ(cardText(sixty, true), sixty);
+    EXPECT_EQ(cardText(sixty + "多", true), QString(30, QChar(u'字')));
+    EXPECT_EQ(cardText(sixty + "多", false), sixty + "多");
+    const QString pairs = QString(29, QChar(u'字')) + QString::fromUtf8("😀") + sixty;
+    EXPECT_EQ(cardText(pairs, true), QString(29, QChar(u'字'))) << "a pair is not split";
+}
+
+}  // namespace
+}  // namespace yumo::head
