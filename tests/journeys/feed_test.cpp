@@ -71,6 +71,10 @@ TEST_F(Feed, APullUpAfterAFailedFirstLoadAppendsCardsAndTheFailureGoes) {
     EXPECT_FALSE(app.showsPart("暂无网络连接"));
     EXPECT_EQ(cards(), 10);
     EXPECT_EQ(ArrayList(app.server().lastCall("loadPublicDiary").args[1]).length(), 0) << "no picks yet";
+
+    app.pullDown(&feed());
+    EXPECT_EQ(cards(), 10) << "the cards of the pull-up go too";
+    EXPECT_TRUE(app.shows("每日精选"));
 }
 
 TEST_F(Feed, CountsFromTheRecordPageReachTheCards) {

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "app/app_types.h"
+#include "framework/component/label.h"
 #include "framework/component/ui_component.h"
-
-namespace kelo {
-class Label;
-}
 
 namespace yumo::event {
 

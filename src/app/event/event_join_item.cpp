@@ -65,7 +65,7 @@ void EventJoinItem::layout() {
     if (!input_) return;
     const double x = caption_->rightEdge() + scaled(kIconGap);
     input_->moveTo(x, 0);
-    input_->sizeChange(width() - x - inset, height());
+    input_->sizeChange(width() - x - inset, height() - (bottomLine_ ? 1 : 0));
 }
 
 void EventJoinItem::_drawSkin(const SkinColors& colors) {

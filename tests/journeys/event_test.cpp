@@ -1,0 +1,153 @@
+#include "app/event/event.h"
+
+#include "app/event/event_detail.h"
+#include "app/event/event_detail_item.h"
+#include "app/event/event_join.h"
+#include "app/event/event_menu.h"
+#include "app/rteditor/rt_editor_viewer.h"
+#include "framework/component/text_area.h"
+#include "framework/component/text_input.h"
+#include "support/app/journey.h"
+
+namespace yumo::event {
+namespace {
+
+using test::Fault;
+
+const QString kFolded = QString("▲") + QString(2, QChar(0x00A0)) + "展开详情";
+const QString kUnfolded = QString("▼") + QString(2, QChar(0x00A0)) + "收起详情";
+
+class Events : public test::Journey {
+protected:
+    Events() {
+        startLoggedIn();
+        app.tap("动态");
+        app.tap("活动");
+    }
+
+    Event& list() const { return app.find<Event>(); }
+    void fill(const QString& contacter, const QString& telephone, const QString& people) {
+        const auto inputs = app.findAll<TextInput>();
+        app.typeInto(*inputs[0], contacter);
+        app.typeInto(*inputs[1], telephone);
+        app.typeInto(*inputs[2], people);
+    }
+};
+
+TEST_F(Events, ASignUpShowsOnTheDetailsAndOnTheCard) {
+    app.screenshot("events");
+    app.tap("春日绘本故事会");
+    app.screenshot("event-detail");
+    EXPECT_TRUE(app.shows("报名成员（0）"));
+    EXPECT_FALSE(app.showsPart("人已参加"));
+    app.tap(kFolded);
+    EXPECT_TRUE(app.shows(kUnfolded));
+    app.screenshot("event-detail-unfolded");
+    const rteditor::RTEditorViewer* viewer = &app.find<rteditor::RTEditorViewer>();
+    app.tap(kUnfolded);
+    EXPECT_EQ(app.findAll<rteditor::RTEditorViewer>().size(), 0u);
+    app.tap(kFolded);
+    EXPECT_EQ(&app.find<rteditor::RTEditorViewer>(), viewer) << "the same viewer comes back";
+
+    app.tap("我要参加");
+    app.screenshot("event-join");
+    app.tap("参加");
+    app.dismissAlert("请填写联系人");
+    fill("王芳", "013", "2");
+    EXPECT_EQ(app.findAll<TextInput>()[1]->getValue(), "0") << "typing keeps the field a whole number";
+    app.findAll<TextInput>()[1]->setValue("013");
+    app.tap("参加");
+    app.dismissAlert("请填写电话");
+    fill("王芳", "13800138000", "99999999999");
+    app.tap("参加");
+    app.dismissAlert("请填写人数");
+    EXPECT_TRUE(app.server().calls("join").empty());
+
+    fill("王芳", "13800138000", "2");
+    app.tap("参加");
+    app.dismissAlert("参加成功！");
+    const Value sent = app.server().lastCall("join").args;
+    EXPECT_EQ(sent[3], "王芳");
+    EXPECT_EQ(sent[4], "13800138000");
+    EXPECT_EQ(sent[5], 2);
+    EXPECT_EQ(sent[6], "");
+    app.screenshot("event-joined");
+    EXPECT_TRUE(app.shows("我已参加"));
+    EXPECT_TRUE(app.shows("1人已参加"));
+    EXPECT_TRUE(app.shows("报名成员（1）"));
+    app.tap("我已参加");
+    EXPECT_EQ(app.findAll<EventJoin>().size(), 0u) << "a joined event opens no sign-up";
+
+    app.back();
+    EXPECT_TRUE(app.shows("1人已参加"));
+}
+
+TEST_F(Events, EndedAndJoinedEventsKeepTheirButtonsShut) {
+    app.tap("两岁宝宝音乐体验课");
+    EXPECT_TRUE(app.shows("活动结束"));
+    app.tap("活动结束");
+    EXPECT_EQ(app.findAll<EventJoin>().size(), 0u);
+    app.back();
+    app.tap("宝宝爬行大赛");
+    EXPECT_TRUE(app.shows("我已参加"));
+}
+
+TEST_F(Events, ASignUpRedrawsThePageOfItsOwnEvent) {
+    app.tap("春日绘本故事会");
+    const EventDetail& first = app.find<EventDetail>();
+    app.tap("我要参加");
+    // Another event's details are built later, in the stack of the home tab.
+    const Ref<EventDetail> held =
+        create<EventDetail>(Record{{"event_id", 99}, {"title", "别的活动"}, {"buttonLab", "我要参加"}});
+    EventDetail& other = *held;
+    other.setSize(720, 1280);
+    other.refresh();
+    fill("王芳", "13800138000", "0");
+    app.tap("参加");
+    app.dismissAlert("参加成功！");
+    EXPECT_EQ(first.data()["buttonLab"], "我已参加");
+    EXPECT_TRUE(app.shows("报名成员（1）"));
+    EXPECT_EQ(other.data()["buttonLab"], "我要参加");
+    other.destory();
+    EXPECT_EQ(EventDetail::current(), &first);
+}
+
+TEST_F(Events, ASecondSignUpIsRefused) {
+    app.tap("江滩亲子野餐日");
+    app.tap("我要参加");
+    app.server().once("join", Fault::data(nullptr));
+    fill("王芳", "13800138000", "-1");
+    app.tap("参加");
+    app.dismissAlert("参加失败！");
+    EXPECT_EQ(app.findAll<EventJoin>().size(), 1u);
+}
+
+using EventList = test::Journey;
+
+TEST_F(EventList, CountsGoToTheCardsOwnRecordAfterAFailedFirstLoad) {
+    startLoggedIn();
+    app.tap("动态");
+    app.server().setDown(true);
+    app.tap("活动");
+    EXPECT_TRUE(app.showsPart("暂无网络连接"));
+    app.server().setDown(false);
+    app.pullUp(&app.find<Event>());
+    EXPECT_FALSE(app.showsPart("暂无网络连接"));
+    const ArrayList shown = app.find<Event>().dataProvider();
+    ASSERT_EQ(shown.length(), 4);
+    const Value first = shown.getItemAt(0);
+    Event::updateJoinNum(Record{{"event_id", first["event_id"]}, {"joinNum", 9}});
+    EXPECT_EQ(first["joinNum"], 9);
+    EXPECT_TRUE(app.shows("9人已参加"));
+}
+
+TEST_F(Events, AFailedPullDownLeavesLaterOnesFree) {
+    app.server().once("queryMyEvent", Fault::dropped());
+    app.pullDown(&list());
+    app.dismissAlert("服务器无响应");
+    app.pullDown(&list());
+    EXPECT_EQ(list().dataProvider().length(), 4);
+}
+
+}  // namespace
+}  // namespace yumo::event
