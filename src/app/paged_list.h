@@ -43,6 +43,20 @@ protected:
 
     void showFailure();
     void hideFailure();
+    /// The records of the cards, which are the children of type `Item`, in order; the failure view and
+    /// any other child are left out, so that card i always shows record i.
+    template <class Item>
+    ArrayList recordsOf() const {
+        ArrayList records;
+        for (const Item* card : childrenOf<Item>()) records.addItem(card->data());
+        return records;
+    }
+    /// The record of the last card, by which the next page is asked for; null when there is no card.
+    template <class Item>
+    Value lastRecordOf() const {
+        const std::vector<Item*> cards = childrenOf<Item>();
+        return cards.empty() ? Value(nullptr) : cards.back()->data();
+    }
     /// Whether a pull-down is ignored while another one waits for its reply.
     void setReloadGuarded(bool guarded) { reloadGuarded_ = guarded; }
 

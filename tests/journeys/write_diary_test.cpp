@@ -2,6 +2,7 @@
 
 #include "app/diary/lazy_diary_item.h"
 #include "app/diary/write_diary_middle.h"
+#include "app/head/head_v_group.h"
 #include "app/memory/memory.h"
 #include "app/user/user_service.h"
 #include "framework/component/media_button.h"
@@ -73,6 +74,10 @@ TEST_F(Writing, AQuickDiaryIsCheckedThenSavedAndHeadsTheTimeline) {
     EXPECT_EQ(app.findAll<WriteDiary>().size(), 0u);
     app.tap("发表了一篇日记");
     EXPECT_TRUE(app.shows("湖北省武汉市江汉区"));
+
+    app.back();
+    app.tap("动态");
+    EXPECT_EQ(app.find<head::HeadVGroup>().dataProvider().getItemAt(0)["content"], kSentence);
 }
 
 TEST_F(Writing, GoingBackRewritesOneAnswerAndKeepsTheRest) {

@@ -33,9 +33,7 @@ void Event::updateJoinNum(const Value& event) {
 }
 
 ArrayList Event::dataProvider() const {
-    ArrayList events;
-    for (const EventItem* card : childrenOf<EventItem>()) events.addItem(card->data());
-    return events;
+    return recordsOf<EventItem>();
 }
 
 void Event::refresh() {
@@ -56,8 +54,7 @@ void Event::requestFirstPage(const ResultHandler& result, const Function& unreac
 }
 
 void Event::requestNextPage(const ResultHandler& result) {
-    const ArrayList shown = dataProvider();
-    EventService::queryMyEvent(shown.getItemAt(shown.length() - 1)["releaseTime"].toString(), result);
+    EventService::queryMyEvent(lastRecordOf<EventItem>()["releaseTime"].toString(), result);
 }
 
 void Event::showFirstPage(const Value& events) {

@@ -20,7 +20,7 @@ using diary::DiaryService;
 
 constexpr double kGap = 20;
 /// The record page of a diary, by its class path.
-constexpr const char* kRecordPage = "kelo.yumo.task.RecordDetail";
+constexpr const char* kRecordPage = "kelo.yumo.task.record.RecordDetail";
 
 }  // namespace
 
@@ -31,9 +31,7 @@ HeadVGroup::HeadVGroup() : picks_(create<HeadTop>()) {
 }
 
 ArrayList HeadVGroup::dataProvider() const {
-    ArrayList diaries;
-    for (const HeadItem* card : childrenOf<HeadItem>()) diaries.addItem(card->data());
-    return diaries;
+    return recordsOf<HeadItem>();
 }
 
 void HeadVGroup::refresh() {

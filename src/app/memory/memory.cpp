@@ -55,9 +55,7 @@ void Memory::addDiary(const Value& entry) {
 }
 
 ArrayList Memory::dataProvider() const {
-    ArrayList entries;
-    for (const MemoryItem* item : childrenOf<MemoryItem>()) entries.addItem(item->data());
-    return entries;
+    return recordsOf<MemoryItem>();
 }
 
 void Memory::refresh() {
