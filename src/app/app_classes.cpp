@@ -1,7 +1,10 @@
 #include "app/app_classes.h"
 
 #include "app/analysis/growth_analysis.h"
+#include "app/diary/write_diary.h"
+#include "app/event/event_detail.h"
 #include "app/index/index.h"
+#include "app/memory/top.h"
 #include "app/rteditor/rt_editor_viewer.h"
 #include "framework/reflect/reflect.h"
 
@@ -9,7 +12,10 @@ namespace yumo {
 
 void registerAppClasses() {
     Reflect::add<analysis::GrowthAnalysis>();
+    Reflect::add<diary::WriteDiary>();
+    Reflect::add<event::EventDetail>();
     Reflect::add<index::Index>();
+    Reflect::add<memory::Top>();
     Reflect::add<rteditor::RTEditorViewer>();
 }
 

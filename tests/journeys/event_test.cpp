@@ -7,6 +7,7 @@
 #include "app/rteditor/rt_editor_viewer.h"
 #include "framework/component/text_area.h"
 #include "framework/component/text_input.h"
+#include "framework/reflect/reflect.h"
 #include "support/app/journey.h"
 
 namespace yumo::event {
@@ -110,6 +111,10 @@ TEST_F(Events, ASignUpRedrawsThePageOfItsOwnEvent) {
     EXPECT_EQ(other.data()["buttonLab"], "我要参加");
     other.destory();
     EXPECT_EQ(EventDetail::current(), &first);
+}
+
+TEST_F(Events, TheDetailsCanBeMadeByClassPath) {
+    EXPECT_TRUE(dynamic_cast<EventDetail*>(Reflect::reflect(ComponentSource("kelo.yumo.event.EventDetail"))));
 }
 
 TEST_F(Events, ASecondSignUpIsRefused) {

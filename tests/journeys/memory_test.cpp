@@ -114,6 +114,16 @@ TEST_F(Memories, APictureOpensTheViewer) {
     EXPECT_EQ(app.findAll<ImagesViewer>().size(), 1u);
 }
 
+TEST_F(Memories, TheBarShowsTheTopEntrysAgeAndDateAndLendsItsPortraitByName) {
+    const Top& bar = app.find<Top>();
+    EXPECT_TRUE(app.shows("1岁+2个月"));
+    const QDateTime first = Tool::dateOf(timeline().dataProvider().getItemAt(0)["dateline"]);
+    EXPECT_TRUE(app.shows(Tool::getDateString(first, "yyyy-MM-dd HH:mm")));
+    EXPECT_EQ(bar.getProperty("leftUI").as<Image>(), bar.leftUI());
+    EXPECT_EQ(bar.captions().size(), 7u);
+    EXPECT_EQ(ArrayList(bar.captions()[0]->data()).join(","), "妈妈,爸爸,爷爷,奶奶,外公,外婆,全部");
+}
+
 TEST_F(Memories, AddedDiariesGoOnTop) {
     Memory::addDiary(Record{{"tableName", "yumo_baby_diary"},
                             {"type", 0},

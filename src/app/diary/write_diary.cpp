@@ -6,6 +6,7 @@
 #include "app/tool.h"
 #include "app/user/user_service.h"
 #include "framework/component/v_group.h"
+#include "framework/reflect/describe.h"
 #include "framework/system/alert.h"
 #include "framework/system/application.h"
 
@@ -28,6 +29,12 @@ constexpr Check kChecks[] = {{"activityId", "请选择行为!"},     {"heart_id"
                              {"independId", "请选择独立性!"}};
 
 }  // namespace
+
+const ClassInfo& WriteDiary::staticClass() {
+    static const ClassInfo info =
+        Describe<WriteDiary, Page>("kelo.yumo.diary.WriteDiary").method("finish", &WriteDiary::finish);
+    return info;
+}
 
 WriteDiary::WriteDiary() : column_(create<VGroup>()), body_(create<WriteDiaryMiddle>()) {
     setTitle("写日记");

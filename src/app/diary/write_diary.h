@@ -12,6 +12,8 @@ namespace yumo::diary {
 
 /// The page "写日记". A saved diary earns growth, heads the memory timeline, and the memory tab shows.
 class WriteDiary : public Page {
+    KELO_CLASS
+
 public:
     /// Where every diary is written, as the server expects it.
     static constexpr const char* kLocation = "湖北省武汉市江汉区";

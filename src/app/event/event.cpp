@@ -49,8 +49,12 @@ void Event::refreshJoinNum(const Value& event) {
     }
 }
 
-void Event::requestFirstPage(const ResultHandler& result, const Function& unreachable) {
+void Event::refreshEvents(const ResultHandler& result, const Function& unreachable) {
     EventService::queryMyEvent({}, result, unreachable);
+}
+
+void Event::requestFirstPage(const ResultHandler& result, const Function& unreachable) {
+    refreshEvents(result, unreachable);
 }
 
 void Event::requestNextPage(const ResultHandler& result) {

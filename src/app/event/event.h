@@ -17,6 +17,8 @@ public:
     /// The records shown, in order.
     ArrayList dataProvider() const;
     void refresh() override;
+    /// Asks for the newest events, as the first load and a pull-down do.
+    void refreshEvents(const ResultHandler& result, const Function& unreachable = {});
     void refreshJoinNum(const Value& event);
 
 protected:

@@ -7,6 +7,7 @@
 #include "app/tool.h"
 #include "framework/app_state.h"
 #include "framework/component/v_group.h"
+#include "framework/reflect/describe.h"
 
 namespace yumo::event {
 namespace {
@@ -30,6 +31,12 @@ std::vector<Weak<EventDetail>>& pages() {
 }
 
 }  // namespace
+
+const ClassInfo& EventDetail::staticClass() {
+    static const ClassInfo info = Describe<EventDetail, Page>("kelo.yumo.event.EventDetail")
+                                      .staticFunction("updateJoinNum", Function([] { updateJoinNum(); }));
+    return info;
+}
 
 EventDetail::EventDetail(const Value& event) : column_(create<VGroup>()) {
     setData(event);

@@ -20,8 +20,11 @@ class EventMenu;
 /// The page "活动详情" of one event, its `data`: the header with the join button, a line that unfolds the
 /// description, and the babies signed up.
 class EventDetail : public Page {
+    KELO_CLASS
+
 public:
-    explicit EventDetail(const Value& event);
+    /// The opener may also set the event as `data` before it pushes the page.
+    explicit EventDetail(const Value& event = {});
 
     /// The details page built last, while it lives.
     static EventDetail* current();

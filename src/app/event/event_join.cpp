@@ -62,6 +62,10 @@ void EventJoin::addRows() {
     }
 }
 
+void EventJoin::join() {
+    if (form().validate()) complete();
+}
+
 void EventJoin::complete() {
     const Record value;
     form().getValue(value);

@@ -9,6 +9,9 @@ class EventJoin : public FormPage {
 public:
     explicit EventJoin(const Value& event);
 
+    /// What "参加" does: checks the rows and signs the current baby up.
+    void join();
+
 protected:
     void addRows() override;
     void complete() override;

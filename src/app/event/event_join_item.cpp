@@ -42,7 +42,8 @@ void EventJoinItem::refresh() {
             Tool::createImage2(icon_, side, side, 0, (height() - side) / 2, {}, caption_.get());
         Label& text = Tool::createLabel(
             label_ + (needColon_ ? "：" : ""), 0, height(), picture.rightEdge() + scaled(kIconGap), 0,
-            {prop::fontSize = Theme::fontSize_big, prop::leftMargin = 0, prop::rightMargin = 0},
+            {prop::fontSize = fontSize_, prop::fontColor = fontColor_, prop::fontFamily = fontFamily_,
+             prop::leftMargin = 0, prop::rightMargin = 0},
             caption_.get());
         text.fitWidth();
         caption_->setWidth(iconWidth_ > 0 ? iconWidth_ : text.rightEdge());

@@ -25,6 +25,12 @@ public:
     void setNeedColon(bool on) { needColon_ = on; }
     bool bottomLine() const { return bottomLine_; }
     void setBottomLine(bool on) { bottomLine_ = on; }
+    int fontSize() const { return fontSize_; }
+    void setFontSize(int size) { fontSize_ = size; }
+    Color fontColor() const { return fontColor_; }
+    void setFontColor(Color color) { fontColor_ = color; }
+    const QString& fontFamily() const { return fontFamily_; }
+    void setFontFamily(const QString& family) { fontFamily_ = family; }
     /// 0: as wide as the caption needs.
     double iconWidth() const { return iconWidth_; }
     void setIconWidth(double width) { iconWidth_ = width; }
@@ -48,6 +54,9 @@ private:
     bool needColon_ = true;
     bool bottomLine_ = true;
     double iconWidth_ = 0;
+    int fontSize_ = Theme::fontSize_big;
+    Color fontColor_ = Theme::fontColor;
+    QString fontFamily_ = Theme::fontFamily;
     Ref<UIComponent> caption_;
     Ref<UIComponent> input_;
 };

@@ -4,6 +4,7 @@
 #include "app/tool.h"
 #include "app/user/user_service.h"
 #include "framework/component/h_group.h"
+#include "framework/reflect/describe.h"
 #include "framework/system/application.h"
 #include "framework/system/entry.h"
 
@@ -46,6 +47,21 @@ Args whiteText() {
 }
 
 }  // namespace
+
+const ClassInfo& Top::staticClass() {
+    static const ClassInfo info = Describe<Top, UIComponent>("kelo.yumo.memory.Top")
+                                      .property("leftUI", &Top::leftUI)
+                                      .field("leftImg", &Top::leftImg)
+                                      .field("babyName", &Top::babyName)
+                                      .field("age", &Top::age)
+                                      .field("dateline", &Top::dateline)
+                                      .field("barImage", &Top::barImage)
+                                      .field("rightText", &Top::rightText)
+                                      .field("moreImage", &Top::moreImage)
+                                      .method("updateInfoLabel", &Top::updateInfoLabel)
+                                      .method("backUp", &Top::backUp);
+    return info;
+}
 
 Top::Top() {
     setBackground(false);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/app_types.h"
+#include "framework/component/image.h"
+#include "framework/component/label.h"
 #include "framework/component/ui_component.h"
 
 namespace kelo {
 class HGroup;
-class Image;
-class Label;
 }  // namespace kelo
 
 namespace yumo::memory {
@@ -14,6 +14,8 @@ namespace yumo::memory {
 /// The top bar of the memory tab: the baby's portrait and nickname, a scrolling row of filter captions,
 /// and a strip under it with the baby's age and the date of the entry at the top of the timeline.
 class Top : public UIComponent {
+    KELO_CLASS
+
 public:
     Top();
 

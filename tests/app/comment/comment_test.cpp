@@ -148,6 +148,18 @@ TEST_F(Comments, TheUntouchedPromptOrANullSaveKeepsTheBar) {
     EXPECT_EQ(lines().size(), 2);
 }
 
+TEST_F(Comments, TheBarGrowsWithItsTextUpToItsLimit) {
+    show(ArrayList(Array{thread()}));
+    app.tap("回复");
+    TextArea& input = app.find<ReplyBar>().input();
+    const double lowest = input.height();
+    app.typeInto(input, QString(60, QChar(u'长')));
+    EXPECT_GT(input.height(), lowest);
+    app.typeInto(input, QString(600, QChar(u'长')));
+    EXPECT_DOUBLE_EQ(input.height(), scaled(260));
+    EXPECT_DOUBLE_EQ(app.find<ReplyBar>().bottomEdge(), app.stage().height()) << "it stays at the bottom";
+}
+
 TEST_F(Comments, AReadOnlyListTakesNoTap) {
     show(ArrayList(Array{thread()}), false);
     EXPECT_FALSE(app.shows("回复"));
@@ -162,6 +174,13 @@ TEST_F(Comments, ACutListEndsBelowItsThirdItemUntilANewCommentComes) {
     Comment& comments = show(five, true, false);
     const auto& items = comments.childrenOf<CommentItem>();
     EXPECT_DOUBLE_EQ(comments.height(), items[2]->bottomEdge());
+
+    app.tap("第1条");
+    app.typeInto(app.find<ReplyBar>().input(), "回");
+    app.server().once("saveComments", Fault::data(reply(30, 1, 1, "", "回")));
+    app.tap("发送");
+    EXPECT_DOUBLE_EQ(comments.height(), comments.childrenOf<CommentItem>().back()->bottomEdge())
+        << "a reply makes the list show every comment";
 
     comments.refreshComment(reply(6, 0, 1, "豆豆的妈妈", "新的"), false);
     EXPECT_EQ(comments.childrenOf<CommentItem>().front()->comment()["content"], "新的");

@@ -134,6 +134,17 @@ TEST_F(Diaries, AQuickDiarySendsItsAnswersInTheServersOrder) {
     EXPECT_TRUE(reply["id"].toInt() > 0);
 }
 
+TEST_F(Diaries, AMonthIsAskedForByItsThirtyFirstAtMidnight) {
+    DiaryService::getIndependAnalysisData("2026-01-31 24:00:00", keep());
+    app.settle();
+    EXPECT_EQ(reply["independMap"]["totalNum"], 120);
+    EXPECT_EQ(DiaryService::getIndependResult(reply["independMap"]), "强");
+    DiaryService::getIndependAnalysisData("2026-03-31 24:00:00", keep());
+    app.settle();
+    EXPECT_EQ(reply["independMap"]["totalNum"], 15);
+    EXPECT_EQ(DiaryService::getIndependResult(reply["independMap"]), "弱");
+}
+
 TEST_F(Diaries, ActivitiesAreAskedOnceUntilLogout) {
     app.server().always("getActiveList",
                         Fault::data(ArrayList(Array{Record{{"kuid", 4}, {"name", "游泳"}}})));
