@@ -76,6 +76,9 @@ TEST_F(Events, ASignUpShowsOnTheDetailsAndOnTheCard) {
     EXPECT_TRUE(app.shows("我已参加"));
     EXPECT_TRUE(app.shows("1人已参加"));
     EXPECT_TRUE(app.shows("报名成员（1）"));
+    app.scrollTo("报名成员（1）");
+    app.screenshot("event-participants");
+    EXPECT_TRUE(app.shows("豆豆"));
     app.tap("我已参加");
     EXPECT_EQ(app.findAll<EventJoin>().size(), 0u) << "a joined event opens no sign-up";
 

@@ -124,6 +124,18 @@ TEST_F(Memories, TheBarShowsTheTopEntrysAgeAndDateAndLendsItsPortraitByName) {
     EXPECT_EQ(ArrayList(bar.captions()[0]->data()).join(","), "妈妈,爸爸,爷爷,奶奶,外公,外婆,全部");
 }
 
+using MemoryOnIOS = test::Journey;
+
+TEST_F(MemoryOnIOS, TheBarClearsTheStatusBar) {
+    app.pretendToBe("iPhone");
+    startLoggedIn();
+    app.tap("回忆");
+    const Top& bar = app.find<Top>();
+    EXPECT_EQ(bar.barImage, "images/memory/top_ios.png");
+    EXPECT_NEAR(bar.height(), Theme::dpi * 10.5 + scaled(56), 0.5);
+    EXPECT_NEAR(bar.leftUI()->y() + bar.leftUI()->height() / 2, Theme::dpi * (2.5 + 4), 0.5);
+}
+
 TEST_F(Memories, AddedDiariesGoOnTop) {
     Memory::addDiary(Record{{"tableName", "yumo_baby_diary"},
                             {"type", 0},

@@ -81,6 +81,12 @@ void WriteDiaryMiddle::refresh() {
     layout();
 }
 
+/// The quick row is out of the body in free-text mode.
+void WriteDiaryMiddle::destory() {
+    UIComponent::destory();
+    if (quickRow_ && !quickRow_->isDestroyed()) quickRow_->destory();
+}
+
 void WriteDiaryMiddle::addQuickRow() {
     quickRow_ = create<UIComponent>();
     quickRow_->setArgs({prop::width = width(), prop::height = scaled(kRowHeight),

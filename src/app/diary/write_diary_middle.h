@@ -41,6 +41,7 @@ public:
     void setLayoutComplete(std::function<void()> hook) { layoutComplete_ = std::move(hook); }
 
     void refresh() override;
+    void destory() override;
     void layout();
     /// Switches between quick and free text.
     void clickDiary();

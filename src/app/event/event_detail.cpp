@@ -89,8 +89,10 @@ void EventDetail::refresh() {
     column_->addChild(*participants_);
 }
 
+/// A folded viewer is out of the column.
 void EventDetail::destory() {
     Page::destory();
+    if (viewer_ && !viewer_->isDestroyed()) viewer_->destory();
     pages();
 }
 

@@ -42,6 +42,12 @@ void HeadVGroup::refresh() {
     load();
 }
 
+/// The picks are out of the list while the failure view shows.
+void HeadVGroup::destory() {
+    PagedList::destory();
+    if (!picks_->isDestroyed()) picks_->destory();
+}
+
 bool HeadVGroup::sizeChange(double width, double height) {
     if (!PagedList::sizeChange(width, height)) return false;
     if (picks_->width() != displayAreaWidth()) {

@@ -21,6 +21,7 @@ public:
     HeadTop& picks() const { return *picks_; }
 
     void refresh() override;
+    void destory() override;
     bool sizeChange(double width, double height) override;
     void refreshCommentAndPraiseNum(int diary_id, const QString& field, int num);
     /// A tap on a card or a pick.
