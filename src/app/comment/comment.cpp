@@ -43,7 +43,8 @@ CommentItem& Comment::createCommentItem(const Value& commentObj, int index) {
     auto& item = create<CommentItem>();
     item.setWidth(width());
     item.setComment(commentObj);
-    item.setBackground(background());
+    item.setArgs(
+        {prop::background = background(), prop::backgroundColor = palette::white, prop::backgroundAlpha = 1});
     item.setCanComment(canComment_);
     item.setDiary_id(commentObj["diary_id"].toInt());
     item.refresh();
