@@ -5,10 +5,10 @@
 #include "app/event/event_texts.h"
 #include "app/head/head_item.h"
 #include "app/head/head_top.h"
+#include "app/open_page.h"
 #include "app/palette.h"
 #include "app/tool.h"
 #include "framework/component/image.h"
-#include "framework/reflect/reflect.h"
 #include "framework/system/application.h"
 #include "framework/system/kelo_system.h"
 #include "framework/tools/date_util.h"
@@ -19,8 +19,6 @@ namespace {
 using diary::DiaryService;
 
 constexpr double kGap = 20;
-/// The record page of a diary, by its class path.
-constexpr const char* kRecordPage = "kelo.yumo.task.record.RecordDetail";
 
 }  // namespace
 
@@ -114,11 +112,10 @@ void HeadVGroup::viewDetail(UIComponent& component, PointerEvent& event) {
 
 void HeadVGroup::openRecord(const Value& record) {
     record.set("baby_portrait", record["portrait"]);
-    UIComponent* page = Reflect::reflect(ComponentSource(kRecordPage));
-    if (!page) return;
-    page->setData(record);
-    if (record.has("taskName")) page->setProperty("taskName", record["taskName"]);
-    application()->addPage(*page);
+    pages::push(*this, pages::recordDetail, [&record](UIComponent& page) {
+        page.setData(record);
+        if (record.has("taskName")) page.setProperty("taskName", record["taskName"]);
+    });
 }
 
 void HeadVGroup::imageClick(UIComponent& /*viewer*/, UIComponent& image) {

@@ -2,9 +2,9 @@
 
 #include "app/diary/diary_service.h"
 #include "app/memory/memory_detail.h"
+#include "app/open_page.h"
 #include "app/tool.h"
 #include "framework/component/v_group.h"
-#include "framework/reflect/reflect.h"
 #include "framework/system/application.h"
 
 namespace yumo::memory {
@@ -54,11 +54,10 @@ void Detail::showRecord(const Value& record) {
 /// Before the full record has come there is nothing for the task page to show.
 void Detail::openTask() {
     if (!hasRecord_) return;
-    UIComponent* page = Reflect::reflect(ComponentSource(kTaskPage));
-    if (!page) return;
-    page->setProperty("currentIndex", data()["sid"].toInt() - 1);
-    page->setData(data());
-    application()->addPage(*page);
+    pages::push(*this, pages::taskDetail, [this](UIComponent& page) {
+        page.setProperty("currentIndex", data()["sid"].toInt() - 1);
+        page.setData(data());
+    });
 }
 
 }  // namespace yumo::memory

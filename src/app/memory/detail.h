@@ -14,9 +14,6 @@ namespace yumo::memory {
 /// for; an execution also leads to its task.
 class Detail : public Page {
 public:
-    /// The task page that "任务指导" opens, by its class path.
-    static constexpr const char* kTaskPage = "kelo.yumo.task.TaskDetail";
-
     /// `entry` is the timeline's record.
     explicit Detail(const Value& entry);
 

@@ -5,12 +5,12 @@
 #include "app/memory/detail.h"
 #include "app/memory/memory_item.h"
 #include "app/memory/query.h"
+#include "app/open_page.h"
 #include "app/palette.h"
 #include "app/tool.h"
 #include "app/user/user_service.h"
 #include "framework/app_state.h"
 #include "framework/component/image.h"
-#include "framework/reflect/reflect.h"
 #include "framework/system/application.h"
 #include "framework/system/pop_up.h"
 #include "framework/tools/date_util.h"
@@ -153,12 +153,11 @@ void Memory::viewDetail(UIComponent& item, PointerEvent& event) {
 void Memory::openIllness(const Value& entry) {
     DiaryService::getOneDiary(entry, guard(this, [this](const Value& record) {
                                   if (!record.isRecord()) return;
-                                  UIComponent* page = Reflect::reflect(ComponentSource(kIllnessPage));
-                                  if (!page) return;
                                   record.set("files", Tool::getFiles(record["files"]));
-                                  page->setProperty(prop::backgroundImage.name, kBackground);
-                                  page->setData(record);
-                                  application()->addPage(*page);
+                                  pages::push(*this, pages::illDetail, [&record](UIComponent& page) {
+                                      page.setProperty(prop::backgroundImage.name, kBackground);
+                                      page.setData(record);
+                                  });
                               }));
 }
 

@@ -13,8 +13,6 @@ class MemoryItem;
 class Memory : public PagedList {
 public:
     static constexpr const char* kBackground = "images/memory/background.png";
-    /// The illness page that an illness case opens, by its class path.
-    static constexpr const char* kIllnessPage = "kelo.yumo.health.illcase.IllDetail";
 
     Memory();
 
