@@ -60,8 +60,7 @@ void Comment::fitItems() {
 
 void Comment::cutAfter(int count) {
     calculateWH();
-    if (count <= 0) return sizeChange(width(), 0), void();
-    sizeChange(width(), componentAt(count - 1).bottomEdge() + bottom());
+    sizeChange(width(), count > 0 ? componentAt(count - 1).bottomEdge() + bottom() : 0);
 }
 
 void Comment::_drawSkin(const SkinColors& colors) {
