@@ -17,7 +17,7 @@ namespace {
 using test::Fault;
 using test::TestServer;
 
-constexpr int kShortWalk = 400;
+constexpr int kShortWalk = 2000;
 constexpr int kDefaultSeed = 20261229;
 
 const QList<QSize> kScreens{{720, 1280}, {1080, 1920}, {640, 1136}};
