@@ -1,8 +1,8 @@
 // Measures what the app costs against a yardstick run beside it, and fails when a ratio passes its limit.
 // It prints one line for each: "name value limit". scripts/bench builds and runs it.
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -36,12 +36,13 @@ int main(int argc, char** argv) {
     // What is launched inherits both; a private runtime folder keeps Qt from warning about a missing one.
     const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
-    const QCoreApplication application(argc, argv);
+    const QGuiApplication application(argc, argv);
     std::vector<bench::Line> lines;
     try {
-        const QString folder = QCoreApplication::applicationDirPath();
+        const QString folder = QGuiApplication::applicationDirPath();
         for (auto measure : {+[](const QString& at) { return bench::measureStart(at); },
-                             +[](const QString&) { return bench::measureWire(); }}) {
+                             +[](const QString&) { return bench::measureWire(); },
+                             +[](const QString&) { return bench::measureScreens(); }}) {
             for (const bench::Line& line : measure(folder)) lines.push_back(line);
         }
     } catch (const std::exception& error) {

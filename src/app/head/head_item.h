@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/app_types.h"
+#include "framework/component/image.h"
 #include "framework/component/ui_component.h"
 
 namespace kelo {
-class Image;
 class Label;
 }  // namespace kelo
 

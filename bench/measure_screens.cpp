@@ -1,0 +1,123 @@
+#include <QImage>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "app/head/head_v_group.h"
+#include "framework/component/text_input.h"
+#include "main_entry.h"
+#include "measures.h"
+#include "platform/device/settings.h"
+#include "support/framework/driver.h"
+
+namespace bench {
+namespace {
+
+constexpr QSize kScreen{1080, 1920};
+constexpr int kFrames = 60;
+constexpr int kRuns = 15;
+/// Less than the driver's step, so that each move is one frame.
+constexpr double kStep = 12;
+
+kelo::Entry& createMain(test::TestServer& server) {
+    return kelo::create<yumo::Main>(platform::Settings{.serverAddress = server.address(),
+                                                       .passwordSalt = server.passwordSalt(),
+                                                       .uploadHost = server.address(),
+                                                       .fileHost = server.address(),
+                                                       .uploadToken = server.uploadToken()});
+}
+
+/// The demo family's feed on a large phone.
+yumo::head::HeadVGroup& openFeed(test::Driver& app) {
+    app.start(kScreen);
+    app.typeInto(app.find<kelo::TextInput>(0), test::demo::phone);
+    app.typeInto(app.find<kelo::TextInput>(1), test::demo::password);
+    app.tap("登陆");
+    app.tap("动态");
+    auto& feed = app.find<yumo::head::HeadVGroup>();
+    if (feed.dataProvider().isEmpty()) throw std::runtime_error("the feed is empty");
+    return feed;
+}
+
+/// Cards for copies of the records already shown, until the feed holds `count`.
+void growTo(test::Driver& app, yumo::head::HeadVGroup& feed, int count) {
+    const kelo::ArrayList shown = feed.dataProvider();
+    for (int card = shown.length(); card < count; ++card) {
+        const platform::Record copy = shown.getItemAt(card % shown.length()).toRecord().shallowCopy();
+        copy.set("id", 100000 + card);
+        feed.createHeadItem(copy);
+    }
+    app.settle();
+}
+
+/// The median time of one frame of a slow drag up the feed: the move, and a full paint.
+double dragFrame(test::Driver& app, const kelo::Container& list, QImage& frame) {
+    const double before = list.verticalScrollPosition();
+    app.press(QPointF(kScreen.width(), kScreen.height()) / 2);
+    std::vector<double> times;
+    for (int step = 0; step < kFrames; ++step) {
+        times.push_back(medianMilliseconds(1, [&] {
+            app.moveBy({0, -kStep});
+            app.stage().render(frame);
+        }));
+    }
+    if (list.verticalScrollPosition() <= before)
+        throw std::runtime_error("the feed does not follow the drag");
+    app.release();
+    return median(times);
+}
+
+double feedFrame(int cards) {
+    test::Driver app(createMain);
+    auto& feed = openFeed(app);
+    growTo(app, feed, cards);
+    QImage frame(kScreen, QImage::Format_RGB32);
+    app.stage().render(frame);
+    std::vector<double> runs;
+    for (int run = 0; run < kRuns / 3; ++run) runs.push_back(dragFrame(app, feed, frame));
+    return median(runs);
+}
+
+/// Adding ten cards and painting the frame that shows the list after it.
+double appendPage(int cards) {
+    test::Driver app(createMain);
+    auto& feed = openFeed(app);
+    growTo(app, feed, cards);
+    const kelo::ArrayList shown = feed.dataProvider();
+    QImage frame(kScreen, QImage::Format_RGB32);
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        times.push_back(medianMilliseconds(1, [&] {
+            for (int card = 0; card < 10; ++card) {
+                const platform::Record copy = shown.getItemAt(card % shown.length()).toRecord().shallowCopy();
+                copy.set("id", 200000 + run * 10 + card);
+                feed.createHeadItem(copy);
+            }
+            app.stage().render(frame);
+        }));
+    }
+    return median(times);
+}
+
+}  // namespace
+
+std::vector<Line> measureScreens() {
+    const QImage source(kScreen, QImage::Format_RGB32);
+    QImage copy(kScreen, QImage::Format_RGB32);
+    const double copyTime = medianMilliseconds(101, [&] {
+        std::memcpy(copy.bits(), source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
+    });
+    const double frameOf10 = feedFrame(10);
+    const double frameOf500 = feedFrame(500);
+    const double appendTo10 = appendPage(10);
+    const double appendTo500 = appendPage(500);
+    std::fprintf(stderr,
+                 "screens: full-frame copy %.3f ms; a drag frame %.2f ms with 10 cards, %.2f ms with 500; "
+                 "a page added to 10 cards %.2f ms, to 500 %.2f ms\n",
+                 copyTime, frameOf10, frameOf500, appendTo10, appendTo500);
+    return {{"scroll_frame", frameOf10 / copyTime, 8},
+            {"scroll_growth", frameOf500 / frameOf10, 1.25},
+            {"append_growth", appendTo500 / appendTo10, 3}};
+}
+
+}  // namespace bench
