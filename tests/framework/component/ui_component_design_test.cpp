@@ -275,6 +275,30 @@ TEST_F(DesignTest, EachEdgeAndCornerResizesItsOwnWay) {
     }
 }
 
+TEST_F(DesignTest, ALevelReachesTheChildrenAndAnEditedValueReachesTheHost) {
+    auto& group = blankPage().build<VGroup>({prop::width = 300});
+    Text& text = group.build<Text>();
+    const std::pair<int, int> levels[] = {{3, 4}, {2, 4}, {1, 1}, {0, 0}};
+    for (const auto& [level, childLevel] : levels) {
+        group.setDesignMode(level);
+        EXPECT_EQ(text.designMode(), childLevel) << level;
+        EXPECT_EQ(group.mouseChildren(), level != 1 && level != 2) << level;
+    }
+
+    designer = create<TestDesigner>(group);
+    text.setDesign(designer.get());
+    text.setDesignMode(2);
+    text.setValue("静");
+    EXPECT_TRUE(designer->told.isEmpty()) << "below level 3 the host is not told";
+
+    text.setDesignMode(3);
+    text.designModePropertyChange(Record{{"value", "新"}, {"height", 80}, {"y", 7}, {"fontColor", 0x123456}});
+    EXPECT_EQ(designer->told, QStringList{"{value:'新'}"});
+    EXPECT_EQ(text.getText(), "新");
+    EXPECT_EQ(QRectF(text.position(), QSizeF(text.width(), text.height())), QRectF(0, 7, 150, 80));
+    EXPECT_EQ(text.fontColor(), 0x123456u);
+}
+
 TEST_F(DesignTest, ATallContainerPrintsInPages) {
     auto& list = blankPage().build<VGroup>({prop::width = 300, prop::height = 200, {"printPageHeight", 200}});
     for (int at = 0; at < 5; ++at) {

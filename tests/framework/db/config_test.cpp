@@ -138,6 +138,15 @@ TEST_F(ConfigTest, ALookupByPathIsTheFirstUseOfAClass) {
     EXPECT_EQ(Dao::getDaoByDaoAbleClassPath(kConfig), &Config::dao());
 }
 
+TEST_F(ConfigTest, TheTypeNamesComeInTheDesignersOrder) {
+    const ArrayList types = Info::propertyTypes();
+    EXPECT_EQ(
+        spelt(types),
+        "<'字符串','长字符串','整型','长整型','字节','双精度型','浮点型','布尔型','日期型','日期型(短)',"
+        "'日期型(年)','时间','对象','列表','数组','地址','地址(短)','部门','岗位'>");
+    EXPECT_NE(types.identity(), Info::propertyTypes().identity());
+}
+
 TEST_F(ConfigTest, TheDesignerServicesGoToTheInfoClass) {
     Ref<Info> info;
     Info::dao().getUnique_Array("daoAbleClassPath", {kConfig}, [&](Info* found) { info = found; });
