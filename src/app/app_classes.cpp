@@ -3,6 +3,7 @@
 #include "app/analysis/growth_analysis.h"
 #include "app/diary/write_diary.h"
 #include "app/event/event_detail.h"
+#include "app/health/heightweight/height_weight.h"
 #include "app/index/index.h"
 #include "app/memory/top.h"
 #include "app/rteditor/rt_editor_viewer.h"
@@ -14,6 +15,7 @@ void registerAppClasses() {
     Reflect::add<analysis::GrowthAnalysis>();
     Reflect::add<diary::WriteDiary>();
     Reflect::add<event::EventDetail>();
+    Reflect::add<health::HeightWeight>();
     Reflect::add<index::Index>();
     Reflect::add<memory::Top>();
     Reflect::add<rteditor::RTEditorViewer>();
