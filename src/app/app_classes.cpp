@@ -4,6 +4,8 @@
 #include "app/diary/write_diary.h"
 #include "app/event/event_detail.h"
 #include "app/health/heightweight/height_weight.h"
+#include "app/health/illcase/ill_cases.h"
+#include "app/health/illcase/ill_detail.h"
 #include "app/index/index.h"
 #include "app/memory/top.h"
 #include "app/rteditor/rt_editor_viewer.h"
@@ -16,6 +18,8 @@ void registerAppClasses() {
     Reflect::add<diary::WriteDiary>();
     Reflect::add<event::EventDetail>();
     Reflect::add<health::HeightWeight>();
+    Reflect::add<health::IllCases>();
+    Reflect::add<health::IllDetail>();
     Reflect::add<index::Index>();
     Reflect::add<memory::Top>();
     Reflect::add<rteditor::RTEditorViewer>();

@@ -45,8 +45,12 @@ Image& createArrow() {
 }
 
 void pickPastDate(FormItem& row) {
+    pickDate(row, KeloSystem::serverDate());
+}
+
+void pickDate(FormItem& row, const QDateTime& latest) {
     auto& picker = create<DateChoser>();
-    picker.setMaximumDate(KeloSystem::serverDate());
+    picker.setMaximumDate(latest);
     picker.setChange(guard(&row, [&row](DateChoser& wheels) { row.setValue(wheels.selectedDate()); }));
     picker.showAtBottom();
 }

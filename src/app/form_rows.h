@@ -29,6 +29,8 @@ Image& createArrow();
 
 /// Opens the date wheels on today, the latest choice; each move writes the date into the row.
 void pickPastDate(FormItem& row);
+/// The same, with another latest choice.
+void pickDate(FormItem& row, const QDateTime& latest);
 /// Pushes a page that lists the labels of a dictionary, the row's own marked. Leaving that page, with a tap
 /// or without, writes the marked label into the row.
 void pickFromDictionary(FormItem& row, const QString& dicName);

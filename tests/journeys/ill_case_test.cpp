@@ -1,0 +1,145 @@
+#include "app/health/illcase/ill_cases.h"
+#include "app/health/illcase/ill_detail.h"
+#include "framework/reflect/reflect.h"
+#include "support/app/journey.h"
+#include "support/framework/wheels.h"
+
+namespace yumo {
+namespace {
+
+using test::Fault;
+
+class IllCaseJourney : public test::Journey {
+protected:
+    /// As the user centre opens it, by its class path.
+    void openCases() {
+        startLoggedIn();
+        const ClassInfo* type = Reflect::getClassByClassPath("kelo.yumo.health.illcase.IllCases");
+        ASSERT_NE(type, nullptr);
+        open(*static_cast<UIComponent*>(type->create()));
+    }
+
+    void addMedicine(const QString& name, const QString& notes) {
+        app.tap("添加药品");
+        app.typeInto("药名", name);
+        app.typeInto("备注", notes);
+        app.tap("添加");
+    }
+};
+
+TEST_F(IllCaseJourney, ANewCaseWithAVisitAndACureDateOutlastsAPull) {
+    openCases();
+    app.screenshot("ill-cases");
+    EXPECT_TRUE(app.shows("幼儿急疹"));
+    EXPECT_TRUE(app.shows("湿疹"));
+
+    app.tap("添加");
+    app.tap("确定");
+    EXPECT_TRUE(app.dismissAlert("生了什么病？"));
+    EXPECT_TRUE(app.server().calls("addCases").empty());
+    app.typeInto("生了什么病？", "感冒");
+    app.tap("添加药品");
+    app.tap("添加");
+    EXPECT_TRUE(app.dismissAlert("药名不允许为空！"));
+    app.typeInto("药名", "<止咳>糖浆");
+    app.typeInto("备注", "<5ml");
+    app.screenshot("ill-case-medicine");
+    app.tap("添加");
+    app.screenshot("ill-case-add");
+    app.tap("确定");
+    EXPECT_TRUE(app.dismissAlert("添加成功！"));
+
+    const test::Request added = app.server().lastCall("addCases");
+    EXPECT_EQ(added.args[0], 0);
+    EXPECT_EQ(added.args[1], "感冒");
+    EXPECT_EQ(added.args[2], "2026-03-11 00:00:00");
+    EXPECT_EQ(added.args[6], "");
+    ASSERT_EQ(added.args[7].size(), 1);
+    EXPECT_EQ(added.args[7][0]["name"], "<止咳>糖浆");
+    EXPECT_EQ(added.args[7][0]["qualityTime"], "2026年03月11日");
+    EXPECT_TRUE(app.showsPart("治愈：尚未治愈，恢复中"));
+
+    app.tap("感冒");
+    app.screenshot("ill-detail");
+    app.tap("点击添加一条记录");
+    EXPECT_TRUE(app.shows("复诊时间"));
+    app.tap("确定");
+    EXPECT_TRUE(app.dismissAlert("添加成功！"));
+    const test::Request visit = app.server().lastCall("addCases");
+    EXPECT_GT(visit.args[0].toInt(), 0) << "the case's id";
+    EXPECT_EQ(visit.args[1], "");
+    EXPECT_EQ(app.count("2026-03-11"), 3) << "the header, the visit and the case's own row";
+
+    app.tap("尚未治愈，恢复中");
+    test::turnWheel(app, 2, "12日");
+    test::closePicker(app);
+    app.back();
+    EXPECT_EQ(app.server().lastCall("updateCureTime").args[0], "2026年03月12日");
+    EXPECT_TRUE(app.showsPart("治愈：2026年03月12日"));
+
+    app.pullDown();
+    app.tap("感冒");
+    EXPECT_EQ(app.count("2026-03-11"), 3);
+    app.tap("2026-03-11", 2);
+    app.screenshot("ill-record");
+    EXPECT_TRUE(app.shows("<止咳>糖浆"));
+    EXPECT_TRUE(app.showsPart("<5ml"));
+}
+
+TEST_F(IllCaseJourney, LeavingTheDetailsUnchangedSendsNothing) {
+    openCases();
+    app.tap("幼儿急疹");
+    EXPECT_TRUE(app.shows("2026年01月31日"));
+    app.back();
+    EXPECT_TRUE(app.server().calls("updateCureTime").empty());
+}
+
+TEST_F(IllCaseJourney, ASavedCasesMedicineOpensOnlyToBeRead) {
+    openCases();
+    app.tap("幼儿急疹");
+    app.tap("2026-01-25", 1);
+    EXPECT_TRUE(app.shows("退热口服液"));
+    EXPECT_FALSE(app.shows("添加药品"));
+    app.tap("退热口服液");
+    EXPECT_TRUE(app.shows("药品信息"));
+    EXPECT_FALSE(app.shows("修改"));
+    EXPECT_FALSE(app.shows("添加"));
+    app.screenshot("ill-medicine-view");
+}
+
+TEST_F(IllCaseJourney, ChangingOneOfTwoMedicinesOfTheSameSecondLeavesTheOther) {
+    openCases();
+    app.tap("添加");
+    addMedicine("甲药", "一次一片");
+    addMedicine("乙药", "一次两片");
+    app.tap("甲药");
+    EXPECT_TRUE(app.shows("修改"));
+    app.typeInto("药名", "丙药");
+    app.tap("修改");
+    EXPECT_TRUE(app.shows("丙药"));
+    EXPECT_TRUE(app.shows("乙药"));
+    EXPECT_FALSE(app.shows("甲药"));
+
+    app.typeInto("生了什么病？", "发烧");
+    app.tap("确定");
+    app.dismissAlert("添加成功！");
+    const Value pills = app.server().lastCall("addCases").args[7];
+    ASSERT_EQ(pills.size(), 2);
+    EXPECT_EQ(pills[0]["name"], "丙药");
+    EXPECT_EQ(pills[1]["name"], "乙药");
+    EXPECT_EQ(pills[0]["dateline"], pills[1]["dateline"]);
+}
+
+TEST_F(IllCaseJourney, WithoutTheServerThePullBringsTheCards) {
+    startLoggedIn();
+    app.server().setDown(true);
+    open(create<health::IllCases>());
+    EXPECT_TRUE(app.showsPart("暂无网络连接"));
+    app.server().setDown(false);
+    app.pullDown();
+    EXPECT_FALSE(app.showsPart("暂无网络连接"));
+    EXPECT_TRUE(app.shows("幼儿急疹"));
+}
+
+}  // namespace
+}  // namespace yumo
