@@ -6,6 +6,7 @@
 #include "app/health/heightweight/height_weight.h"
 #include "app/health/illcase/ill_cases.h"
 #include "app/health/illcase/ill_detail.h"
+#include "app/health/microelement/element_page.h"
 #include "app/index/index.h"
 #include "app/memory/top.h"
 #include "app/rteditor/rt_editor_viewer.h"
@@ -20,6 +21,7 @@ void registerAppClasses() {
     Reflect::add<health::HeightWeight>();
     Reflect::add<health::IllCases>();
     Reflect::add<health::IllDetail>();
+    Reflect::add<health::ElementPage>();
     Reflect::add<index::Index>();
     Reflect::add<memory::Top>();
     Reflect::add<rteditor::RTEditorViewer>();

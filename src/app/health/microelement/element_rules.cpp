@@ -1,0 +1,16 @@
+#include "app/health/microelement/element_rules.h"
+
+namespace yumo::health {
+
+Color gradeColor(const QString& grade) {
+    if (grade == "严重异常") return 0xFF0000;
+    if (grade == "中度异常") return 0xFF6600;
+    if (grade == "轻度异常") return 0xFF9900;
+    return 0x000000;
+}
+
+QString numberText(const Value& number) {
+    return number.isNull() ? QString() : number.toString();
+}
+
+}  // namespace yumo::health

@@ -1,0 +1,93 @@
+#include "app/health/microelement/element_page.h"
+#include "framework/component/label.h"
+#include "framework/reflect/reflect.h"
+#include "support/app/journey.h"
+
+namespace yumo {
+namespace {
+
+using test::Fault;
+
+class ElementJourney : public test::Journey {
+protected:
+    /// As the user centre opens it, by its class path.
+    void openElements() {
+        startLoggedIn();
+        const ClassInfo* type = Reflect::getClassByClassPath("kelo.yumo.health.microelement.ElementPage");
+        ASSERT_NE(type, nullptr);
+        open(*static_cast<UIComponent*>(type->create()));
+    }
+};
+
+TEST_F(ElementJourney, ACheckIsSavedAsTypedAndGraded) {
+    openElements();
+    app.screenshot("elements-empty");
+    EXPECT_TRUE(app.shows("检测元素"));
+    EXPECT_TRUE(app.shows("1.锌"));
+    EXPECT_TRUE(app.shows("62~110"));
+    EXPECT_TRUE(app.shows("1.55~2.1"));
+    app.tap("历史查看");
+    EXPECT_TRUE(app.dismissAlert("无历史数据！"));
+
+    app.tap("新增");
+    app.screenshot("element-add");
+    app.typeInto("锌", "");
+    app.tap("确定");
+    EXPECT_TRUE(app.dismissAlert("请输入锌元素检测值！"));
+    EXPECT_TRUE(app.server().calls("addElement").empty());
+
+    app.typeInto("锌", "76.5");
+    app.tap("铁");
+    app.typeInto("铅", "150");
+    app.tap("确定");
+    EXPECT_TRUE(app.dismissAlert("添加成功"));
+
+    const Value check = app.server().lastCall("addElement").args[0];
+    EXPECT_EQ(check["zinc"], 76.5);
+    EXPECT_EQ(check["lead"], 150) << "a value above 10 is kept";
+    EXPECT_EQ(check["iron"], 0);
+    EXPECT_EQ(check["check_date"], "2026-03-11 00:00:00");
+    app.screenshot("elements-saved");
+    EXPECT_TRUE(app.shows("76.5"));
+    EXPECT_EQ(app.around<Label>("轻度异常").fontColor(), 0xFF9900u);
+    EXPECT_EQ(app.around<Label>("铅").fontColor(), 0x000000u);
+    EXPECT_EQ(app.around<Label>("严重异常").fontColor(), 0xFF0000u);
+
+    app.tap("历史查看");
+    app.screenshot("element-history");
+    EXPECT_TRUE(app.showsPart("(2026-03-11)"));
+    EXPECT_TRUE(app.showsPart("1岁+2个月"));
+}
+
+TEST_F(ElementJourney, AFailedSaveKeepsTheValuesAndNoElementsSendNothing) {
+    openElements();
+    app.tap("新增");
+    app.typeInto("锌", "80");
+    app.server().once("addElement", Fault::data(nullptr));
+    app.tap("确定");
+    EXPECT_TRUE(app.dismissAlert("添加失败"));
+    EXPECT_TRUE(app.shows("80"));
+
+    app.back();
+    app.server().once("getAllMicroelements", Fault::data(nullptr));
+    app.tap("新增");
+    app.settle();
+    app.tap("确定");
+    EXPECT_TRUE(app.server().calls("addElement").size() == 1) << "the cached list showed first, then none";
+    EXPECT_TRUE(app.shows("时间"));
+    EXPECT_FALSE(app.shows("锌"));
+}
+
+TEST_F(ElementJourney, WithoutTheServerTheFailureViewGivesWayToAPull) {
+    startLoggedIn();
+    app.server().setDown(true);
+    open(create<health::ElementPage>());
+    EXPECT_TRUE(app.showsPart("暂无网络连接"));
+    EXPECT_EQ(app.find<health::ElementPage>().elementVGroup(), nullptr);
+    app.server().setDown(false);
+    app.pullDown();
+    EXPECT_TRUE(app.shows("历史查看"));
+}
+
+}  // namespace
+}  // namespace yumo
