@@ -3,6 +3,7 @@
 #include "app/analysis/growth_analysis.h"
 #include "app/diary/write_diary.h"
 #include "app/event/event_detail.h"
+#include "app/health/healths.h"
 #include "app/health/heightweight/height_weight.h"
 #include "app/health/illcase/ill_cases.h"
 #include "app/health/illcase/ill_detail.h"
@@ -18,6 +19,7 @@ void registerAppClasses() {
     Reflect::add<analysis::GrowthAnalysis>();
     Reflect::add<diary::WriteDiary>();
     Reflect::add<event::EventDetail>();
+    Reflect::add<health::Healths>();
     Reflect::add<health::HeightWeight>();
     Reflect::add<health::IllCases>();
     Reflect::add<health::IllDetail>();

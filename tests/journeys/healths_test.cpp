@@ -1,6 +1,7 @@
 #include "app/health/healths.h"
 
 #include "app/health/health_item.h"
+#include "framework/reflect/reflect.h"
 #include "support/app/journey.h"
 
 namespace yumo {
@@ -12,7 +13,9 @@ using HealthsJourney = test::Journey;
 
 TEST_F(HealthsJourney, TheOverviewHasATitleAndAnEmptyBody) {
     startLoggedIn();
-    open(create<health::Healths>());
+    const ClassInfo* type = Reflect::getClassByClassPath("kelo.yumo.health.Healths");
+    ASSERT_NE(type, nullptr);
+    open(*static_cast<UIComponent*>(type->create()));
     EXPECT_EQ(app.texts(), QStringList{"健康档案"});
 }
 

@@ -1,5 +1,6 @@
 #include "app/health/illcase/ill_cases.h"
 #include "app/health/illcase/ill_detail.h"
+#include "framework/reflect/component_source.h"
 #include "framework/reflect/reflect.h"
 #include "support/app/journey.h"
 #include "support/framework/wheels.h"
@@ -92,6 +93,31 @@ TEST_F(IllCaseJourney, LeavingTheDetailsUnchangedSendsNothing) {
     EXPECT_TRUE(app.shows("2026年01月31日"));
     app.back();
     EXPECT_TRUE(app.server().calls("updateCureTime").empty());
+}
+
+TEST_F(IllCaseJourney, OpenedAsTheTimelineOpensItTheCaseStillSavesItsCureDate) {
+    startLoggedIn();
+    const Value record =
+        app.server().call("kelo.yumo.diary.DiaryService", "getOneDiary",
+                          {Record{{"tableName", "yumo_ill_case"}, {"id", 1}}, test::demo::babyId});
+    ASSERT_EQ(record["title"], "湿疹");
+    record.set("files", Array{});
+    record.remove("records");
+    record.remove("endTime");
+    UIComponent* page = Reflect::reflect(ComponentSource("kelo.yumo.health.illcase.IllDetail"));
+    ASSERT_NE(page, nullptr);
+    page->setProperty("backgroundImage", "images/memory/background.png");
+    page->setData(record);
+    open(*page);
+    EXPECT_TRUE(app.shows("尚未治愈，恢复中"));
+    EXPECT_TRUE(record["records"].isList()) << "the list that new visits join";
+
+    app.tap("尚未治愈，恢复中");
+    test::turnWheel(app, 2, "12日");
+    test::closePicker(app);
+    app.server().once("updateCureTime", Fault::data(nullptr));
+    app.back();
+    EXPECT_EQ(record["endTime"], "2026年03月12日") << "even a null reply saves it";
 }
 
 TEST_F(IllCaseJourney, ASavedCasesMedicineOpensOnlyToBeRead) {

@@ -4,6 +4,7 @@
 #include "app/health/illcase/ill_cases.h"
 #include "app/health/microelement/element_page.h"
 #include "framework/component/v_group.h"
+#include "framework/reflect/describe.h"
 #include "framework/system/application.h"
 
 namespace yumo::health {
@@ -15,6 +16,11 @@ QString healthSummary(const QString& recordName, const Value& record) {
     if (recordName == "身高") return value + "cm";
     if (recordName == "体重") return value + "kg";
     return value;
+}
+
+const ClassInfo& Healths::staticClass() {
+    static const ClassInfo info = Describe<Healths, Page>("kelo.yumo.health.Healths");
+    return info;
 }
 
 Healths::Healths() {

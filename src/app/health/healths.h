@@ -13,6 +13,8 @@ QString healthSummary(const QString& recordName, const Value& record);
 
 /// "健康档案": meant to hold a summary row for each health record. Its body is empty, and no screen opens it.
 class Healths : public Page {
+    KELO_CLASS
+
 public:
     /// The folder of the rows' pictures.
     static constexpr const char* imgLacal = "images/health/";

@@ -23,7 +23,7 @@ const ClassInfo& IllDetail::staticClass() {
     using C = IllDetail;
     static const ClassInfo info =
         Describe<C, Page>("kelo.yumo.health.illcase.IllDetail")
-            .property("backgroundImage", &C::backgroundImage, &C::setBackgroundImage);
+            .property(prop::backgroundImage, &C::backgroundImage, &C::setBackgroundImage);
     return info;
 }
 

@@ -1,0 +1,78 @@
+#include "app/health/health_service.h"
+#include "app/health/illcase/ill_case_service.h"
+#include "app/health/microelement/element_service.h"
+#include "support/app/journey.h"
+
+namespace yumo {
+namespace {
+
+using health::ElementService;
+using health::HealthService;
+using health::IllCaseService;
+using test::Fault;
+
+using HealthServicesJourney = test::Journey;
+
+TEST_F(HealthServicesJourney, DatesAreSentAsTheServerReadsThem) {
+    startLoggedIn();
+    // One at a time, so that they arrive in order.
+    HealthService::addHeightWeightRecord(0, "75.0", "", {});
+    app.settle();
+    HealthService::addHeightWeightRecord(1, "9.5", "2026年02月01日", {});
+    app.settle();
+    IllCaseService::addIllCases(0, "感冒", "", "", "", ArrayList(), {});
+    app.settle();
+    IllCaseService::addIllCases(0, "感冒", "2026年02月01日", "", "", ArrayList(), {});
+    app.settle();
+
+    const auto measured = app.server().calls("addHeightWeightRecord");
+    ASSERT_EQ(measured.size(), 2u);
+    EXPECT_EQ(measured[0].args[4], "2026-03-11 10:20:00");
+    EXPECT_EQ(measured[1].args[4], "2026-02-01 00:00:00");
+    EXPECT_EQ(ArrayList(measured[1].args).join(","), "1,1,1,9.5,2026-02-01 00:00:00,2025-01-05");
+    EXPECT_TRUE(measured[1].args[3].isText()) << "the value travels as text";
+    const auto cases = app.server().calls("addCases");
+    ASSERT_EQ(cases.size(), 2u);
+    EXPECT_EQ(cases[0].args[2], "");
+    EXPECT_EQ(cases[1].args[2], "2026-02-01 00:00:00");
+    EXPECT_EQ(cases[1].args[4], test::demo::babyId);
+    EXPECT_EQ(cases[1].args[5], test::demo::userId);
+}
+
+TEST_F(HealthServicesJourney, TheElementListAnswersFromItsCacheAndThenFromTheServer) {
+    startLoggedIn();
+    QStringList answers;
+    const auto record = [&answers](const char* who) {
+        return [&answers, who](const Value& reply) {
+            answers.append(QString("%1 %2").arg(who).arg(reply.isNull() ? -1 : reply.size()));
+        };
+    };
+    ElementService::getAllMicroelements(record("first"));
+    app.settle();
+    EXPECT_EQ(answers, QStringList{"first 5"});
+
+    answers.clear();
+    ElementService::getElementInfo(record("info"));
+    app.settle();
+    ElementService::getAllMicroelementNames(
+        [&answers](const Value& names) { answers.append("names " + ArrayList(names).join(",")); });
+    app.settle();
+    EXPECT_EQ(answers, QStringList({"info 5", "info 5", "names 锌,铁,钙,镁,铅", "names 锌,铁,钙,镁,铅"}));
+
+    answers.clear();
+    app.server().once("getAllMicroelements", Fault::data(nullptr));
+    ElementService::getAllMicroelements(record("null"));
+    app.settle();
+    ElementService::getAllMicroelements(record("after"));
+    app.settle();
+    EXPECT_EQ(answers, QStringList({"null 5", "null -1", "after 5"})) << "a null reply empties the cache";
+
+    answers.clear();
+    ElementService::destory();
+    ElementService::getAllMicroelements(record("destroyed"));
+    app.settle();
+    EXPECT_EQ(answers, QStringList{"destroyed 5"});
+}
+
+}  // namespace
+}  // namespace yumo
