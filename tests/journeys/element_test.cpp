@@ -1,5 +1,6 @@
 #include "app/health/microelement/element_page.h"
 #include "framework/component/label.h"
+#include "framework/component/numeric_stepper.h"
 #include "framework/reflect/reflect.h"
 #include "support/app/journey.h"
 
@@ -76,6 +77,21 @@ TEST_F(ElementJourney, AFailedSaveKeepsTheValuesAndNoElementsSendNothing) {
     EXPECT_TRUE(app.server().calls("addElement").size() == 1) << "the cached list showed first, then none";
     EXPECT_TRUE(app.shows("时间"));
     EXPECT_FALSE(app.shows("锌"));
+}
+
+TEST_F(ElementJourney, TheServersLateElementListKeepsWhatWasTyped) {
+    openElements();
+    app.server().once("getAllMicroelements", Fault::held());
+    app.tap("新增");
+    EXPECT_TRUE(app.shows("锌")) << "the kept list shows at once";
+    // The spinner is up meanwhile, so the value is put in as a slow spinner would let it be typed.
+    app.find<NumericStepper>(0).setValue(88.25);
+    app.server().release("getAllMicroelements");
+    app.settle();
+    EXPECT_TRUE(app.shows("88.250"));
+    app.tap("确定");
+    app.dismissAlert("添加成功");
+    EXPECT_EQ(app.server().lastCall("addElement").args[0]["zinc"], 88.25);
 }
 
 TEST_F(ElementJourney, WithoutTheServerTheFailureViewGivesWayToAPull) {

@@ -83,6 +83,20 @@ TEST_F(HeightWeightJourney, AnEntryWithoutStandardOrAboveTheRangeLeavesNoOldAdvi
                       }));
     app.pullDown();
     EXPECT_TRUE(app.shows("宝宝比同龄人高，不错哦！"));
+
+    const size_t loads = app.server().calls("getLastHealthRecord").size();
+    app.pullUp();
+    EXPECT_EQ(app.server().calls("getLastHealthRecord").size(), loads + 1) << "a pull up loads again too";
+    EXPECT_EQ(app.count("状态"), 1);
+}
+
+TEST_F(HeightWeightJourney, WithoutTheServerOnlyTheHistorySaysSo) {
+    startLoggedIn();
+    app.server().setDown(true);
+    open(create<HeightWeight>());
+    EXPECT_TRUE(app.dismissAlert("服务器无响应"));
+    EXPECT_EQ(app.alertText(), "") << "the latest measurement fails quietly";
+    EXPECT_TRUE(app.shows("记录身高"));
 }
 
 TEST_F(HeightWeightJourney, AFailedSaveKeepsTheRecordPage) {

@@ -69,6 +69,7 @@ TEST_F(IllCaseJourney, ANewCaseWithAVisitAndACureDateOutlastsAPull) {
     const test::Request visit = app.server().lastCall("addCases");
     EXPECT_GT(visit.args[0].toInt(), 0) << "the case's id";
     EXPECT_EQ(visit.args[1], "");
+    EXPECT_TRUE(visit.args[7].isList() && visit.args[7].size() == 0) << "no medicines is an empty list";
     EXPECT_EQ(app.count("2026-03-11"), 3) << "the header, the visit and the case's own row";
 
     app.tap("尚未治愈，恢复中");
