@@ -36,9 +36,12 @@ void IllCaseList::createIllCaseItem(const Value& record, bool toFirst) {
     toFirst ? addChildAt(card, 0) : addChild(card);
 }
 
+/// A case opened from elsewhere is another record of the same case, whose cure date the card then takes.
 void IllCaseList::updateIllCase(const Value& record) {
     for (IllCaseItem* card : childrenOf<IllCaseItem>()) {
-        if (card->data()["id"].looselyEquals(record["id"])) card->refreshIllCaseInfo(card->data());
+        if (!card->data()["id"].looselyEquals(record["id"])) continue;
+        card->data().set("endTime", record["endTime"]);
+        card->refreshIllCaseInfo(card->data());
     }
 }
 
