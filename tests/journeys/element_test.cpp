@@ -1,7 +1,6 @@
 #include "app/health/microelement/element_page.h"
 #include "framework/component/label.h"
 #include "framework/component/numeric_stepper.h"
-#include "framework/reflect/reflect.h"
 #include "support/app/journey.h"
 
 namespace yumo {
@@ -11,12 +10,12 @@ using test::Fault;
 
 class ElementJourney : public test::Journey {
 protected:
-    /// As the user centre opens it, by its class path.
+    /// Through the user centre's health tools, which open the page by its class path.
     void openElements() {
         startLoggedIn();
-        const ClassInfo* type = Reflect::getClassByClassPath("kelo.yumo.health.microelement.ElementPage");
-        ASSERT_NE(type, nullptr);
-        open(*static_cast<UIComponent*>(type->create()));
+        app.tap("我的");
+        app.tap("微量元素");
+        ASSERT_FALSE(app.findAll<health::ElementPage>().empty());
     }
 };
 

@@ -1,6 +1,5 @@
 #include "app/health/heightweight/height_weight.h"
 
-#include "framework/reflect/reflect.h"
 #include "support/app/journey.h"
 #include "support/framework/wheels.h"
 
@@ -12,14 +11,12 @@ using test::Fault;
 
 class HeightWeightJourney : public test::Journey {
 protected:
-    /// As the user centre opens it: by its class path, with the title set before it shows.
-    HeightWeight& openPage(const QString& title = {}) {
+    /// Through the user centre's health tools, which open the page by its class path.
+    void openPage(const QString& tool = "身高") {
         startLoggedIn();
-        const ClassInfo* type = Reflect::getClassByClassPath("kelo.yumo.health.heightweight.HeightWeight");
-        EXPECT_NE(type, nullptr);
-        auto& page = *static_cast<HeightWeight*>(type->create());
-        if (!title.isEmpty()) page.setTitle(title);
-        return open(page);
+        app.tap("我的");
+        app.tap(tool);
+        ASSERT_FALSE(app.findAll<HeightWeight>().empty());
     }
 };
 

@@ -12,12 +12,12 @@ using test::Fault;
 
 class IllCaseJourney : public test::Journey {
 protected:
-    /// As the user centre opens it, by its class path.
+    /// Through the user centre's health tools, which open the list by its class path.
     void openCases() {
         startLoggedIn();
-        const ClassInfo* type = Reflect::getClassByClassPath("kelo.yumo.health.illcase.IllCases");
-        ASSERT_NE(type, nullptr);
-        open(*static_cast<UIComponent*>(type->create()));
+        app.tap("我的");
+        app.tap("电子病历");
+        ASSERT_FALSE(app.findAll<health::IllCases>().empty());
     }
 
     void addMedicine(const QString& name, const QString& notes) {
