@@ -48,6 +48,22 @@ TEST_F(HeightWeightJourney, ASavedHeightReplacesEveryLineOfThePanel) {
     EXPECT_EQ(texts.mid(header + 1, 4), QStringList({"2026-03-11", "1岁2月", "78.5厘米", "正常"}));
 }
 
+TEST_F(HeightWeightJourney, ASavedHeightTopsTheOpenTimeline) {
+    startLoggedIn();
+    app.tap("回忆");
+    app.server().forgetRequests();
+    app.tap("我的");
+    app.tap("身高");
+    app.tap("74\n厘米");
+    test::turnWheels(app, {"78", ".5厘米"});
+    app.tap("保存");
+    app.back();
+    app.tap("回忆");
+    EXPECT_TRUE(app.server().calls("loadMemoryDiary").empty()) << "the entry came without a load";
+    EXPECT_TRUE(app.shows("身高：78.5 cm"));
+    app.screenshot("height-in-timeline");
+}
+
 TEST_F(HeightWeightJourney, TheWeightPageSendsType1AndShowsKilograms) {
     openPage("体重");
     EXPECT_EQ(app.server().lastCall("getLastHealthRecord").args[2], 1);

@@ -88,6 +88,26 @@ TEST_F(IllCaseJourney, ANewCaseWithAVisitAndACureDateOutlastsAPull) {
     EXPECT_TRUE(app.showsPart("<5ml"));
 }
 
+TEST_F(IllCaseJourney, ANewCaseTopsTheOpenTimelineAndOpensFromThere) {
+    startLoggedIn();
+    app.tap("回忆");
+    app.server().forgetRequests();
+    app.tap("我的");
+    app.tap("电子病历");
+    app.tap("添加");
+    app.typeInto("生了什么病？", "水痘");
+    app.tap("确定");
+    app.dismissAlert("添加成功！");
+    app.back();
+    app.tap("回忆");
+    EXPECT_TRUE(app.server().calls("loadMemoryDiary").empty());
+    EXPECT_TRUE(app.shows("水痘"));
+    app.tap("水痘");
+    EXPECT_TRUE(app.shows("病历详情"));
+    EXPECT_TRUE(app.shows("点击添加一条记录"));
+    app.screenshot("ill-detail-from-timeline");
+}
+
 TEST_F(IllCaseJourney, LeavingTheDetailsUnchangedSendsNothing) {
     openCases();
     app.tap("幼儿急疹");

@@ -4,6 +4,7 @@
 #include "app/health/health_service.h"
 #include "app/health/heightweight/height_weight.h"
 #include "app/markup.h"
+#include "app/memory/memory.h"
 #include "app/palette.h"
 #include "app/tool.h"
 #include "framework/component/form_item.h"
@@ -104,6 +105,7 @@ void HeightWeightRecord::save() {
 void HeightWeightRecord::saved(const Value& entry) {
     if (entry.isNull()) return Alert::show("保存失败!");
     entry.set("tableName", "yumo_baby_heightweight");
+    memory::Memory::addDiary(entry);
     if (completeFun) completeFun(entry);
     const Ref<Application> stack = application();
     if (!stack) return;

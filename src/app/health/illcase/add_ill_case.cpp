@@ -6,6 +6,7 @@
 #include "app/health/illcase/ill_cases.h"
 #include "app/health/illcase/ill_detail.h"
 #include "app/health/illcase/pill_list.h"
+#include "app/memory/memory.h"
 #include "app/palette.h"
 #include "framework/component/form.h"
 #include "framework/component/media_table.h"
@@ -98,12 +99,14 @@ void AddIllCase::save() {
                                 guard(this, [this](const Value& record) { saved(record); }));
 }
 
-/// A visit goes to the live details page; a new case to the list below, at its end.
+/// A visit goes to the live details page; a new case to the list below, at its end, and to the timeline.
 void AddIllCase::saved(const Value& record) {
     if (record.isNull()) return Alert::show("添加失败！");
     const Ref<Application> stack = application();
     if (isNewCase()) {
         if (auto* list = stack ? stack->pageFromTop<IllCases>(1) : nullptr) list->createIllCaseItem(record);
+        // The server has named the entry's table already.
+        memory::Memory::addDiary(record);
     } else {
         IllDetail::addRecord(record);
     }
