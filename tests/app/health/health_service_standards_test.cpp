@@ -1,5 +1,4 @@
-#include "app/health/growth_standards.h"
-
+#include "app/health/health_service.h"
 #include "framework/system/config.h"
 #include "support/app/journey.h"
 
@@ -7,7 +6,7 @@ namespace test {
 namespace {
 
 using namespace kelo;
-using yumo::health::GrowthStandards;
+using yumo::health::HealthService;
 
 class GrowthStandardsTest : public Journey {
 protected:
@@ -15,7 +14,7 @@ protected:
 
     Value load() {
         Value answer;
-        GrowthStandards::getStandards([&](const Value& table) { answer = table; });
+        HealthService::getStandards([&](const Value& table) { answer = table; });
         app.settle();
         return answer;
     }
@@ -24,12 +23,12 @@ protected:
 TEST_F(GrowthStandardsTest, TheTableIsAskedForUntilThereIsOne) {
     app.server().sql("UPDATE configs SET name = 'gone'");
     EXPECT_EQ(load(), Value(nullptr));
-    EXPECT_EQ(GrowthStandards::getStandardByAge(14, "height"), "");
+    EXPECT_EQ(HealthService::getStandardByAge(14, "height"), "");
 
     app.server().sql("UPDATE configs SET name = '身高体重标准表'");
     const Value table = load();
-    EXPECT_EQ(GrowthStandards::getStandard({}, "height"), "69——84");
-    EXPECT_EQ(GrowthStandards::getStandard(demo::startTime().addMonths(1), "weight"), "7.6——13.6");
+    EXPECT_EQ(HealthService::getStandard({}, "height"), "69——84");
+    EXPECT_EQ(HealthService::getStandard(demo::startTime().addMonths(1), "weight"), "7.6——13.6");
 
     app.server().forgetRequests();
     EXPECT_EQ(load(), table);
@@ -50,7 +49,7 @@ TEST_F(GrowthStandardsTest, TheLastRowThatAppliesGivesTheText) {
     const std::pair<int, const char*> cases[] = {
         {0, ""}, {5, "50——80.3"}, {6, "60——80.3"}, {9, "60——80.3"}, {10, ""}};
     for (const auto& [monthAge, text] : cases) {
-        EXPECT_EQ(GrowthStandards::getStandardByAge(monthAge, "height"), text) << monthAge;
+        EXPECT_EQ(HealthService::getStandardByAge(monthAge, "height"), text) << monthAge;
     }
 }
 

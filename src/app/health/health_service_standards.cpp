@@ -1,5 +1,4 @@
-#include "app/health/growth_standards.h"
-
+#include "app/health/health_service.h"
 #include "app/user/user_service.h"
 #include "framework/app_state.h"
 #include "framework/system/config.h"
@@ -32,7 +31,7 @@ QString rangeText(const Value& range) {
 
 }  // namespace
 
-void GrowthStandards::getStandards(const Function& complete) {
+void HealthService::getStandards(const Function& complete) {
     if (!standards().isNull()) {
         complete.call({standards()});
         return;
@@ -43,7 +42,7 @@ void GrowthStandards::getStandards(const Function& complete) {
     });
 }
 
-QString GrowthStandards::getStandardByAge(int monthAge, const QString& field) {
+QString HealthService::getStandardByAge(int monthAge, const QString& field) {
     if (monthAge == 0) return {};
     QString text;
     for (const Value& row : standards().items()) {
@@ -52,7 +51,7 @@ QString GrowthStandards::getStandardByAge(int monthAge, const QString& field) {
     return text;
 }
 
-QString GrowthStandards::getStandard(const QDateTime& dateline, const QString& field) {
+QString HealthService::getStandard(const QDateTime& dateline, const QString& field) {
     return getStandardByAge(user::UserService::getCurrentBabyMonthAge(dateline), field);
 }
 
