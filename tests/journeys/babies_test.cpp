@@ -1,6 +1,7 @@
 #include "app/baby/baby_info.h"
 #include "app/baby/my_baby.h"
 #include "app/home/home.h"
+#include "app/tool.h"
 #include "app/user/user_service.h"
 #include "framework/component/form_item.h"
 #include "framework/system/application.h"
@@ -116,6 +117,19 @@ TEST_F(Babies, AnEditSendsOnlyWhatChangedAndANameStaysText) {
     app.tap("修改");
     app.dismissAlert("修改成功！");
     EXPECT_TRUE(app.showsPart("<b>朵</b>"));
+}
+
+TEST_F(Babies, AnOlderListThatGoesLeavesTheNewerOneItsHook) {
+    openMyBabies();
+    Tool::show("首页");
+    app.settle();
+    auto& newer = open(create<baby::MyBaby>());
+    Application::getApp("我的")->close();
+    app.settle();
+    ASSERT_EQ(baby::MyBaby::current(), &newer);
+    baby::MyBaby::updateBabyInfo(Record{{"id", 77}, {"bname", "果果"}, {"sex", 1}});
+    app.settle();
+    EXPECT_NO_THROW(rowOf("果果"));
 }
 
 TEST_F(Babies, WithoutAMatchingDefaultTheFirstBabyIsCurrentButUnmarked) {

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include "app/diary/diary_service.h"
 #include "app/index/add_pop_ui.h"
 #include "app/index/index.h"
 #include "app/palette.h"
@@ -82,12 +83,17 @@ TEST_F(LoginJourney, WithoutTheServerTheStoredPhoneIsFilledInOnce) {
 TEST_F(LoginJourney, ATypedLoginLeavesNothingOfTheFormerAccount) {
     startLoggedIn();
     app.tap("我的");
+    diary::DiaryService::getActiveList([](const Value&) {});
+    app.settle();
     Application::open(create<user::Login>());
     app.server().once("login", Fault::rewrite([](const Value& reply) { reply["data"].remove("babys"); }));
     logIn(demo::otherPhone);
 
     EXPECT_EQ(Application::getApp("我的"), nullptr);
     EXPECT_TRUE(UserService::currentBaby().isNull());
+    diary::DiaryService::getActiveList([](const Value&) {});
+    app.settle();
+    EXPECT_EQ(app.server().calls("getActiveList").size(), 2U) << "the activities of the former account went";
 }
 
 TEST_F(LoginJourney, ANewerVersionIsOfferedAndMayBeCompulsory) {

@@ -37,6 +37,19 @@ TEST_F(UserCentre, TheCentreLeadsToTheParentsPages) {
     EXPECT_EQ(Application::current()->numChildren(), 2);
 }
 
+TEST_F(UserCentre, AnOlderCentreThatGoesLeavesTheNewerOneItsHook) {
+    startLoggedIn();
+    app.tap("我的");
+    app.tap("首页");
+    open(create<user::UserCenter>());
+    Application::getApp("我的")->close();
+    app.settle();
+    UserService::currentUser().set("name", "小李");
+    user::UserCenter::refreshUserInfo();
+    app.settle();
+    EXPECT_TRUE(app.shows("小李"));
+}
+
 TEST_F(UserCentre, AHealthToolOpensItsPageByItsClassPath) {
     const ArrayList tools = user::HealthTools::menus();
     tools.getItemAt(0).remove("classPath");
