@@ -132,6 +132,17 @@ TEST_F(Babies, AnOlderListThatGoesLeavesTheNewerOneItsHook) {
     EXPECT_NO_THROW(rowOf("果果"));
 }
 
+TEST_F(Babies, ADefaultBabyGivenAsTextIsFound) {
+    app.server().once("login", test::Fault::rewrite([](const Value& reply) {
+                          const Value second = reply["data"]["babys"][1];
+                          reply["data"].set("defaultbaby", second["id"].toString());
+                      }));
+    openMyBabies();
+    EXPECT_EQ(UserService::currentBaby()["bname"], "朵朵");
+    EXPECT_EQ(UserService::currentBaby(), UserService::babys()[1]) << "the very record of the list";
+    EXPECT_TRUE(app.showsPart("朵朵\u00A0♀\u00A0\u00A0\u00A0\u00A0当前宝贝"));
+}
+
 TEST_F(Babies, WithoutAMatchingDefaultTheFirstBabyIsCurrentButUnmarked) {
     app.server().once("login",
                       test::Fault::rewrite([](const Value& reply) { reply["data"].set("defaultbaby", 99); }));

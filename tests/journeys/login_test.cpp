@@ -69,6 +69,25 @@ TEST_F(LoginJourney, ALoginLastsThroughARestartUntilLogout) {
         anyFileHolds(app.host().files().dataFolder(), user::PasswordUtil::hash(demo::password).toUtf8()));
 }
 
+TEST_F(LoginJourney, AnAutomaticLoginTakesNeitherDictionariesNorCredentials) {
+    startLoggedIn();
+    const int mother = UserService::getDicId("关系", "妈妈");
+    app.server().once(
+        "login", Fault::rewrite([](const Value& reply) {
+            reply["data"].set("dic", Record{{"version", 99}, {"data", Record{{"关系", Record{}}}}});
+            reply["data"].set("username", "13900000000");
+        }));
+    app.start();
+    EXPECT_EQ(UserService::getDicValue("关系", mother), "妈妈");
+    EXPECT_EQ(UserService::getCache()["username"], demo::phone);
+
+    UserService::addCache(Record{{"username", demo::phone}});
+    const std::size_t logins = app.server().calls("login").size();
+    app.start();
+    EXPECT_EQ(app.server().calls("login").size(), logins) << "a name without a password is not tried";
+    EXPECT_TRUE(app.shows("手机号"));
+}
+
 TEST_F(LoginJourney, WithoutTheServerTheStoredPhoneIsFilledInOnce) {
     startLoggedIn();
     app.server().setDown(true);
