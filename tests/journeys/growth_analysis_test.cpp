@@ -57,8 +57,10 @@ TEST_F(GrowthJourney, TheOverviewShowsTheBabysGrowth) {
     app.screenshot("growth-line");
     EXPECT_TRUE(app.shows("LV7"));
     EXPECT_TRUE(app.shows("本周成长值"));
-    EXPECT_EQ(app.server().calls("getCurrentAnalysisData").size(), 1U);
+    EXPECT_EQ(app.server().lastCall("getCurrentAnalysisData").args.toString(), "1,true");
     EXPECT_TRUE(app.shows("B 宝贝" + UserService::getDicValue("分值评语", "B")));
+    EXPECT_TRUE(app.shows("我的    +19%"));
+    EXPECT_EQ(app.find<GrowthLine>().data()["scoreNumArr"].size(), 4) << "the best score leaves the list";
 }
 
 TEST_F(GrowthJourney, TheRowsNameTheFirstCaregiverOrNone) {
@@ -80,12 +82,15 @@ TEST_F(GrowthJourney, TheIndependenceOfAMonth) {
     openAnalysis();
     app.tap("看宝贝独立性趋势");
     app.screenshot("independence");
+    EXPECT_TRUE(app.shows("15")) << "the overview's record, counted this month";
+    EXPECT_EQ(app.server().calls("getIndependAnalysisData").size(), 0U);
     const QDate twoBack = test::demo::startTime().date().addMonths(-2);
     pickMonth(twoBack.toString("yyyy年"), twoBack.toString("MM月"));
     EXPECT_EQ(app.server().lastCall("getIndependAnalysisData").args[1],
               twoBack.toString("yyyy-MM") + "-31 24:00:00");
     EXPECT_TRUE(app.shows("宝宝独立性：强"));
     for (const char* share : {"75%", "8.3%", "16.7%"}) EXPECT_TRUE(app.shows(share)) << share;
+    EXPECT_NEAR(app.find<IndepentMiddle>().arrow()->rotation(), 318, 0.1);
     app.screenshot("independence-strong");
 
     const QDate threeBack = twoBack.addMonths(-1);
@@ -242,6 +247,12 @@ TEST_F(GrowthJourney, TheLevelsNeedNoCall) {
     app.tapPicture("images/usercenter/left.png");
     app.tap(*app.findAll<LevelItem>()[5]);
     EXPECT_TRUE(app.shows("到达LV5等级，需300个成长值"));
+    app.tapPicture("images/usercenter/left.png");
+    EXPECT_EQ(app.find<LevelItem>().level, 0) << "the first page stays";
+    app.pullDown();
+    EXPECT_EQ(app.find<LevelItem>().level, 6) << "a pull returns to the baby's page";
+    EXPECT_TRUE(app.showsPart("下次获得特权在LV8"));
+    app.tapPicture("images/usercenter/left.png");
     for (int taps = 0; taps < 2; ++taps) app.tapPicture("images/arrow.png");
     EXPECT_EQ(app.find<LevelItem>().level, 6) << "the last page holds the last level";
     EXPECT_EQ(app.findAll<LevelItem>().size(), 6U);

@@ -93,6 +93,12 @@ TEST_F(HomeJourney, TheParentingMenuOpensItsCards) {
     app.tapAt({20, 1100});
     EXPECT_EQ(PopUp::currentPop(), nullptr) << "a tap beside the card only closes it";
 
+    openCard("认识宝贝");
+    app.tap("发现成长");
+    EXPECT_EQ(PopUp::currentPop(), nullptr);
+    EXPECT_EQ(app.findAll<analysis::GrowthAnalysis>().size(), 1U);
+    app.back();
+
     openCard("点滴有记");
     app.tap("成长时光");
     EXPECT_EQ(Application::current()->name(), "回忆");
