@@ -111,6 +111,7 @@ TEST_F(Babies, AnEditSendsOnlyWhatChangedAndANameStaysText) {
     const Value sent = app.server().lastCall("saveBabyInfo").args[0];
     EXPECT_EQ(sent.toRecord().keys(), (QStringList{"id", "portrait", "uid"}));
     EXPECT_EQ(UserService::currentBaby()["bname"], "豆豆") << "another baby than the current one";
+    EXPECT_EQ(app.server().calls("setUserDefaultBaby").size(), 0U) << "the tap on \">\" stays there";
 
     app.tap(">", 1);
     app.typeInto("小名", "<b>朵</b>");

@@ -129,7 +129,12 @@ TEST_F(Registration, TheRelationsAreFetchedEvenAfterAFailedLogin) {
 TEST_F(Registration, AForgottenPasswordIsResetWithACode) {
     app.start();
     app.tap("忘记密码?");
+    EXPECT_TRUE(app.around("完成").enabled()) << "the server judges a code that was never sent";
     sendCodeTo(demo::phone);
+    app.wait(60'000);
+    EXPECT_FALSE(app.around("完成").enabled()) << "until the next code";
+    app.tap("发送验证码");
+    EXPECT_TRUE(app.around("完成").enabled());
     app.typeInto("验证码", app.server().lastSmsCode());
     app.screenshot("password-reset");
     enterPassword("fresh", "fresh");
