@@ -1,10 +1,13 @@
 #include "app/baby/baby_info.h"
 #include "app/baby/my_baby.h"
 #include "app/home/home.h"
+#include "app/index/index.h"
+#include "app/memory/top.h"
 #include "app/tool.h"
 #include "app/user/user_service.h"
 #include "framework/component/form_item.h"
 #include "framework/system/application.h"
+#include "platform/media/picture_codec.h"
 #include "support/app/journey.h"
 #include "support/framework/wheels.h"
 #include "support/server/fault.h"
@@ -83,9 +86,32 @@ TEST_F(Babies, AParentAddsRenamesAndSwitchesBabies) {
     logIn();
     EXPECT_EQ(UserService::currentBaby()["bname"], "果果");
     EXPECT_TRUE(app.shows("果果，至今已完成任务"));
+    app.tap("回忆");
+    EXPECT_TRUE(app.shows("果果"));
     app.tap("我的");
     app.tap("我的宝贝");
     EXPECT_TRUE(app.showsPart("果果\u00A0♀\u00A0\u00A0\u00A0\u00A0当前宝贝"));
+}
+
+TEST_F(Babies, ANewPortraitOfTheCurrentBabyShowsInTheMemoryTab) {
+    startLoggedIn();
+    app.tap("回忆");
+    app.tap("我的");
+    app.tap("我的宝贝");
+    app.tap(">", 0);
+    QImage photo(300, 300, QImage::Format_RGB32);
+    photo.fill(0x84C368);
+    app.host().photoLibrary().willDeliver(platform::encodePng(photo));
+    app.tap("头像");
+    app.tap("从手机相册选择");
+    app.tap("修改");
+    app.dismissAlert("修改成功！");
+
+    const auto& memoryScreen = *Application::getApp("回忆")->pageFromTop<index::Index>(0);
+    const auto* bar = dynamic_cast<memory::Top*>(memoryScreen.pageTopUI());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(UserService::currentBabyPortrait().startsWith("qiniu:"));
+    EXPECT_EQ(bar->leftUI()->getValue(), UserService::currentBabyPortrait());
 }
 
 TEST_F(Babies, AnAddedBabyWithARemarkStillJoinsTheList) {

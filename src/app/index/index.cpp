@@ -71,6 +71,10 @@ void Index::forAdd() {
     overlay->setVisible(true);
 }
 
+void Index::query(UIComponent& caption) {
+    if (auto* timeline = dynamic_cast<memory::Memory*>(pageMiddleUI())) timeline->query(caption);
+}
+
 void Index::chooseParts() {
     setPageBottom(create<Menu>());
     if (title() == tab::feed) {
@@ -109,9 +113,9 @@ void Index::useMemory() {
     bar.dateline = Tool::getDateString(KeloSystem::serverDate(), "yyyy-MM-dd HH:mm");
     bar.rightText = "筛选";
     auto& timeline = create<memory::Memory>();
-    const Weak<memory::Memory> shown = &timeline;
-    bar.selectCondition = [shown](UIComponent& caption) {
-        if (shown) shown->query(caption);
+    const Weak<Index> screen = this;
+    bar.selectCondition = [screen](UIComponent& caption) {
+        if (screen) screen->query(caption);
     };
     const Weak<memory::Top> top = &bar;
     timeline.setUpdateComplete([top](const Value& entry) {

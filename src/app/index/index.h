@@ -32,6 +32,8 @@ public:
     void destory() override;
     /// Shows the quick-action overlay over this screen, below its tab bar.
     void forAdd();
+    /// Opens the choices of a filter caption of the memory tab's bar.
+    void query(UIComponent& caption);
 
 private:
     void chooseParts();
