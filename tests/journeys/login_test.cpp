@@ -6,6 +6,7 @@
 #include "app/diary/diary_service.h"
 #include "app/index/add_pop_ui.h"
 #include "app/index/index.h"
+#include "app/index/menu.h"
 #include "app/palette.h"
 #include "app/user/user_service.h"
 #include "app/user/util/password_util.h"
@@ -135,6 +136,16 @@ TEST_F(LoginJourney, ANewerVersionIsOfferedAndMayBeCompulsory) {
     app.start();
     EXPECT_EQ(app.alertText(), "");
     EXPECT_TRUE(app.shows("首页"));
+}
+
+TEST_F(LoginJourney, TheWriteButtonTakesATapAboveTheBar) {
+    startLoggedIn();
+    app.tap("我的");
+    const QRectF bar = test::screenRect(app.find<index::Menu>());
+    app.tapAt({bar.center().x(), bar.top() - Theme::dpi});
+    EXPECT_EQ(Application::current()->name(), "我的");
+    ASSERT_EQ(Application::current()->numChildren(), 2);
+    EXPECT_EQ(Application::current()->getLastChild()->classInfo().path(), "kelo.yumo.diary.WriteDiary");
 }
 
 TEST_F(LoginJourney, EachTabKeepsAStackOfItsOwn) {
