@@ -77,7 +77,7 @@ TEST_F(HomeJourney, CountersFollowAGainWithoutAsking) {
 
 TEST_F(HomeJourney, TheParentingMenuOpensItsCards) {
     app.server().once("login", test::Fault::rewrite([](const Value& reply) {
-                          reply["data"]["babys"][0].set("regdate", demo::startTime().addSecs(-11 * 3600));
+                          reply["data"]["babys"][0].set("regdate", demo::startTime().addSecs(-11LL * 3600));
                       }));
     startLoggedIn();
     openCard("育儿工具");
