@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+
+#include "app/app_types.h"
+#include "framework/component/page.h"
+#include "framework/component/table.h"
+#include "framework/component/v_group.h"
+
+namespace kelo {
+class Label;
+}
+
+namespace yumo::task::execute {
+
+/// A single-choice grid of picture cells (object items) or text cells (text items).
+class SingelCharacterTable : public Table {
+public:
+    SingelCharacterTable();
+
+    ArrayList icons;
+    /// Called with the chosen text after every tap on a cell.
+    std::function<void(const QString&)> selectedComplete;
+    QString iconField = "icon";
+    QString labelField = "value";
+    Args labelArgs;
+    double unselectAlpna = 0.5;
+    Color unselectBackgroundColor = 0xFFFFFF;
+    Color selectBackgroundColor = Theme::systemColor;
+
+    void refresh() override;
+    using Table::getValue;
+    using Table::setValue;
+    /// Null without cells.
+    Value getValue() const override;
+    /// Shows at the next `refresh`.
+    void setValue(const Value& text) override { chosen_ = text; }
+    bool complex() const override { return false; }
+
+private:
+    void createLabel(const QString& text, double side);
+    void createIcon(const Value& item, double side);
+    void choose(UIComponent& cell, const QString& text);
+
+    Value chosen_ = nullptr;
+};
+
+/// The four trait rows, and the one grid of choices that opens under the tapped row.
+class CharacterVGroup : public VGroup {
+public:
+    CharacterVGroup();
+
+    /// The ids of the chosen texts, 0 for none.
+    Value getValue() const override;
+    void setValue(const Value& ids) override;
+    using VGroup::getValue;
+    using VGroup::setValue;
+    bool complex() const override { return false; }
+
+    /// The grid, once a row has been tapped.
+    SingelCharacterTable* table() const { return table_.get(); }
+    void rowClick(Label& row);
+
+private:
+    struct Row {
+        const char* name;
+        const char* folder;
+        int count;
+        const char* key;
+        Ref<Label> label;
+        ArrayList items;
+    };
+
+    Row& rowOf(const Label& label);
+
+    std::vector<Row> rows_;
+    Ref<SingelCharacterTable> table_;
+};
+
+/// Step 2 of recording an execution: the four traits.
+class TaskCharacter : public Page {
+public:
+    TaskCharacter(const Value& task, const Value& saveData);
+
+    Value saveData;
+
+    void refresh() override;
+    void next();
+    CharacterVGroup& cv() const { return *cv_; }
+
+private:
+    Ref<CharacterVGroup> cv_;
+    Weak<VGroup> middleForGroup_;
+};
+
+}  // namespace yumo::task::execute
