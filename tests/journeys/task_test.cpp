@@ -1,14 +1,24 @@
+#include "app/comment/comment.h"
+#include "app/comment/reply_bar.h"
+#include "app/failure.h"
 #include "app/task/details/task_detail.h"
 #include "app/task/execute/task_result.h"
 #include "app/task/grow_task.h"
+#include "app/task/line/task_trends.h"
 #include "app/task/list/task_list.h"
+#include "app/task/record/record_detail.h"
+#include "app/task/record/task_do_middle.h"
 #include "app/task/task_item.h"
 #include "app/user/user_service.h"
+#include "framework/component/check_box.h"
+#include "framework/component/icon.h"
 #include "framework/component/media_button.h"
 #include "framework/component/page.h"
+#include "framework/component/text_area.h"
 #include "framework/system/application.h"
 #include "support/app/journey.h"
 #include "support/framework/pictures.h"
+#include "support/framework/wheels.h"
 
 namespace yumo::task {
 namespace {
@@ -16,8 +26,41 @@ namespace {
 using user::UserService;
 namespace demo = test::demo;
 
+/// The home tab's block, as the home tab scrolls it.
+class HomeBlock : public Page {
+public:
+    HomeBlock() {
+        setTitle("首页任务");
+        auto& scroller = create<VGroup>();
+        scroller.setVerticalScrollEnabled(true);
+        block = create<GrowTask>();
+        block->setWidth(scaled(720));
+        scroller.addChild(*block);
+        setPageMiddle(scroller);
+    }
+    void refresh() override {
+        Page::refresh();
+        if (!block->isDestroyed() && !refreshed_) {
+            refreshed_ = true;
+            block->refresh();
+        }
+    }
+    Ref<GrowTask> block;
+
+private:
+    bool refreshed_ = false;
+};
+
 class TaskJourney : public test::Journey {
 protected:
+    GrowTask& openHome() {
+        startLoggedIn();
+        // The block's page is the first of its stack, as the home tab is.
+        auto& home = create<HomeBlock>();
+        Application::open(home);
+        app.settle();
+        return *home.block;
+    }
     list::TaskList& openTaskList() {
         startLoggedIn();
         return open(create<list::TaskList>());
@@ -77,6 +120,156 @@ TEST_F(TaskJourney, AFirstExecutionIsRecordedInThreeSteps) {
     EXPECT_TRUE(app.shows("亲子游戏"));
     EXPECT_TRUE(app.shows("已参与"));
     app.screenshot("task-list-after");
+}
+
+TEST_F(TaskJourney, TheListIsFilteredByCategoryAndAgeRange) {
+    list::TaskList& page = openTaskList();
+    list::MyTask& tasks = *page.mytask();
+    EXPECT_EQ(tasks.ageLabel(), "1岁2月");
+    EXPECT_EQ(app.server().lastCall("queryMyTask").args[8], true);
+
+    app.tap(tasks.typeUI());
+    app.screenshot("task-categories");
+    app.tap("言智");
+    EXPECT_EQ(tasks.typeLabel(), "言智");
+    EXPECT_EQ(app.server().lastCall("queryMyTask").args[3], "言智");
+
+    app.tap(tasks.ageUI());
+    app.tap("区间筛选");
+    app.tap("0岁", 1);
+    test::turnWheels(app, {"1岁", "0月"});
+    test::closePicker(app);
+    app.tap("10岁");
+    test::turnWheels(app, {"3岁", "0月"});
+    test::closePicker(app);
+    app.screenshot("task-age-range");
+    app.tap("确认");
+    const test::Request ranged = app.server().lastCall("queryMyTask");
+    EXPECT_EQ(ranged.args[5], 12);
+    EXPECT_EQ(ranged.args[6], 36);
+    EXPECT_EQ(tasks.ageLabel(), "1岁~3岁");
+    EXPECT_EQ(tasks.getAgeText(), "1岁~3岁");
+    EXPECT_EQ(tasks.childrenOf<TaskItem>().size(), 4u);
+
+    app.tap(tasks.typeUI());
+    app.tap("德智");
+    EXPECT_TRUE(app.shows("没有找到符合条件的亲子游戏"));
+    app.screenshot("task-list-empty");
+}
+
+TEST_F(TaskJourney, APullUpAddsTheNextPageWithoutRepeats) {
+    list::TaskList& page = openTaskList();
+    list::MyTask& tasks = *page.mytask();
+    EXPECT_EQ(tasks.childrenOf<TaskItem>().size(), 10u);
+    app.pullUp(&tasks);
+    app.pullUp(&tasks);
+    app.pullUp(&tasks);
+    QStringList names;
+    for (const TaskItem* card : tasks.childrenOf<TaskItem>())
+        names.append(card->data()["taskName"].toString());
+    EXPECT_EQ(names.size(), 24);
+    EXPECT_EQ(names.removeDuplicates(), 0);
+}
+
+TEST_F(TaskJourney, APullUpOnTheFailureViewReplacesIt) {
+    startLoggedIn();
+    app.server().setDown(true);
+    list::TaskList& page = open(create<list::TaskList>());
+    list::MyTask& tasks = *page.mytask();
+    EXPECT_EQ(app.alertText(), "");
+    EXPECT_FALSE(app.findAll<Failure>().empty());
+    app.server().setDown(false);
+    app.pullUp(&tasks);
+    EXPECT_TRUE(app.findAll<Failure>().empty());
+    EXPECT_EQ(app.server().lastCall("queryMyTask").args[5], 1);
+    EXPECT_FALSE(tasks.childrenOf<TaskItem>().empty());
+}
+
+TEST_F(TaskJourney, FromHomeAFirstExecutionAddsACardAndAnEarlyEndGreysTheButton) {
+    GrowTask& home = openHome();
+    EXPECT_EQ(home.childrenOf<TaskItem>().size(), 2u);
+    app.screenshot("task-home");
+    app.tap("查看更多任务");
+    app.tap("积木叠高高");
+    app.tap("马上去玩吧");
+    app.tap(app.find<CheckBox>());
+    app.tap("去挖掘宝贝个性");
+    chooseTraits();
+    app.tap("去选择宝贝表现");
+    app.tap("能自己叠起三块以上");
+    app.tap("完成本次");
+    EXPECT_TRUE(app.server().lastCall("exeTask").args[14] == 0);
+    EXPECT_TRUE(app.back()) << "the back key acts as the tap";
+    EXPECT_TRUE(app.shows("亲子游戏"));
+    EXPECT_TRUE(app.shows("已参与"));
+    app.back();
+    ASSERT_EQ(home.childrenOf<TaskItem>().size(), 3u);
+    TaskItem& card = *home.childrenOf<TaskItem>().front();
+    EXPECT_EQ(card.data()["taskName"], "积木叠高高");
+    EXPECT_TRUE(app.shows("完成1/3次"));
+    EXPECT_TRUE(app.shows("33%"));
+    EXPECT_FALSE(card.data().has("parent"));
+
+    app.tap("积木叠高高");
+    app.screenshot("task-status");
+    app.tap("玩完请记录");
+    app.tap(app.find<CheckBox>());
+    app.tap("去挖掘宝贝个性");
+    chooseTraits();
+    app.tap("去选择宝贝表现");
+    app.tap("能自己叠起两块");
+    app.tap("提前结束任务");
+    app.dismissAlert("提前结束任务可获得一半的任务成长值,您的孩子已经学会了吗？", "提前结束");
+    EXPECT_TRUE(app.shows("当前已完成2次，任务已提前完成"));
+    EXPECT_EQ(app.server().lastCall("exeTask").args[17], 1);
+    app.tapAt({360, 200});
+    EXPECT_EQ(Application::current()->numChildren(), 1) << "back on the home tab";
+    EXPECT_TRUE(app.shows("完成2/3次"));
+    app.tap("积木叠高高");
+    EXPECT_TRUE(app.shows("提前完成"));
+    app.tap("提前完成");
+    EXPECT_TRUE(app.shows("任务状态")) << "the grey button takes no taps";
+    app.screenshot("task-status-ended");
+}
+
+TEST_F(TaskJourney, TheFeedOpensARecordThatIsPraisedOnceAndCommented) {
+    GrowTask& home = openHome();
+    TaskItem& bubbles = *home.childrenOf<TaskItem>().front();
+    const int commentsBefore = bubbles.data()["totalCommentNum"].toInt();
+    app.tap("追泡泡");
+    app.tap("13人参与任务");
+    app.screenshot("task-feed");
+    EXPECT_TRUE(app.shows("第1次"));
+    auto& feed = app.find<line::TaskTrends>();
+    ASSERT_FALSE(feed.cards().empty());
+    EXPECT_EQ(feed.cards().front()->data()["baby_id"], demo::babyId) << "own records first";
+    const int praises = feed.cards().front()->data()["praiseNum"].toInt();
+
+    app.tap(app.textsIn(*feed.cards().front()).first());
+    app.screenshot("task-record-detail");
+    EXPECT_TRUE(app.showsPart("第❶次："));
+    auto& view = app.find<record::RecordItem2>();
+    app.tap(*view.praiseButton());
+    app.tap(*view.praiseButton());
+    EXPECT_EQ(app.server().calls("praise").size(), 1u);
+    EXPECT_EQ(view.data()["praiseNum"], praises + 1);
+
+    app.tap(*view.commentButton());
+    app.typeInto(app.find<comment::ReplyBar>().input(), "泡泡追得真开心");
+    app.screenshot("task-record-reply");
+    app.tap("发送");
+    EXPECT_TRUE(app.shows("泡泡追得真开心"));
+    app.back();
+    EXPECT_TRUE(app.shows("1人评"));
+    EXPECT_TRUE(app.shows(QString::number(praises + 1)));
+    app.back();
+    auto& status = app.find<record::TaskDoMiddle>();
+    ASSERT_NE(status.comments(), nullptr);
+    EXPECT_EQ(status.comments()->comments()[status.comments()->comments().size() - 1]["content"],
+              "泡泡追得真开心");
+    EXPECT_TRUE(app.shows("泡泡追得真开心"));
+    app.screenshot("task-status-commented");
+    EXPECT_EQ(bubbles.data()["totalCommentNum"], commentsBefore + 1);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void TaskTrendItem::refresh() {
         scaled(50), 0, praiseIcon_->y(), style, this);
     commentNumLabel_->fitWidth();
     commentNumLabel_->setX(praiseIcon_->x() - scaled(10) - commentNumLabel_->width());
-    setHeight(commentNumLabel_->bottomEdge() + scaled(20));
+    sizeChange(width(), commentNumLabel_->bottomEdge() + scaled(20));
 }
 
 void TaskTrendItem::refreshCommentAndPraiseNum(int /*diaryId*/, const QString& field, int value) {

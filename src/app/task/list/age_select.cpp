@@ -183,10 +183,9 @@ void AgePeriodsSelect::refresh() {
         startLabel_->setX(scaled(40));
         endLabel_ = chip(false);
         endLabel_->setX(width() - scaled(40) - endLabel_->width());
-        Label& to =
-            Tool::createLabel("至", width(), scaled(60), 0, rowTop,
-                              {prop::fontColor = kGrey, prop::horizontalAlign = HAlign::Center}, this);
-        to.setMouseEnabled(false);
+        Label& to = Tool::createLabel("至", 0, scaled(60), 0, rowTop, {prop::fontColor = kGrey}, this);
+        to.fitWidth();
+        to.setX((width() - to.width()) / 2);
         Label& ok = addButton(*this, "确认", 200, 70, kConfirmColor, palette::white, false);
         ok.moveTo((width() - ok.width()) / 2, (height() - ok.height()) / 2);
         ok.setClick([this] {

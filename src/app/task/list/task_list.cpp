@@ -224,7 +224,9 @@ void MyTask::openCategoryList(TextInput& selector) {
     const QPointF below = selector.localToGlobal({0, selector.height()});
     choices.moveTo(below.x(), below.y());
     choices.setValue(typeLabel_);
-    choices.setClickComplete([](List& list) { PopUp::close(&list); });
+    choices.setClickComplete([list = Weak<List>(choices)] {
+        if (list.isAlive()) PopUp::close(list.get());
+    });
     choices.setDisappear(guard(this, [this](List& list) {
         const QString chosen = list.getValue().toString();
         typeLabel_ = chosen == "不限" ? QString(anyType) : chosen;

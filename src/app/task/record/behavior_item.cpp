@@ -129,9 +129,11 @@ void BehaviorItem::addSentence() {
     const double top = scaled(kSentenceTop);
     const double side = scaled(kPicture);
     for (const Trait& trait : kTraits) {
-        Label& before = Tool::createLabel(
-            trait.before, 0, side, x, top,
-            {prop::fontColor = kSentence, prop::leftMargin = 0, prop::rightMargin = 0}, this);
+        Label& before =
+            Tool::createLabel(trait.before, 0, side, x, top,
+                              {prop::fontColor = kSentence, prop::fontSize = Theme::fontSize_small,
+                               prop::leftMargin = 0, prop::rightMargin = 0},
+                              this);
         before.fitWidth();
         const int id = diary[trait.key].toInt();
         const QString label = UserService::getDicValue(trait.dictionary, id);

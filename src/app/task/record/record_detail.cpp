@@ -110,7 +110,7 @@ void RecordItem2::refresh() {
         y += scaled(30);
     }
     addButtons(y, mood > 0);
-    setHeight(comment_->bottomEdge() + scaled(10));
+    sizeChange(width(), comment_->bottomEdge() + scaled(10));
 }
 
 double RecordItem2::addHeader() {
@@ -188,7 +188,7 @@ void RecordItem2::comment() {
 void RecordItem2::saved(const Value& comment) {
     comment::ReplyBar::close();
     const Value user = UserService::currentUser();
-    comment.set("name", user["name"]);
+    comment.set("name", UserService::currentUserName());
     comment.set("portrait", UserService::currentUserPortrait());
     comment.set("area", user["area"]);
     if (auto* page = UIComponent::enclosing<RecordDetail>(*this)) page->showComment(comment);

@@ -110,7 +110,7 @@ void TaskDoMiddle::addCounterRow() {
 
 void TaskDoMiddle::addRecordButton(UIComponent& row, double x) {
     const bool playable = !isFinished(data());
-    auto& button = build<UIComponent>();
+    auto& button = create<UIComponent>();
     button.setArgs({prop::x = x, prop::width = row.width() - x, prop::height = row.height(),
                     prop::backgroundColor = playable ? kGreen : kGrey, prop::backgroundAlpha = 1,
                     prop::mouseOverrideEffect = playable, prop::mouseOverAlpha = 0.7});
@@ -169,7 +169,8 @@ void TaskDoMiddle::loadComments() {
     comments_->setWidth(width());
     comments_->setNeedToRealHealHeight(false);
     Array ids;
-    for (const Value& diary : diarys_.reverse2().source().items()) ids.append(diary["id"]);
+    const ArrayList lastFirst = diarys_.reverse2();
+    for (const Value& diary : lastFirst) ids.append(diary["id"]);
     comment::CommentService::getComments2(ids, {}, guard(this, [this, ids](const Value& comments) {
                                               comments_->setComments(comments);
                                               comments_->setDiaryIds(ids);
