@@ -1,14 +1,19 @@
 #include "app/comment/comment.h"
 #include "app/comment/reply_bar.h"
 #include "app/failure.h"
+#include "app/task/details/menu.h"
 #include "app/task/details/task_detail.h"
+#include "app/task/details/task_detail_middle.h"
 #include "app/task/execute/task_result.h"
 #include "app/task/grow_task.h"
 #include "app/task/line/task_trends.h"
 #include "app/task/list/task_list.h"
+#include "app/task/record/behavior_item.h"
 #include "app/task/record/record_detail.h"
 #include "app/task/record/task_do_middle.h"
+#include "app/task/record/task_execute_detail.h"
 #include "app/task/task_item.h"
+#include "app/task/task_service.h"
 #include "app/user/user_service.h"
 #include "framework/component/check_box.h"
 #include "framework/component/icon.h"
@@ -270,6 +275,138 @@ TEST_F(TaskJourney, TheFeedOpensARecordThatIsPraisedOnceAndCommented) {
     EXPECT_TRUE(app.shows("泡泡追得真开心"));
     app.screenshot("task-status-commented");
     EXPECT_EQ(bubbles.data()["totalCommentNum"], commentsBefore + 1);
+}
+
+Value firstTask(test::TestServer& server) {
+    return server.call(TaskService::kClassPath, "queryMyTask",
+                       {demo::userId, demo::babyId, 14, "", "", -1, -1, 0, true})[0];
+}
+
+Record diary(int id, int babyId, const QString& dateline) {
+    return {{"id", id},
+            {"baby_id", babyId},
+            {"bname", "宝贝" + QString::number(id)},
+            {"sid", 1},
+            {"dateline", dateline},
+            {"birthday", "2025-01-05 00:00:00"},
+            {"content", "玩了一会儿"},
+            {"files", ""},
+            {"praiseNum", 0},
+            {"commentNum", 0}};
+}
+
+TEST_F(TaskJourney, WithoutAListTheRewardLeadsBackToWhatOpenedTheTaskPage) {
+    startLoggedIn();
+    const int pagesBefore = Application::current()->numChildren();
+    open(create<details::TaskDetail>(firstTask(app.server())));
+    app.tap("马上去玩吧");
+    app.tap(app.find<CheckBox>());
+    app.tap("去挖掘宝贝个性");
+    chooseTraits();
+    app.tap("去选择宝贝表现");
+    app.tap("能自己叠起三块以上");
+    app.tap("完成本次");
+    app.tapAt({360, 200});
+    EXPECT_EQ(Application::current()->numChildren(), pagesBefore);
+    EXPECT_EQ(app.server().calls("exeTask").size(), 1u);
+    EXPECT_TRUE(app.server().calls("getTaskDiary").empty()) << "no text and no photo: no memory entry";
+}
+
+TEST_F(TaskJourney, TheHomeBlockPullsAgainAfterAFailureAndShowsATaskOnce) {
+    GrowTask& home = openHome();
+    app.server().once("getBabyDoTasks", test::Fault::dropped());
+    home.refreshTask();
+    app.settle();
+    EXPECT_TRUE(app.dismissAlert("服务器无响应"));
+    EXPECT_FALSE(home.loading());
+    const size_t calls = app.server().calls("getBabyDoTasks").size();
+    home.refreshTask();
+    app.settle();
+    EXPECT_EQ(app.server().calls("getBabyDoTasks").size(), calls + 1);
+
+    const Value shown = home.childrenOf<TaskItem>().front()->data();
+    shown.set("sid", 1);
+    GrowTask::updateTask(shown);
+    EXPECT_EQ(home.childrenOf<TaskItem>().size(), 2u) << "a task that shows is refreshed, not added";
+    GrowTask::refreshCommentNum(0);
+    EXPECT_EQ(home.childrenOf<TaskItem>().front()->data()["totalCommentNum"], shown["totalCommentNum"]);
+    home.reloadTask();
+    app.settle();
+    EXPECT_FALSE(app.server().lastCall("getBabyDoTasks").args[1].toString().isEmpty())
+        << "after the last card";
+    EXPECT_EQ(home.childrenOf<TaskItem>().size(), 2u);
+}
+
+TEST_F(TaskJourney, TheStatusShowsTheLastExecutionForAnIndexItLacks) {
+    startLoggedIn();
+    const Value tasks = app.server().call(TaskService::kClassPath, "getBabyDoTasks", {demo::babyId, "", 10});
+    auto& page = create<details::TaskDetail>(tasks[1]);
+    page.currentIndex = 7;
+    open(page);
+    EXPECT_TRUE(app.shows("第❷次"));
+    EXPECT_TRUE(app.shows("连续坚持\n2次") || app.showsPart("2次"));
+    app.back();
+
+    Record none{{"taskName", "没有记录"}, {"executeNum", 1}, {"state", "进行中"}};
+    open(create<details::TaskDetail>(none));
+    EXPECT_TRUE(app.findAll<record::BehaviorItem>().empty());
+    EXPECT_TRUE(app.shows("任务指导"));
+}
+
+TEST_F(TaskJourney, PartnersThatComeLateWaitForTheirTab) {
+    startLoggedIn();
+    open(create<details::TaskDetail>(firstTask(app.server())));
+    app.server().once("getPartnerDiarys", test::Fault::held());
+    app.tap("完成情况");
+    app.find<details::Menu>().itemClickComplete("任务说明");
+    app.server().release();
+    app.settle();
+    auto& middle = app.find<details::TaskDetailMiddle>();
+    EXPECT_EQ(middle.partnerStrip()->parent(), nullptr);
+    EXPECT_TRUE(app.showsPart("游戏准备"));
+    app.tap("完成情况");
+    EXPECT_EQ(app.findAll<record::TaskExecuteDetail>().size(), 1u);
+    EXPECT_FALSE(app.showsPart("游戏准备"));
+    app.screenshot("task-partners");
+}
+
+TEST_F(TaskJourney, TheFeedPagesOnFromItsOldestRecordAndShowsEachOnce) {
+    startLoggedIn();
+    Array first;
+    for (int day = 9; day >= 4; --day)
+        first.append(diary(day, 100 + day, QString("2026-03-0%1 10:00:00").arg(day)));
+    first.append(diary(3, demo::babyId, "2026-03-01 10:00:00"));
+    app.server().once("getBabyDiarysBySid", test::Fault::data(platform::List(first)));
+    line::TaskTrends::open(app.find<Page>(), 1, 1, 3);
+    app.settle();
+    auto& feed = app.find<line::TaskTrends>();
+    ASSERT_EQ(feed.cards().size(), 7u);
+    EXPECT_EQ(feed.cards().front()->data()["id"], 3) << "own records first";
+
+    app.server().once("getBabyDiarysBySid",
+                      test::Fault::data(platform::List(Array{diary(4, 104, "2026-03-04 10:00:00"),
+                                                             diary(2, 102, "2026-02-28 10:00:00")})));
+    app.pullUp(&feed);
+    EXPECT_EQ(app.server().lastCall("getBabyDiarysBySid").args[2], "2026-03-01 10:00:00");
+    EXPECT_EQ(feed.cards().size(), 8u);
+    EXPECT_EQ(feed.cards().back()->data()["id"], 2);
+}
+
+TEST_F(TaskJourney, ACommentSavedWithoutTheListStillCountsAndShows) {
+    startLoggedIn();
+    Record shown = diary(5, 105, "2026-03-09 10:00:00");
+    shown.set("id", app.server().sql("SELECT id FROM diaries WHERE isPublic LIMIT 1")[0]["id"]);
+    app.server().once("getComments", test::Fault::error("暂时不能读取评论"));
+    auto& detail = create<record::RecordDetail>();
+    detail.setData(shown);
+    open(detail);
+    EXPECT_TRUE(app.dismissAlert("服务器消息:暂时不能读取评论"));
+    app.tap(*app.find<record::RecordItem2>().commentButton());
+    app.typeInto(app.find<comment::ReplyBar>().input(), "我们也玩过");
+    app.tap("发送");
+    EXPECT_TRUE(app.shows("我们也玩过"));
+    EXPECT_EQ(shown["commentNum"], 1);
+    EXPECT_TRUE(app.findAll<comment::ReplyBar>().empty());
 }
 
 }  // namespace

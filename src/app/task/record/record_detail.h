@@ -1,12 +1,9 @@
 #pragma once
 
 #include "app/app_types.h"
+#include "framework/component/icon.h"
 #include "framework/component/page.h"
-
-namespace kelo {
-class Icon;
-class VGroup;
-}  // namespace kelo
+#include "framework/component/v_group.h"
 
 namespace yumo::comment {
 class Comment;
