@@ -22,6 +22,18 @@ void showChosen(FormItem& row, bool chosen) {
 
 }  // namespace
 
+FormItem& createFormItem(const QString& label, const Value& data, const Handler& click) {
+    auto& row = create<FormItem>();
+    row.setArgs({prop::width = scaled(720), prop::height = scaled(kRowHeight),
+                 prop::backgroundColor = palette::white, prop::backgroundAlpha = 1, prop::data = data,
+                 prop::click = click});
+    row.setLabel(std::nullopt);
+    row.setComponent(Tool::createLabel(label, scaled(720), scaled(kRowHeight), 0, 0,
+                                       {prop::horizontalAlign = HAlign::Center}, nullptr));
+    row.refresh();
+    return row;
+}
+
 List::List() {
     setArgs({prop::top = 0, prop::bottom = 0, prop::left = 0, prop::right = 0, prop::background = true,
              prop::backgroundColor = palette::white, prop::backgroundAlpha = 0});
@@ -42,14 +54,10 @@ void List::refresh() {
         }
     }
     for (int index = 0; index < std::ssize(items); ++index) {
-        auto& row = create<FormItem>();
-        row.setArgs({prop::width = width(), prop::height = scaled(kRowHeight), prop::backgroundAlpha = 1,
-                     prop::data = items[index]});
-        row.setLabel(std::nullopt);
-        row.setComponent(Tool::createLabel(labelOf(items[index]), width(), scaled(kRowHeight), 0, 0,
-                                           {prop::horizontalAlign = HAlign::Center}, nullptr));
-        row.setClick([this](FormItem& tapped) { choose(tapped); });
-        attach(row);
+        FormItem& row =
+            createFormItem(labelOf(items[index]), items[index], [this](FormItem& tapped) { choose(tapped); });
+        row.sizeChange(width(), row.height());
+        addChild(row);
         showChosen(row, index == chosen);
     }
     const double rowsHeight = items.size() * scaled(kRowHeight);

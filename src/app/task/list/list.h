@@ -3,7 +3,14 @@
 #include "app/app_types.h"
 #include "framework/component/form.h"
 
+namespace kelo {
+class FormItem;
+}
+
 namespace yumo::task::list {
+
+/// A white row 75 units high with a centred label.
+FormItem& createFormItem(const QString& label, const Value& data, const Handler& click);
 
 /// A single-choice list of rows for a pop-up, such as the categories of the task list. Its value is the
 /// chosen item's text.

@@ -12,6 +12,7 @@
 #include "app/tool.h"
 #include "app/user/user_service.h"
 #include "framework/app_state.h"
+#include "framework/component/form_item.h"
 #include "framework/component/page_top.h"
 #include "framework/component/text_input.h"
 #include "framework/system/application.h"
@@ -83,6 +84,7 @@ void MyTask::destory() {
     VGroup::destory();
     if (appState<Shared>().current.get() == this) appState<Shared>().current = nullptr;
     typeUI_ = nullptr;
+    stateUI_ = nullptr;
     ageUI_ = nullptr;
     dataProvider_ = ArrayList();
 }
@@ -189,7 +191,9 @@ void MyTask::removePlaceholder() {
 }
 
 QString& MyTask::labelOf(const TextInput& selector) {
-    return &selector == typeUI_.get() ? typeLabel_ : ageLabel_;
+    if (&selector == typeUI_.get()) return typeLabel_;
+    if (&selector == stateUI_.get()) return stateLabel_;
+    return ageLabel_;
 }
 
 void MyTask::showLook(TextInput& selector, bool open) {
@@ -212,25 +216,37 @@ void MyTask::selectorClick(TextInput& selector) {
         if (Ref<Application> stack = application()) stack->back();
         if (&selector == ageUI_.get()) return;
     }
-    if (&selector == typeUI_.get()) return openCategoryList(selector);
+    if (&selector == typeUI_.get()) {
+        return openChoiceList(selector, anyType, {"不限", "心智", "体智", "情智", "言智", "德智"});
+    }
+    if (selector.data().toString() == anyState) {
+        return openChoiceList(selector, anyState,
+                              {"不限", state::notStarted, state::running, state::endedEarly, state::completed,
+                               state::notExecuted, state::failed});
+    }
     openAgeSelect();
 }
 
-void MyTask::openCategoryList(TextInput& selector) {
+FormItem& MyTask::createFormItem(const QString& label, const Value& data, const Handler& click) {
+    return list::createFormItem(label, data, click);
+}
+
+void MyTask::openChoiceList(TextInput& selector, const QString& anyLabel, const Array& items) {
     auto& choices = create<List>();
-    choices.setData(anyType);
-    choices.setDataProvider(Array{"不限", "心智", "体智", "情智", "言智", "德智"});
+    choices.setData(anyLabel);
+    choices.setDataProvider(items);
     choices.setWidth(selector.width());
     const QPointF below = selector.localToGlobal({0, selector.height()});
     choices.moveTo(below.x(), below.y());
-    choices.setValue(typeLabel_);
+    choices.setValue(labelOf(selector));
     choices.setClickComplete([list = Weak<List>(choices)] {
         if (list.isAlive()) PopUp::close(list.get());
     });
-    choices.setDisappear(guard(this, [this](List& list) {
+    choices.setDisappear(guard(this, [this, chooser = Weak<TextInput>(selector), anyLabel](List& list) {
+        if (!chooser.isAlive()) return;
         const QString chosen = list.getValue().toString();
-        typeLabel_ = chosen == "不限" ? QString(anyType) : chosen;
-        if (typeUI_) showLook(*typeUI_, false);
+        labelOf(*chooser) = chosen == "不限" ? anyLabel : chosen;
+        showLook(*chooser, false);
         query();
     }));
     PopUp::show(choices);
@@ -262,6 +278,7 @@ void MyTask::ageConfirmed(const QString& value) {
 MyTask::Filter MyTask::filterOfLabels() const {
     Filter filter;
     if (typeLabel_ != anyType) filter.type = typeLabel_;
+    if (stateLabel_ != anyState) filter.state = stateLabel_;
     if (ageLabel_.isEmpty() || ageLabel_ == anyAge) return filter;
     const QStringList ages = ageLabel_.split("~");
     filter.startAge = UserService::getMonthAge2(ages[0]);

@@ -6,8 +6,9 @@
 #include "framework/component/v_group.h"
 
 namespace kelo {
+class FormItem;
 class TextInput;
-}
+}  // namespace kelo
 
 namespace yumo {
 class Failure;
@@ -39,6 +40,8 @@ public:
     void refreshTaskList();
     /// The filter as an age text, such as "1岁~3岁"; empty without bounds.
     QString getAgeText() const;
+    /// A white row of the filter's choices.
+    static FormItem& createFormItem(const QString& label, const Value& data, const Handler& click);
 
     const ArrayList& dataProvider() const { return dataProvider_; }
     const QString& currentType() const { return currentType_; }
@@ -66,7 +69,7 @@ private:
     void removePlaceholder();
     void selectorClick(TextInput& selector);
     void showLook(TextInput& selector, bool open);
-    void openCategoryList(TextInput& selector);
+    void openChoiceList(TextInput& selector, const QString& anyLabel, const Array& items);
     void openAgeSelect();
     void ageConfirmed(const QString& value);
     void query();
@@ -77,8 +80,11 @@ private:
     QString& labelOf(const TextInput& selector);
 
     Ref<TextInput> typeUI_, ageUI_;
+    /// The filter bar shows no state selector, so this stays null.
+    Ref<TextInput> stateUI_;
     /// The selectors' labels, which their markup hides.
     QString typeLabel_ = anyType;
+    QString stateLabel_ = anyState;
     QString ageLabel_;
     Ref<UIComponent> filterBar_;
     ArrayList dataProvider_;

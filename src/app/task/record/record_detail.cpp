@@ -167,11 +167,13 @@ void RecordItem2::comment() {
     const auto focusIn = [prompt](UIComponent& input) {
         if (input.getValue().toString() != prompt) return;
         static_cast<TextArea&>(input).setFontColor(Theme::fontColor);
+        input.refresh();
         input.setValue("");
     };
     const auto focusOut = [](UIComponent& input) {
         if (!input.getValue().toString().isEmpty()) return;
         static_cast<TextArea&>(input).setFontColor(comment::ReplyBar::kPromptColor);
+        input.refresh();
         input.setValue(RecordDetail::kPrompt);
     };
     const auto send = [this, prompt](UIComponent& button) {
