@@ -344,7 +344,18 @@ TEST_F(TaskJourney, TheStatusShowsTheLastExecutionForAnIndexItLacks) {
     page.currentIndex = 7;
     open(page);
     EXPECT_TRUE(app.shows("第❷次"));
-    EXPECT_TRUE(app.shows("连续坚持\n2次") || app.showsPart("2次"));
+
+    app.tapPicture("images/more2.png");
+    EXPECT_TRUE(app.shows("第❶次"));
+    app.tapPicture("images/more2.png");
+    EXPECT_TRUE(app.shows("第❶次")) << "nothing before the first";
+    EXPECT_TRUE(app.showsPart("连续坚持")) << "the counters stay";
+    app.tapPicture("images/task/partner/2.png");
+    app.screenshot("task-trait-histogram");
+    EXPECT_TRUE(app.shows("陪伴行为指数"));
+    EXPECT_TRUE(app.shows("1次"));
+    EXPECT_TRUE(app.shows("0次"));
+    app.tapAt({360, 1250});
     app.back();
 
     Record none{{"taskName", "没有记录"}, {"executeNum", 1}, {"state", "进行中"}};
