@@ -7,6 +7,7 @@
 #include "app/task/execute/task_result.h"
 #include "app/task/grow_task.h"
 #include "app/task/line/task_trends.h"
+#include "app/task/list/age_select.h"
 #include "app/task/list/task_list.h"
 #include "app/task/record/behavior_item.h"
 #include "app/task/record/record_detail.h"
@@ -17,8 +18,10 @@
 #include "app/user/user_service.h"
 #include "framework/component/check_box.h"
 #include "framework/component/icon.h"
+#include "framework/component/image.h"
 #include "framework/component/media_button.h"
 #include "framework/component/page.h"
+#include "framework/component/page_top.h"
 #include "framework/component/text_area.h"
 #include "framework/system/application.h"
 #include "support/app/journey.h"
@@ -160,6 +163,34 @@ TEST_F(TaskJourney, TheListIsFilteredByCategoryAndAgeRange) {
     app.tap("德智");
     EXPECT_TRUE(app.shows("没有找到符合条件的亲子游戏"));
     app.screenshot("task-list-empty");
+}
+
+TEST_F(TaskJourney, TheAgeFilterOpensOnTheBabysAgeAndTheBackKeysTakeItAway) {
+    list::TaskList& page = openTaskList();
+    list::MyTask& tasks = *page.mytask();
+    const size_t queries = app.server().calls("queryMyTask").size();
+    app.tap(tasks.ageUI());
+    app.screenshot("task-age-months");
+    EXPECT_TRUE(app.findAll<list::MonthOrAge>().size() == 1);
+    EXPECT_EQ(app.find<list::MonthOrAge>().getValue(), "2月");
+    app.tap("确认");
+    EXPECT_EQ(app.server().calls("queryMyTask").size(), queries) << "the same filter is not sent again";
+    EXPECT_TRUE(app.findAll<list::AgeSelect>().empty());
+
+    app.tap(tasks.ageUI());
+    EXPECT_TRUE(app.back());
+    EXPECT_TRUE(app.findAll<list::AgeSelect>().empty());
+    EXPECT_TRUE(app.shows("亲子游戏")) << "the device's back key takes the panel alone";
+
+    app.tap(tasks.ageUI());
+    app.tap("5岁");
+    app.tap("3月");
+    app.tap("确认");
+    EXPECT_EQ(tasks.ageLabel(), "5岁3月");
+    EXPECT_EQ(app.server().lastCall("queryMyTask").args[5], 63);
+    app.tap(tasks.ageUI());
+    app.tap(*static_cast<PageTop*>(page.pageTopUI())->back());
+    EXPECT_FALSE(app.shows("亲子游戏")) << "the page's back button takes the panel and the page";
 }
 
 TEST_F(TaskJourney, APullUpAddsTheNextPageWithoutRepeats) {
