@@ -387,6 +387,15 @@ TEST_F(TaskJourney, TheStatusShowsTheLastExecutionForAnIndexItLacks) {
     EXPECT_TRUE(app.shows("1次"));
     EXPECT_TRUE(app.shows("0次"));
     app.tapAt({360, 1250});
+
+    auto& status = app.find<record::TaskDoMiddle>();
+    ASSERT_NE(status.partnerStrip()->parent(), nullptr);
+    app.server().once("getPartnerDiarys", test::Fault::data(platform::List(Array{Record{{"joinNum", 2}}})));
+    app.pullDown(&status);
+    EXPECT_EQ(status.partnerStrip()->parent(), nullptr) << "a reply without partners takes the strip away";
+    app.pullDown(&status);
+    ASSERT_NE(status.partnerStrip()->parent(), nullptr);
+    EXPECT_EQ(status.getChildIndex(*status.partnerStrip()), status.getChildIndex(*status.card()) + 2);
     app.back();
 
     Record none{{"taskName", "没有记录"}, {"executeNum", 1}, {"state", "进行中"}};

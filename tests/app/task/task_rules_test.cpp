@@ -4,6 +4,7 @@
 #include "app/task/progress_bar.h"
 #include "app/task/record/behavior_item.h"
 #include "app/task/record/record_detail.h"
+#include "app/task/record/task_execute_detail.h"
 #include "app/task/task_item.h"
 #include "support/framework/framework_test.h"
 
@@ -96,6 +97,14 @@ TEST_F(TaskRules, ALongResultEndsInAnEllipsisAndKeepsWholeCharacters) {
     EXPECT_EQ(record::elide("一二三四五", width, 3), "一二…");
     EXPECT_EQ(record::elide("一😀😀😀", width, 3), "一😀…");
     EXPECT_EQ(record::elide("一二三", width, 0), "…");
+}
+
+TEST_F(TaskRules, APartnersNameGoesIntoTheLineAsText) {
+    const QString line = record::partnerLine(
+        Record{{"bname", "<b>乐乐</b>"}, {"dateline", "2025-12-10 08:00:00"}, {"sid", 2}});
+    EXPECT_TRUE(line.contains("&lt;b&gt;乐乐&lt;/b&gt;"));
+    EXPECT_TRUE(line.contains("2025-12-10 08:00"));
+    EXPECT_TRUE(line.contains("完成了第2次任务"));
 }
 
 }  // namespace
