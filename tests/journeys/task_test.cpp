@@ -266,6 +266,13 @@ TEST_F(TaskJourney, FromHomeAFirstExecutionAddsACardAndAnEarlyEndGreysTheButton)
     app.tap("提前完成");
     EXPECT_TRUE(app.shows("任务状态")) << "the grey button takes no taps";
     app.screenshot("task-status-ended");
+    app.tap("任务指导");
+    EXPECT_FALSE(app.shows("马上去玩吧"));
+    EXPECT_FALSE(app.shows("完成情况"));
+    EXPECT_TRUE(app.showsPart("成长值+10"));
+    app.screenshot("task-guidance-only");
+    app.tapPicture("images/task/back.png");
+    EXPECT_TRUE(app.shows("任务状态"));
 }
 
 TEST_F(TaskJourney, TheFeedOpensARecordThatIsPraisedOnceAndCommented) {
