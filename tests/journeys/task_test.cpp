@@ -123,6 +123,10 @@ TEST_F(TaskJourney, AFirstExecutionIsRecordedInThreeSteps) {
     EXPECT_EQ(sent.args[0], 1);
     EXPECT_EQ(sent.args[7], "叠了四块才倒");
     EXPECT_EQ(sent.args[16], "");
+    const std::pair<int, Value> places[] = {{2, 0},  {4, demo::babyId}, {5, demo::userId}, {6, 14},
+                                            {12, 1}, {14, 1},           {15, 1},           {17, 0}};
+    for (const auto& [index, value] : places) EXPECT_TRUE(sent.args[index].looselyEquals(value)) << index;
+    EXPECT_GT(sent.args[13].toInt(), 0) << "the chosen standard";
 
     app.tapAt({360, 200});
     EXPECT_TRUE(app.shows("亲子游戏"));
@@ -193,6 +197,25 @@ TEST_F(TaskJourney, TheAgeFilterOpensOnTheBabysAgeAndTheBackKeysTakeItAway) {
     EXPECT_FALSE(app.shows("亲子游戏")) << "the page's back button takes the panel and the page";
 }
 
+TEST_F(TaskJourney, TasksComeSortedByAgeAndSequence) {
+    startLoggedIn();
+    const auto named = [](const char* name, int age, int sequence) {
+        return Record{{"taskName", name}, {"age", age}, {"sequence", sequence}, {"executeNum", 0}};
+    };
+    app.server().once(
+        "queryMyTask",
+        test::Fault::data(platform::List(Array{named("丙", 12, 3), named("乙", 6, 2), named("甲", 6, 1)})));
+    list::TaskList& page = open(create<list::TaskList>());
+    QStringList names;
+    for (const TaskItem* card : page.mytask()->childrenOf<TaskItem>())
+        names.append(card->data()["taskName"].toString());
+    EXPECT_EQ(names, QStringList({"甲", "乙", "丙"}));
+    const test::Request sent = app.server().lastCall("queryMyTask");
+    EXPECT_EQ(sent.args[0], demo::userId);
+    EXPECT_EQ(sent.args[1], demo::babyId);
+    EXPECT_EQ(sent.args[2], 14);
+}
+
 TEST_F(TaskJourney, APullUpAddsTheNextPageWithoutRepeats) {
     list::TaskList& page = openTaskList();
     list::MyTask& tasks = *page.mytask();
@@ -224,6 +247,8 @@ TEST_F(TaskJourney, APullUpOnTheFailureViewReplacesIt) {
 TEST_F(TaskJourney, FromHomeAFirstExecutionAddsACardAndAnEarlyEndGreysTheButton) {
     GrowTask& home = openHome();
     EXPECT_EQ(home.childrenOf<TaskItem>().size(), 2u);
+    EXPECT_EQ(app.server().lastCall("getBabyDoTasks").args[1], "") << "the first page";
+    EXPECT_EQ(app.server().lastCall("getBabyDoTasks").args[2], 10);
     app.screenshot("task-home");
     app.tap("查看更多任务");
     app.tap("积木叠高高");
