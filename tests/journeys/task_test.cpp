@@ -85,6 +85,15 @@ protected:
             app.tap(cell);
         }
     }
+    /// Records a private execution without text or photos, up to the choice of the standard.
+    void recordPrivately(const QString& playButton, const QString& standard) {
+        app.tap(playButton);
+        app.tap(app.find<CheckBox>());
+        app.tap("去挖掘宝贝个性");
+        chooseTraits();
+        app.tap("去选择宝贝表现");
+        app.tap(standard);
+    }
 };
 
 TEST_F(TaskJourney, AFirstExecutionIsRecordedInThreeSteps) {
@@ -252,12 +261,7 @@ TEST_F(TaskJourney, FromHomeAFirstExecutionAddsACardAndAnEarlyEndGreysTheButton)
     app.screenshot("task-home");
     app.tap("查看更多任务");
     app.tap("积木叠高高");
-    app.tap("马上去玩吧");
-    app.tap(app.find<CheckBox>());
-    app.tap("去挖掘宝贝个性");
-    chooseTraits();
-    app.tap("去选择宝贝表现");
-    app.tap("能自己叠起三块以上");
+    recordPrivately("马上去玩吧", "能自己叠起三块以上");
     app.tap("完成本次");
     EXPECT_TRUE(app.server().lastCall("exeTask").args[14] == 0);
     EXPECT_TRUE(app.back()) << "the back key acts as the tap";
@@ -273,12 +277,7 @@ TEST_F(TaskJourney, FromHomeAFirstExecutionAddsACardAndAnEarlyEndGreysTheButton)
 
     app.tap("积木叠高高");
     app.screenshot("task-status");
-    app.tap("玩完请记录");
-    app.tap(app.find<CheckBox>());
-    app.tap("去挖掘宝贝个性");
-    chooseTraits();
-    app.tap("去选择宝贝表现");
-    app.tap("能自己叠起两块");
+    recordPrivately("玩完请记录", "能自己叠起两块");
     app.tap("提前结束任务");
     app.dismissAlert("提前结束任务可获得一半的任务成长值,您的孩子已经学会了吗？", "提前结束");
     EXPECT_TRUE(app.shows("当前已完成2次，任务已提前完成"));
@@ -362,12 +361,7 @@ TEST_F(TaskJourney, WithoutAListTheRewardLeadsBackToWhatOpenedTheTaskPage) {
     startLoggedIn();
     const int pagesBefore = Application::current()->numChildren();
     open(create<details::TaskDetail>(firstTask(app.server())));
-    app.tap("马上去玩吧");
-    app.tap(app.find<CheckBox>());
-    app.tap("去挖掘宝贝个性");
-    chooseTraits();
-    app.tap("去选择宝贝表现");
-    app.tap("能自己叠起三块以上");
+    recordPrivately("马上去玩吧", "能自己叠起三块以上");
     app.tap("完成本次");
     app.tapAt({360, 200});
     EXPECT_EQ(Application::current()->numChildren(), pagesBefore);
