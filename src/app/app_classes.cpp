@@ -11,6 +11,8 @@
 #include "app/index/index.h"
 #include "app/memory/top.h"
 #include "app/rteditor/rt_editor_viewer.h"
+#include "app/task/grow_task.h"
+#include "app/task/list/task_list.h"
 #include "framework/reflect/reflect.h"
 
 namespace yumo {
@@ -27,6 +29,8 @@ void registerAppClasses() {
     Reflect::add<index::Index>();
     Reflect::add<memory::Top>();
     Reflect::add<rteditor::RTEditorViewer>();
+    Reflect::add<task::GrowTask>();
+    Reflect::add<task::list::TaskList>();
 }
 
 }  // namespace yumo

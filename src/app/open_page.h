@@ -9,7 +9,7 @@
 // class is not registered, nothing opens.
 namespace yumo::pages {
 
-inline constexpr const char* taskList = "kelo.yumo.task.TaskList";
+inline constexpr const char* taskList = "kelo.yumo.task.list.TaskList";
 inline constexpr const char* growTask = "kelo.yumo.task.GrowTask";
 inline constexpr const char* growthAnalysis = "kelo.yumo.analysis.GrowthAnalysis";
 inline constexpr const char* eventDetail = "kelo.yumo.event.EventDetail";

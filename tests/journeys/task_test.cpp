@@ -34,40 +34,11 @@ namespace {
 using user::UserService;
 namespace demo = test::demo;
 
-/// The home tab's block, as the home tab scrolls it.
-class HomeBlock : public Page {
-public:
-    HomeBlock() {
-        setTitle("首页任务");
-        auto& scroller = create<VGroup>();
-        scroller.setVerticalScrollEnabled(true);
-        block = create<GrowTask>();
-        block->setWidth(scaled(720));
-        scroller.addChild(*block);
-        setPageMiddle(scroller);
-    }
-    void refresh() override {
-        Page::refresh();
-        if (!block->isDestroyed() && !refreshed_) {
-            refreshed_ = true;
-            block->refresh();
-        }
-    }
-    Ref<GrowTask> block;
-
-private:
-    bool refreshed_ = false;
-};
-
 class TaskJourney : public test::Journey {
 protected:
     GrowTask& openHome() {
         startLoggedIn();
-        // The block's page is the first of its stack, as the home tab is.
-        auto& home = create<HomeBlock>();
-        Application::open(home);
-        app.settle();
-        return *home.block;
+        return app.find<GrowTask>();
     }
     list::TaskList& openTaskList() {
         startLoggedIn();
@@ -214,7 +185,8 @@ TEST_F(TaskJourney, TasksComeSortedByAgeAndSequence) {
     app.server().once(
         "queryMyTask",
         test::Fault::data(platform::List(Array{named("丙", 12, 3), named("乙", 6, 2), named("甲", 6, 1)})));
-    list::TaskList& page = open(create<list::TaskList>());
+    app.tapPicture("images/home/add.png");
+    list::TaskList& page = app.find<list::TaskList>();
     QStringList names;
     for (const TaskItem* card : page.mytask()->childrenOf<TaskItem>())
         names.append(card->data()["taskName"].toString());

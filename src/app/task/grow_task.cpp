@@ -8,6 +8,7 @@
 #include "app/tool.h"
 #include "app/user/user_service.h"
 #include "framework/app_state.h"
+#include "framework/reflect/describe.h"
 #include "framework/system/application.h"
 
 namespace yumo::task {
@@ -28,6 +29,13 @@ Args blockText(VAlign align) {
 }
 
 }  // namespace
+
+const ClassInfo& GrowTask::staticClass() {
+    static const ClassInfo info = Describe<GrowTask, VGroup>("kelo.yumo.task.GrowTask")
+                                      .method("refreshTask", &GrowTask::refreshTask)
+                                      .method("reloadTask", &GrowTask::reloadTask);
+    return info;
+}
 
 GrowTask::GrowTask() {
     appState<Shared>().current = this;

@@ -17,6 +17,8 @@ class TaskItem;
 /// Its static operations are the entry to the task page for every list of tasks, and the hooks through which
 /// the execution steps and the record detail refresh its cards.
 class GrowTask : public VGroup {
+    KELO_CLASS
+
 public:
     GrowTask();
 

@@ -15,6 +15,7 @@
 #include "framework/component/form_item.h"
 #include "framework/component/page_top.h"
 #include "framework/component/text_input.h"
+#include "framework/reflect/describe.h"
 #include "framework/system/application.h"
 #include "framework/system/pop_up.h"
 
@@ -313,6 +314,11 @@ bool MyTask::isDefaultQuery(int startAge, int endAge) const {
 }
 
 // ---- TaskList
+
+const ClassInfo& TaskList::staticClass() {
+    static const ClassInfo info = Describe<TaskList, Page>("kelo.yumo.task.list.TaskList");
+    return info;
+}
 
 TaskList::TaskList() {
     setTitle("亲子游戏");

@@ -95,6 +95,8 @@ private:
 
 /// The page of the task list. Its back button also takes the age filter away when that is open.
 class TaskList : public Page {
+    KELO_CLASS
+
 public:
     TaskList();
 
