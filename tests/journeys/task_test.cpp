@@ -349,8 +349,7 @@ TEST_F(TaskJourney, TheHomeBlockPullsAgainAfterAFailureAndShowsATaskOnce) {
     EXPECT_TRUE(app.dismissAlert("服务器无响应"));
     EXPECT_FALSE(home.loading());
     const size_t calls = app.server().calls("getBabyDoTasks").size();
-    home.refreshTask();
-    app.settle();
+    app.pullDown();
     EXPECT_EQ(app.server().calls("getBabyDoTasks").size(), calls + 1);
 
     const Value shown = home.childrenOf<TaskItem>().front()->data();
