@@ -107,6 +107,7 @@ TEST_F(TaskJourney, AFirstExecutionIsRecordedInThreeSteps) {
                                             {12, 1}, {14, 1},           {15, 1},           {17, 0}};
     for (const auto& [index, value] : places) EXPECT_TRUE(sent.args[index].looselyEquals(value)) << index;
     EXPECT_GT(sent.args[13].toInt(), 0) << "the chosen standard";
+    EXPECT_EQ(app.server().calls("getTaskDiary").size(), 1u) << "the memory entry of a text and a photo";
 
     app.tapAt({360, 200});
     EXPECT_TRUE(app.shows("亲子游戏"));
@@ -332,12 +333,20 @@ Record diary(int id, int babyId, const QString& dateline) {
 TEST_F(TaskJourney, WithoutAListTheRewardLeadsBackToWhatOpenedTheTaskPage) {
     startLoggedIn();
     const int pagesBefore = Application::current()->numChildren();
-    open(create<details::TaskDetail>(firstTask(app.server())));
+    const Value task = firstTask(app.server());
+    open(create<details::TaskDetail>(task));
     recordPrivately("马上去玩吧", "能自己叠起三块以上");
+    app.server().once("exeTask", test::Fault::data(nullptr));
     app.tap("完成本次");
+    EXPECT_TRUE(app.dismissAlert("任务执行失败！"));
+    EXPECT_EQ(task["executeNum"], 0);
+    EXPECT_EQ(task["advanced"], 0) << "the keys set before the call stay";
+    EXPECT_TRUE(task["diarys"].isList());
+    app.tap("完成本次");
+    EXPECT_EQ(task["executeNum"], 1);
     app.tapAt({360, 200});
     EXPECT_EQ(Application::current()->numChildren(), pagesBefore);
-    EXPECT_EQ(app.server().calls("exeTask").size(), 1u);
+    EXPECT_EQ(app.server().calls("exeTask").size(), 2u);
     EXPECT_TRUE(app.server().calls("getTaskDiary").empty()) << "no text and no photo: no memory entry";
 }
 
