@@ -81,6 +81,7 @@ TEST_F(TaskJourney, AFirstExecutionIsRecordedInThreeSteps) {
     app.tap("去挖掘宝贝个性");
     EXPECT_TRUE(app.dismissAlert("有图片才可公开！"));
     addPhoto();
+    app.screenshot("task-step1-photo");
     app.tap("去挖掘宝贝个性");
     app.screenshot("task-step2");
 
