@@ -15,7 +15,6 @@
 #include "app/task/record/task_execute_detail.h"
 #include "app/task/task_item.h"
 #include "app/task/task_service.h"
-#include "app/user/user_service.h"
 #include "framework/component/check_box.h"
 #include "framework/component/icon.h"
 #include "framework/component/image.h"
@@ -31,7 +30,6 @@
 namespace yumo::task {
 namespace {
 
-using user::UserService;
 namespace demo = test::demo;
 
 class TaskJourney : public test::Journey {

@@ -74,13 +74,14 @@ void BehaviorItem::refresh() {
 }
 
 void BehaviorItem::addHeading() {
-    const Args accent{prop::fontColor = Theme::systemColor, prop::leftMargin = 0, prop::rightMargin = 0,
-                      prop::horizontalAlign = HAlign::Center};
+    const auto accent = [](int fontSize) {
+        return Args{prop::fontColor = Theme::systemColor, prop::fontSize = fontSize, prop::leftMargin = 0,
+                    prop::rightMargin = 0, prop::horizontalAlign = HAlign::Center};
+    };
     Tool::createLabel("第" + Tool::getCircleNumOrDigits(index + 1) + "次", scaled(120), scaled(50),
-                      scaled(20), scaled(30), accent, this);
-    Args small = accent;
-    small.set("fontSize", Theme::fontSize_small);
-    Tool::createLabel("宝贝表现", scaled(120), scaled(40), scaled(20), scaled(80), small, this);
+                      scaled(20), scaled(30), accent(Theme::fontSize), this);
+    Tool::createLabel("宝贝表现", scaled(120), scaled(40), scaled(20), scaled(80),
+                      accent(Theme::fontSize_small), this);
     platform::Graphics& surface = graphics();
     surface.setStroke({scaled(1), Theme::systemColor, 1, false});
     for (double y = scaled(40); y < scaled(110); y += scaled(8)) {

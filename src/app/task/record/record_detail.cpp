@@ -64,9 +64,9 @@ RecordItem2::RecordItem2() {
 QString RecordItem2::messageMarkup(const Value& record) {
     const markup::Style grey{.color = palette::secondaryText};
     const markup::Style accent{.color = Theme::systemColor};
-    const QString content = markup::plain(record["content"]);
+    QString content = markup::plain(record["content"]);
     if (record["tag"].toString() != "任务") return content;
-    const QString result = markup::styled(record["resultName"], accent) + markup::lineBreak + content;
+    QString result = markup::styled(record["resultName"], accent) + markup::lineBreak + content;
     const int sid = record["sid"].toInt();
     if (record["sid"].isNull() || sid < 1) return result;
     // Beyond the circled numbers the plain digits stand.

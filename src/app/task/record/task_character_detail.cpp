@@ -19,7 +19,7 @@ constexpr double kCaptionWidth = 150;
 }  // namespace
 
 ArrayList traitHistogram(const Value& diarys, const QString& key, const QString& dictionary) {
-    const ArrayList entries = user::UserService::getDicList(dictionary);
+    ArrayList entries = user::UserService::getDicList(dictionary);
     for (const Value& diary : diarys.items()) {
         const int chosen = diary[key].toInt();
         for (const Value& entry : entries.source().items()) {

@@ -31,7 +31,7 @@ QString counterText(const QString& caption, int count) {
 }
 
 QString recordButtonText(const Value& task) {
-    const QString current = task["state"].toString();
+    QString current = task["state"].toString();
     if (current == state::notExecuted) return "去记录";
     if (current == state::running) return "玩完请记录";
     return current;
