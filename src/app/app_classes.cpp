@@ -11,8 +11,10 @@
 #include "app/index/index.h"
 #include "app/memory/top.h"
 #include "app/rteditor/rt_editor_viewer.h"
+#include "app/task/details/task_detail.h"
 #include "app/task/grow_task.h"
 #include "app/task/list/task_list.h"
+#include "app/task/record/record_detail.h"
 #include "framework/reflect/reflect.h"
 
 namespace yumo {
@@ -30,6 +32,8 @@ void registerAppClasses() {
     Reflect::add<memory::Top>();
     Reflect::add<rteditor::RTEditorViewer>();
     Reflect::add<task::GrowTask>();
+    Reflect::add<task::details::TaskDetail>();
+    Reflect::add<task::record::RecordDetail>();
     Reflect::add<task::list::TaskList>();
 }
 

@@ -16,7 +16,7 @@ inline constexpr const char* eventDetail = "kelo.yumo.event.EventDetail";
 inline constexpr const char* writeDiary = "kelo.yumo.diary.WriteDiary";
 inline constexpr const char* courseTablePage = "kelo.yumo.course.CourseTablePage";
 inline constexpr const char* healths = "kelo.yumo.health.Healths";
-inline constexpr const char* taskDetail = "kelo.yumo.task.TaskDetail";
+inline constexpr const char* taskDetail = "kelo.yumo.task.details.TaskDetail";
 inline constexpr const char* recordDetail = "kelo.yumo.task.record.RecordDetail";
 inline constexpr const char* illDetail = "kelo.yumo.health.illcase.IllDetail";
 

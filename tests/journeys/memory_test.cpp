@@ -74,7 +74,8 @@ TEST_F(Memories, ATaskEntryOpensItsExecution) {
     EXPECT_TRUE(app.shows("任务指导"));
     EXPECT_EQ(app.find<Detail>().data()["tag"], "任务");
     app.tap("任务指导");
-    EXPECT_TRUE(app.shows("详情")) << "no task page is known by that path";
+    EXPECT_TRUE(app.shows("任务状态")) << "the task page, at the entry's execution";
+    EXPECT_TRUE(app.shows("第❷次"));
 }
 
 TEST_F(Memories, AWrittenDiaryShowsItsCommentsWithoutReplies) {

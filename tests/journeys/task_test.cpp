@@ -66,7 +66,10 @@ protected:
 };
 
 TEST_F(TaskJourney, AFirstExecutionIsRecordedInThreeSteps) {
-    openTaskList();
+    startLoggedIn();
+    app.tap("回忆");
+    app.tap("首页");
+    open(create<list::TaskList>());
     app.screenshot("task-list");
     app.tap("积木叠高高");
     app.screenshot("task-guidance");
@@ -112,6 +115,10 @@ TEST_F(TaskJourney, AFirstExecutionIsRecordedInThreeSteps) {
     EXPECT_TRUE(app.shows("亲子游戏"));
     EXPECT_TRUE(app.shows("已参与"));
     app.screenshot("task-list-after");
+    app.back();
+    app.tap("回忆");
+    EXPECT_TRUE(app.shows("完成积木叠高高任务第1次")) << "the memory timeline has the entry";
+    app.screenshot("task-memory-entry");
 }
 
 TEST_F(TaskJourney, TheListIsFilteredByCategoryAndAgeRange) {
@@ -463,6 +470,25 @@ TEST_F(TaskJourney, ACommentSavedWithoutTheListStillCountsAndShows) {
     EXPECT_TRUE(app.shows("我们也玩过"));
     EXPECT_EQ(shown["commentNum"], 1);
     EXPECT_TRUE(app.findAll<comment::ReplyBar>().empty());
+}
+
+TEST_F(TaskJourney, TheMemoryOpensTheTaskAtItsExecutionAndTheFeedOpensARecordWithItsTask) {
+    startLoggedIn();
+    app.tap("回忆");
+    app.tap("完成形状找家任务第2次");
+    app.tap("任务指导");
+    EXPECT_TRUE(app.shows("任务状态"));
+    EXPECT_TRUE(app.shows("第❷次"));
+    app.back();
+    app.back();
+
+    auto& detail = create<record::RecordDetail>();
+    detail.setProperty("taskName", "追泡泡");
+    Record shown = diary(5, 105, "2026-03-09 10:00:00");
+    shown.set("id", app.server().sql("SELECT id FROM diaries WHERE isPublic LIMIT 1")[0]["id"]);
+    detail.setData(shown);
+    open(detail);
+    EXPECT_TRUE(app.shows("追泡泡")) << "the title line of a record opened with its task";
 }
 
 }  // namespace

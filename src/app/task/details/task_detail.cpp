@@ -3,9 +3,17 @@
 #include "app/task/details/task_detail_middle.h"
 #include "app/task/record/task_do_middle.h"
 #include "app/tool.h"
+#include "framework/reflect/describe.h"
 #include "framework/system/application.h"
 
 namespace yumo::task::details {
+
+const ClassInfo& TaskDetail::staticClass() {
+    static const ClassInfo info = Describe<TaskDetail, Page>("kelo.yumo.task.details.TaskDetail")
+                                      .field("currentIndex", &TaskDetail::currentIndex)
+                                      .field("onlyViewDetail", &TaskDetail::onlyViewDetail);
+    return info;
+}
 
 TaskDetail::TaskDetail(const Value& task) {
     setData(task);

@@ -7,7 +7,11 @@ namespace yumo::task::details {
 
 /// The page of a task: its guidance before the first execution, "任务状态" after it.
 class TaskDetail : public Page {
+    KELO_CLASS
+
 public:
+    /// Opened by class path, with the record given as `data` afterwards.
+    TaskDetail() = default;
     explicit TaskDetail(const Value& task);
 
     /// The execution that the status shows first; -1 for the last.

@@ -1,6 +1,7 @@
 #include "app/task/execute/task_result.h"
 
 #include "app/diary/diary_service.h"
+#include "app/memory/memory.h"
 #include "app/palette.h"
 #include "app/task/details/icon_h_group.h"
 #include "app/task/details/task_detail.h"
@@ -285,7 +286,9 @@ void TaskResult::fetchMemoryEntry(const Value& reply) {
     // The answer is handled alike whenever it comes, so it needs no page of the wizard.
     diary::DiaryService::getMemorDiary(reply, UserService::currentBabyId(), saveData["type"].toInt(),
                                        [reply](const Value& entry) {
-                                           if (!entry.isNull()) entry.set("sid", reply["sid"]);
+                                           if (entry.isNull()) return;
+                                           entry.set("sid", reply["sid"]);
+                                           memory::Memory::addDiary(entry);
                                        });
 }
 

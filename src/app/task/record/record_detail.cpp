@@ -5,6 +5,7 @@
 #include "app/comment/reply_bar.h"
 #include "app/content_image_viewer.h"
 #include "app/diary/diary_service.h"
+#include "app/head/head.h"
 #include "app/markup.h"
 #include "app/palette.h"
 #include "app/task/details/task_detail.h"
@@ -17,6 +18,7 @@
 #include "framework/component/icon.h"
 #include "framework/component/text_area.h"
 #include "framework/component/v_group.h"
+#include "framework/reflect/describe.h"
 #include "framework/system/application.h"
 #include "framework/tools/qiniu.h"
 
@@ -201,6 +203,7 @@ void RecordItem2::saved(const Value& comment) {
 }
 
 void RecordItem2::refreshPraiseNum(int num) {
+    head::Head::refreshCommentAndPraiseNum(data()["id"].toInt(), "praiseNum", num);
     auto* page = UIComponent::enclosing<RecordDetail>(*this);
     if (!page) return;
     if (auto* feed = middleBelow<line::TaskTrends>(*page, 1)) {
@@ -209,6 +212,7 @@ void RecordItem2::refreshPraiseNum(int num) {
 }
 
 void RecordItem2::refreshCommentNum(const Value& comment, int num) {
+    head::Head::refreshCommentAndPraiseNum(data()["id"].toInt(), "commentNum", num);
     GrowTask::refreshCommentNum(data()["baby_task_id"].toInt());
     auto* page = UIComponent::enclosing<RecordDetail>(*this);
     if (!page) return;
@@ -222,6 +226,12 @@ void RecordItem2::refreshCommentNum(const Value& comment, int num) {
 }
 
 // ---- RecordDetail
+
+const ClassInfo& RecordDetail::staticClass() {
+    static const ClassInfo info = Describe<RecordDetail, Page>("kelo.yumo.task.record.RecordDetail")
+                                      .field("taskName", &RecordDetail::taskName);
+    return info;
+}
 
 RecordDetail::RecordDetail() {
     setTitle("详情");

@@ -44,6 +44,8 @@ private:
 
 /// The page "详情" of one record with its comments, opened from the task feed or the public feed.
 class RecordDetail : public Page {
+    KELO_CLASS
+
 public:
     static constexpr const char* kPrompt = "说点什么吧";
 
