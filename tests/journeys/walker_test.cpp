@@ -9,6 +9,7 @@
 
 #include "framework/component/container.h"
 #include "framework/system/alert.h"
+#include "main_entry.h"
 #include "support/app/journey.h"
 
 namespace yumo {
@@ -172,11 +173,12 @@ TEST_F(Walker, NothingBreaksUnderRandomUseAndAMisbehavingServer) {
     calmDown();
     EXPECT_FALSE(app.isBusy()) << "a spinner outlasts every call";
 
-    // Back to a list of the main screen, which must still scroll.
+    // A fresh session, since garbled replies may have left the old one on a baby that does not exist. What
+    // outlives a logout, such as the scroll lock, must still let a list of the main screen scroll.
     app.resize({720, 1280});
-    while (app.back()) {
-    }
-    if (app.shows("登陆")) logIn();
+    Main::exit();
+    app.settle();
+    logIn();
     app.tap("动态");
     app.pullDown();
     EXPECT_TRUE(scrollingWorks()) << "no list scrolls any more";
