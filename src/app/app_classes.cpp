@@ -1,6 +1,8 @@
 #include "app/app_classes.h"
 
 #include "app/analysis/growth_analysis.h"
+#include "app/course/course_table_page.h"
+#include "app/course/course_task_page.h"
 #include "app/diary/write_diary.h"
 #include "app/event/event_detail.h"
 #include "app/health/healths.h"
@@ -21,6 +23,9 @@ namespace yumo {
 
 void registerAppClasses() {
     Reflect::add<analysis::GrowthAnalysis>();
+    // Nothing in the app opens these two; they are reached by class path alone.
+    Reflect::add<course::CourseTablePage>();
+    Reflect::add<course::CourseTaskPage>();
     Reflect::add<diary::WriteDiary>();
     Reflect::add<event::EventDetail>();
     Reflect::add<health::Healths>();

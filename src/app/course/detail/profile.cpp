@@ -1,0 +1,56 @@
+#include "app/course/detail/profile.h"
+
+#include "app/course/course_rules.h"
+#include "app/course/course_views.h"
+#include "app/course/detail/stars.h"
+#include "app/palette.h"
+#include "app/tool.h"
+#include "framework/reflect/describe.h"
+
+namespace yumo::course::detail {
+namespace {
+
+constexpr double kHeight = 170;
+constexpr double kInset = 20;
+constexpr double kLineHeight = 42;
+constexpr double kStarSide = 24;
+constexpr int kBriefLength = 27;
+
+}  // namespace
+
+const ClassInfo& Profile::staticClass() {
+    static const ClassInfo info = Describe<Profile, UIComponent>("kelo.yumo.course.detail.Profile");
+    return info;
+}
+
+Profile::Profile() {
+    setMouseOverrideEffect(true);
+    setMouseOverColor(palette::divider);
+}
+
+double Profile::height() const {
+    return height_.value_or(scaled(kHeight));
+}
+
+void Profile::refresh() {
+    UIComponent::refresh();
+    clearChildren();
+    const double inset = scaled(kInset);
+    const double x = addSummaryFrame(*this, data()["icon"], defaultImage_);
+    const double textWidth = summaryTextWidth(*this, x);
+    const double line = scaled(kLineHeight);
+    Tool::createLabel(data()["name"], textWidth, line, x, inset,
+                      {prop::bold = true, prop::fontSize = Theme::fontSize_big, prop::leftMargin = 0}, this);
+    const double star = scaled(kStarSide);
+    const Stars& stars = ratingStars(data()["starLevel"], star, x, inset + line + (line - star) / 2, *this);
+    Tool::createLabel(scoreText(data()["starLevel"]) + "分", textWidth, line, stars.rightEdge(), inset + line,
+                      {prop::fontColor = palette::secondaryText, prop::fontSize = Theme::fontSize_small},
+                      this);
+    Tool::createLabel(cut(data()["brief"].toString(), kBriefLength, kBriefLength), textWidth, line, x,
+                      inset + 2 * line,
+                      {prop::fontColor = palette::secondaryText, prop::fontSize = Theme::fontSize_small,
+                       prop::leftMargin = 0},
+                      this);
+}
+
+}  // namespace yumo::course::detail

@@ -1,0 +1,259 @@
+#include "app/course/detail/stars.h"
+#include "app/course/evaluation/evaluation_middle.h"
+#include "app/course/finishedcoursedetail/task_form.h"
+#include "app/course/table/arrows.h"
+#include "app/course/task/baby_course_task.h"
+#include "app/course/task/course_task.h"
+#include "app/course/task/course_task_item.h"
+#include "app/palette.h"
+#include "framework/component/image.h"
+#include "framework/component/label.h"
+#include "framework/component/page.h"
+#include "framework/component/text_area.h"
+#include "framework/reflect/component_source.h"
+#include "framework/reflect/reflect.h"
+#include "framework/system/application.h"
+#include "support/app/journey.h"
+
+namespace yumo {
+namespace {
+
+using course::detail::Stars;
+using course::task::BabyCourseTask;
+using course::task::CourseTask;
+using course::task::CourseTaskItem;
+using test::Fault;
+
+class CourseJourney : public test::Journey {
+protected:
+    /// Nothing in the app opens the course pages: a test makes them from their class paths, on the first
+    /// page of a tab's stack, where the execution flow expects them.
+    void openByClassPath(const QString& classPath) {
+        startLoggedIn();
+        UIComponent* page = Reflect::reflect(ComponentSource(classPath));
+        ASSERT_NE(page, nullptr) << classPath.toStdString();
+        open(*page);
+    }
+    void openTable() { openByClassPath("kelo.yumo.course.CourseTablePage"); }
+
+    QString pageTitle() const { return Application::current()->getLastChild()->title(); }
+
+    void tapArrow(int index) { app.tap(app.find<course::table::Arrows>(index)); }
+
+    /// Taps the last star of each of the evaluation form's rows.
+    void rateEverything() {
+        for (Stars* row : app.findAll<Stars>()) app.tap(*row->stars().back());
+    }
+};
+
+TEST_F(CourseJourney, TheWeekTableShowsThisWeeksClassesAndMovesByWeeks) {
+    openTable();
+    app.screenshot("course-table");
+    EXPECT_TRUE(app.shows("2026"));
+    EXPECT_TRUE(app.shows("第10周"));
+    EXPECT_TRUE(app.shows("星期日\n03-08"));
+    EXPECT_TRUE(app.shows("星期六\n03-14"));
+    EXPECT_EQ(app.around<Label>("星期三\n03-11").fontColor(), palette::accent);
+    EXPECT_EQ(app.around<Label>("星期二\n03-10").fontColor(), palette::secondaryText);
+    EXPECT_TRUE(app.shows("09:00\n~\n09:45\n2"));
+    for (const char* state : {"已完成", "上课中", "未完成"}) EXPECT_EQ(app.count(state), 1) << state;
+
+    // The cells stand in the columns of their days and the rows of their hours.
+    const auto column = [&](const QString& text) { return app.around(text).getParent()->x(); };
+    EXPECT_LT(column("感统课"), column("绘本课"));
+    EXPECT_LT(column("绘本课"), column("音乐课"));
+
+    tapArrow(1);
+    EXPECT_TRUE(app.shows("第11周"));
+    EXPECT_TRUE(app.shows("星期日\n03-15"));
+    const Value week = app.server().lastCall("getCourseByWeek").args;
+    EXPECT_EQ(week[0], 2026);
+    EXPECT_EQ(week[1], 11);
+    EXPECT_EQ(app.server().lastCall("getCourseByWeek").classPath, "kelo.yumo.course.CourseDao");
+    tapArrow(0);
+    EXPECT_TRUE(app.shows("第10周"));
+    EXPECT_TRUE(app.shows("未完成"));
+}
+
+TEST_F(CourseJourney, AClassToComeShowsItsFactsTeachingAndTeacher) {
+    openTable();
+    app.tap("音乐课");
+    EXPECT_EQ(pageTitle(), "课程详情");
+    app.screenshot("course-detail");
+    EXPECT_TRUE(app.shows("上课时间\u00A0\u00A0\u00A0\u00A02026-03-13 15:00"));
+    EXPECT_TRUE(app.shows("教学内容（2）"));
+    EXPECT_TRUE(app.shows("4.8分"));
+    const test::Request detail = app.server().lastCall("getCourseDetail");
+    EXPECT_TRUE(detail.args[2].isText()) << "the organisation goes as a text";
+
+    app.tap("4.8分");
+    EXPECT_EQ(pageTitle(), "老师");
+    app.screenshot("course-teacher");
+    EXPECT_TRUE(app.shows("4人"));
+    EXPECT_TRUE(app.shows("75%"));
+    EXPECT_TRUE(app.shows("25%"));
+    EXPECT_EQ(app.count("0%"), 3);
+    const int organisationCalls = std::ssize(app.server().calls("getOrganizationInfo"));
+    app.tap("彩虹早教");
+    EXPECT_EQ(pageTitle(), "老师") << "the pill does nothing here";
+    EXPECT_EQ(std::ssize(app.server().calls("getOrganizationInfo")), organisationCalls);
+}
+
+TEST_F(CourseJourney, AHeldClassIsEvaluatedOnceAndThenShownReadOnly) {
+    openTable();
+    app.tap("感统课");
+    EXPECT_EQ(pageTitle(), "宝贝表现");
+    app.screenshot("course-finished");
+    const std::vector<course::finishedcoursedetail::TaskForm*> tasks =
+        app.findAll<course::finishedcoursedetail::TaskForm>();
+    ASSERT_GE(tasks.size(), 2u);
+    EXPECT_TRUE(tasks[0]->starImg()->visible());
+    EXPECT_FALSE(tasks[1]->starImg()->visible());
+
+    app.tap("【信息】");
+    app.screenshot("course-finished-info");
+    EXPECT_TRUE(app.shows("上课老师\u00A0\u00A0\u00A0\u00A0陈立"));
+    app.tapAt({5, 1270});
+
+    app.tap("点评老师");
+    EXPECT_EQ(pageTitle(), "点评老师");
+    app.tap("提交");
+    EXPECT_TRUE(app.dismissAlert("请给出老师的星数！"));
+    rateEverything();
+    app.screenshot("course-evaluation");
+    app.tap("提交");
+    EXPECT_TRUE(app.dismissAlert("对老师说点什么吧!"));
+    EXPECT_TRUE(app.server().calls("saveEvaluation").empty());
+    app.typeInto("对老师说点什么吧", "谢谢老师");
+    app.tap("提交");
+    EXPECT_TRUE(app.dismissAlert("提交成功！"));
+    EXPECT_EQ(pageTitle(), "宝贝表现");
+    const Value sent = app.server().lastCall("saveEvaluation").args;
+    ASSERT_EQ(sent.size(), 12);
+    EXPECT_EQ(sent[4], 5);
+    EXPECT_EQ(sent[5], "谢谢老师");
+    EXPECT_TRUE(sent[6].isText());
+
+    app.tap("点评老师");
+    EXPECT_EQ(pageTitle(), "点评老师");
+    app.screenshot("course-evaluation-stored");
+    EXPECT_FALSE(app.shows("提交"));
+    EXPECT_TRUE(app.shows("谢谢老师"));
+    for (Stars* row : app.findAll<Stars>()) {
+        app.tap(*row->stars().front());
+        EXPECT_EQ(row->getValue(), 5) << "stored and not to be changed";
+    }
+}
+
+TEST_F(CourseJourney, TheClassHomeworkOpensTheTaskFlowAndIsRedrawnAfterIt) {
+    openTable();
+    app.tap("感统课");
+    app.tap("宝贝作业");
+    EXPECT_EQ(pageTitle(), "宝贝作业");
+    app.screenshot("course-homework");
+    EXPECT_TRUE(app.shows("1/3"));
+
+    CourseTaskItem& card = app.around<CourseTaskItem>("1/3");
+    app.tap(card);
+    const Value homework = card.data();
+    EXPECT_EQ(homework["type"], 3);
+    EXPECT_EQ(homework["parent"].as<BabyCourseTask>(), BabyCourseTask::current());
+
+    // What the execution flow does after its reward: the row changes in place and the list redraws it.
+    homework.set("executeNum", 2);
+    BabyCourseTask::updateTask(homework);
+    EXPECT_TRUE(app.shows("2/3"));
+    EXPECT_FALSE(app.shows("1/3"));
+
+    app.back();
+    app.back();
+    EXPECT_EQ(BabyCourseTask::current(), nullptr);
+    BabyCourseTask::updateTask(homework);
+}
+
+TEST_F(CourseJourney, TheHomeworkTimelineGroupsByMonthAndDay) {
+    openByClassPath("kelo.yumo.course.CourseTaskPage");
+    EXPECT_EQ(pageTitle(), "作业");
+    app.screenshot("course-homework-timeline");
+    EXPECT_TRUE(app.shows("2026年03月"));
+    EXPECT_TRUE(app.shows("1/3"));
+
+    CourseTaskItem& card = app.around<CourseTaskItem>("1/3");
+    app.tap(card);
+    const Value homework = card.data();
+    EXPECT_EQ(homework["parent"].as<CourseTask>(), CourseTask::current());
+    homework.set("executeNum", 2);
+    CourseTask::updateTask(homework);
+    EXPECT_TRUE(app.shows("2/3"));
+}
+
+TEST_F(CourseJourney, AFailedHomeworkLoadStillLeavesAWayBack) {
+    startLoggedIn();
+    app.server().once("getCourseTask", Fault::error("出错了"));
+    UIComponent* page = Reflect::reflect(ComponentSource("kelo.yumo.course.CourseTaskPage"));
+    open(*page);
+    EXPECT_TRUE(app.dismissAlert("服务器消息:出错了"));
+    EXPECT_TRUE(app.shows("作业"));
+    app.tapPicture("images/top/back.png");
+    EXPECT_NE(pageTitle(), "作业");
+}
+
+TEST_F(CourseJourney, TeachersLeadToTheirPagesAndOrganisations) {
+    openTable();
+    app.tapPicture("images/course/teacher.png");
+    EXPECT_EQ(pageTitle(), "宝贝老师");
+    app.screenshot("course-teachers");
+    EXPECT_EQ(app.server().lastCall("getAllBabyTeachers").args.size(), 0);
+    app.tap("陈立");
+    EXPECT_EQ(pageTitle(), "老师详情");
+    app.tap("【展开更多】");
+    EXPECT_TRUE(app.shows("【收起】"));
+    app.screenshot("course-teacher-detail");
+    app.tap("【收起】");
+    EXPECT_TRUE(app.shows("【展开更多】"));
+
+    app.tap("彩虹早教");
+    EXPECT_EQ(pageTitle(), "机构详情");
+    app.screenshot("course-organization");
+    EXPECT_TRUE(app.shows("口碑消费影响力指数"));
+    int scores = 0;
+    for (const QString& text : app.texts()) scores += text.endsWith("分") ? 1 : 0;
+    EXPECT_EQ(scores, 5);
+}
+
+TEST_F(CourseJourney, RepliesWithoutTheExpectedPartsOpenLessButNeverBreak) {
+    startLoggedIn();
+    app.server().once("getCourseByWeek", Fault::data(nullptr));
+    UIComponent* page = Reflect::reflect(ComponentSource("kelo.yumo.course.CourseTablePage"));
+    open(*page);
+    EXPECT_TRUE(app.shows("17:00\n~\n17:45\n8")) << "a null week is an empty one";
+    EXPECT_FALSE(app.shows("已完成"));
+
+    tapArrow(1);
+    tapArrow(0);
+    app.server().once("getCourseDetail", Fault::data(nullptr));
+    app.tap("音乐课");
+    EXPECT_EQ(pageTitle(), "课程表");
+
+    app.server().once("getCourseDetail", Fault::rewrite([](const Value& reply) {
+                          reply["data"].remove("teacher");
+                          reply["data"]["organization"].remove("starLevel");
+                      }));
+    app.tap("音乐课");
+    EXPECT_EQ(pageTitle(), "课程详情");
+    EXPECT_FALSE(app.shows("林晓雯"));
+    EXPECT_TRUE(app.shows("0分")) << "an absent rating reads as none";
+    app.back();
+
+    app.server().once("getAllBabyTeachers", Fault::rewrite([](const Value& reply) {
+                          for (const Value& teacher : reply["data"].items())
+                              teacher.set("starLevelArr", Array{1, 2});
+                      }));
+    app.tapPicture("images/course/teacher.png");
+    app.tap("陈立");
+    EXPECT_TRUE(app.shows("0人"));
+    EXPECT_EQ(app.count("0%"), 5);
+}
+
+}  // namespace
+}  // namespace yumo
