@@ -1,3 +1,4 @@
+#include "app/course/detail/detail.h"
 #include "app/course/detail/stars.h"
 #include "app/course/evaluation/evaluation_middle.h"
 #include "app/course/finishedcoursedetail/task_form.h"
@@ -18,6 +19,7 @@
 namespace yumo {
 namespace {
 
+using course::detail::Detail;
 using course::detail::Stars;
 using course::task::BabyCourseTask;
 using course::task::CourseTask;
@@ -83,6 +85,8 @@ TEST_F(CourseJourney, AClassToComeShowsItsFactsTeachingAndTeacher) {
     EXPECT_TRUE(app.shows("上课时间\u00A0\u00A0\u00A0\u00A02026-03-13 15:00"));
     EXPECT_TRUE(app.shows("教学内容（2）"));
     EXPECT_TRUE(app.shows("4.8分"));
+    EXPECT_TRUE(Detail::trainModes(1).contains("[亲子课]"));
+    EXPECT_FALSE(Detail::trainModes(99).contains("[")) << "no mode of its own";
     const test::Request detail = app.server().lastCall("getCourseDetail");
     EXPECT_TRUE(detail.args[2].isText()) << "the organisation goes as a text";
 
@@ -236,6 +240,13 @@ TEST_F(CourseJourney, RepliesWithoutTheExpectedPartsOpenLessButNeverBreak) {
     EXPECT_EQ(pageTitle(), "课程表");
 
     app.server().once("getCourseDetail", Fault::rewrite([](const Value& reply) {
+                          reply["data"]["teacher"].set("name", "<b>林</b>");
+                      }));
+    app.tap("音乐课");
+    EXPECT_TRUE(app.shows("上课老师\u00A0\u00A0\u00A0\u00A0<b>林</b>")) << "a name is no markup";
+    app.back();
+
+    app.server().once("getCourseDetail", Fault::rewrite([](const Value& reply) {
                           reply["data"].remove("teacher");
                           reply["data"]["organization"].remove("starLevel");
                       }));
@@ -253,6 +264,67 @@ TEST_F(CourseJourney, RepliesWithoutTheExpectedPartsOpenLessButNeverBreak) {
     app.tap("陈立");
     EXPECT_TRUE(app.shows("0人"));
     EXPECT_EQ(app.count("0%"), 5);
+}
+
+TEST_F(CourseJourney, TheEvaluationTellsWhatIsMissingAndKeepsItsInputWhenRefused) {
+    openTable();
+    app.tap("感统课");
+    app.tap("点评老师");
+    rateEverything();
+    auto& text = app.find<TextArea>();
+    app.typeInto(text, "谢谢");
+    app.typeInto(text, "");
+    app.tap("提交");
+    EXPECT_TRUE(app.dismissAlert("对老师说点什么吧")) << "emptied while it has the focus";
+
+    app.typeInto(text, "谢谢老师");
+    app.server().once("saveEvaluation", Fault::data(false));
+    app.tap("提交");
+    EXPECT_TRUE(app.dismissAlert("提交失败！"));
+    EXPECT_EQ(pageTitle(), "点评老师");
+    EXPECT_EQ(text.getValue(), "谢谢老师");
+
+    app.server().once("saveEvaluation", Fault::error("请稍后再试"));
+    app.tap("提交");
+    EXPECT_TRUE(app.dismissAlert("服务器消息:请稍后再试"));
+    EXPECT_EQ(app.alertText(), "") << "no second message";
+    EXPECT_EQ(pageTitle(), "点评老师");
+}
+
+TEST_F(CourseJourney, AHeldClassWithoutItsFactsStillOffersBothButtons) {
+    openTable();
+    app.server().once("getFinishedCourseInfo", Fault::data(nullptr));
+    app.tap("感统课");
+    EXPECT_EQ(pageTitle(), "宝贝表现");
+    EXPECT_FALSE(app.shows("【信息】"));
+    const Value asked = app.server().lastCall("getFinishedCourseInfo").args;
+    EXPECT_EQ(asked[1], test::demo::babyId) << "the plan first, then the baby";
+
+    app.tap("点评老师");
+    const Value query = app.server().lastCall("queryEvaluation").args;
+    EXPECT_EQ(query[0], test::demo::babyId);
+    EXPECT_EQ(query[1], 0);
+    EXPECT_EQ(query[2], 0);
+    EXPECT_TRUE(query[3].isNull()) << "no organisation";
+    EXPECT_EQ(pageTitle(), "点评老师");
+    app.back();
+
+    app.tap("宝贝作业");
+    EXPECT_EQ(pageTitle(), "宝贝作业");
+    EXPECT_TRUE(app.shows("1/3"));
+}
+
+TEST_F(CourseJourney, AWeekThatAnswersAfterThePageHasGoneIsDropped) {
+    openTable();
+    app.server().once("getCourseByWeek", Fault::held());
+    tapArrow(1);
+    EXPECT_TRUE(app.shows("第11周"));
+    // The spinner keeps the parent from leaving meanwhile, but the stack may still be cut back.
+    Application::current()->backToFirst();
+    app.server().release("getCourseByWeek");
+    app.settle();
+    EXPECT_FALSE(app.shows("第11周"));
+    EXPECT_FALSE(app.shows("已完成"));
 }
 
 }  // namespace
