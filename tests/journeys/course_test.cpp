@@ -118,6 +118,7 @@ TEST_F(CourseJourney, AHeldClassIsEvaluatedOnceAndThenShownReadOnly) {
     app.screenshot("course-finished-info");
     EXPECT_TRUE(app.shows("上课老师\u00A0\u00A0\u00A0\u00A0陈立"));
     app.tapAt({5, 1270});
+    EXPECT_FALSE(app.shows("上课老师\u00A0\u00A0\u00A0\u00A0陈立")) << "a tap beside the facts closes them";
 
     app.tap("点评老师");
     EXPECT_EQ(pageTitle(), "点评老师");
@@ -200,6 +201,12 @@ TEST_F(CourseJourney, AFailedHomeworkLoadStillLeavesAWayBack) {
     EXPECT_TRUE(app.shows("作业"));
     app.tapPicture("images/top/back.png");
     EXPECT_NE(pageTitle(), "作业");
+
+    app.server().once("getCourseTask", Fault::data(nullptr));
+    open(*Reflect::reflect(ComponentSource("kelo.yumo.course.CourseTaskPage")));
+    EXPECT_EQ(app.alertText(), "");
+    EXPECT_TRUE(app.shows("作业"));
+    EXPECT_TRUE(app.findAll<CourseTaskItem>().empty());
 }
 
 TEST_F(CourseJourney, TeachersLeadToTheirPagesAndOrganisations) {
