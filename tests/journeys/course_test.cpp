@@ -88,6 +88,7 @@ TEST_F(CourseJourney, AClassToComeShowsItsFactsTeachingAndTeacher) {
     EXPECT_TRUE(Detail::trainModes(1).contains("[亲子课]"));
     EXPECT_FALSE(Detail::trainModes(99).contains("[")) << "no mode of its own";
     const test::Request detail = app.server().lastCall("getCourseDetail");
+    EXPECT_EQ(detail.args[0], test::demo::babyId);
     EXPECT_TRUE(detail.args[2].isText()) << "the organisation goes as a text";
 
     app.tap("4.8分");
@@ -135,7 +136,9 @@ TEST_F(CourseJourney, AHeldClassIsEvaluatedOnceAndThenShownReadOnly) {
     EXPECT_EQ(pageTitle(), "宝贝表现");
     const Value sent = app.server().lastCall("saveEvaluation").args;
     ASSERT_EQ(sent.size(), 12);
-    EXPECT_EQ(sent[4], 5);
+    EXPECT_EQ(sent[0], test::demo::babyId);
+    EXPECT_EQ(sent[1], test::demo::userId);
+    for (int index : {4, 7, 8, 9, 10, 11}) EXPECT_EQ(sent[index], 5) << index;
     EXPECT_EQ(sent[5], "谢谢老师");
     EXPECT_TRUE(sent[6].isText());
 

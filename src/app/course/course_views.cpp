@@ -18,6 +18,9 @@ constexpr double kToggleWidth = 170;
 constexpr double kToggleHeight = 40;
 constexpr double kCircleSide = 200;
 constexpr double kCircleStar = 22;
+constexpr double kCircleScore = 44;
+constexpr double kCircleLine = 3;
+constexpr double kLineSpacing = 1.5;
 constexpr double kBarWidth = 315;
 constexpr double kBarHeight = 18;
 constexpr Color kTrackColor = 0xCACACA;
@@ -107,18 +110,21 @@ UIComponent& addRatingCircle(const Value& rating, const QString& foot, double x,
     const double side = scaled(kCircleSide);
     auto& circle = parent.build<UIComponent>(
         {prop::x = x, prop::y = y, prop::width = side, prop::height = side, prop::cornerRadius = side / 2,
-         prop::border = true, prop::borderColor = palette::accent, prop::borderSize = scaled(3)});
-    const double lineHeight = side / 5;
-    Tool::createLabel(scoreText(rating), side, lineHeight * 1.4, 0, lineHeight * (foot.isEmpty() ? 1.2 : 0.7),
-                      {prop::fontColor = palette::accent, prop::fontSize = scaled(44), prop::bold = true,
-                       prop::horizontalAlign = HAlign::Center},
-                      &circle);
+         prop::border = true, prop::borderColor = palette::accent, prop::borderSize = scaled(kCircleLine)});
+    // The score, the stars and the foot stand as one block in the middle of the circle.
+    const double scoreHeight = scaled(kCircleScore) * kLineSpacing;
     const double star = scaled(kCircleStar);
+    const double footHeight = foot.isEmpty() ? 0 : Theme::fontSize * kLineSpacing;
+    double top = (side - scoreHeight - star - footHeight) / 2;
+    Tool::createLabel(scoreText(rating), side, scoreHeight, 0, top,
+                      {prop::fontColor = palette::accent, prop::fontSize = scaled(kCircleScore),
+                       prop::bold = true, prop::horizontalAlign = HAlign::Center},
+                      &circle);
+    top += scoreHeight;
     const double starsWidth = kMostStars * star + (kMostStars - 1) * star / 3;
-    detail::ratingStars(rating, star, (side - starsWidth) / 2, lineHeight * (foot.isEmpty() ? 2.8 : 2.3),
-                        circle);
+    detail::ratingStars(rating, star, (side - starsWidth) / 2, top, circle);
     if (!foot.isEmpty()) {
-        Tool::createLabel(foot, side, lineHeight, 0, lineHeight * 3.1,
+        Tool::createLabel(foot, side, footHeight, 0, top + star,
                           {prop::fontColor = palette::secondaryText, prop::horizontalAlign = HAlign::Center},
                           &circle);
     }

@@ -78,8 +78,9 @@ void AllCourse::addRow(int row, const Grid& grid) {
         cell.moveTo(hourWidth_ + column * cellWidth, 0);
         line.addChild(cell);
     }
-    if (row < kPeriods - 1)
+    if (row < kPeriods - 1) {
         line.addChild(Tool::createGapUI(palette::outline, width(), 1, 1, 0, rowHeight - 1));
+    }
 }
 
 void AllCourse::addHourLabel(UIComponent& line, int row) {
@@ -97,7 +98,7 @@ UIComponent& AllCourse::createCourseItem(double width, double height, const Valu
     course.set("state", state);
     const double inset = scaled(kCellInset);
     auto& cell = create<UIComponent>();
-    cell.setArgs({prop::x = 0, prop::width = width, prop::height = height, prop::backgroundColor = color,
+    cell.setArgs({prop::width = width, prop::height = height, prop::backgroundColor = color,
                   prop::cornerRadius = Theme::cornerRadius, prop::data = course,
                   prop::mouseOverrideEffect = true, prop::mouseOverAlpha = 0.7});
     cell.setClick([this, state](const UIComponent& tapped) {
