@@ -58,6 +58,7 @@ void Top::courseMoreClick() {
         {prop::width = scaled(kPopUpWidth), prop::data = info_, prop::cornerRadius = Theme::cornerRadius});
     facts.refresh();
     PopUp::show(facts, this);
+    facts.setX((width() - facts.width()) / 2);
 }
 
 }  // namespace yumo::course::finishedcoursedetail
