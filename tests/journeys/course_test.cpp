@@ -77,6 +77,22 @@ TEST_F(CourseJourney, TheWeekTableShowsThisWeeksClassesAndMovesByWeeks) {
     EXPECT_TRUE(app.shows("未完成"));
 }
 
+TEST_F(CourseJourney, TheDaysBeforeTheFirstSundayAreWeekZero) {
+    startLoggedIn();
+    app.setNow(QDateTime(QDate(2026, 1, 1), QTime(10, 0)));
+    open(*Reflect::reflect(ComponentSource("kelo.yumo.course.CourseTablePage")));
+    EXPECT_TRUE(app.shows("第0周"));
+    EXPECT_TRUE(app.shows("星期日\n12-28"));
+    EXPECT_TRUE(app.shows("星期六\n01-03"));
+    EXPECT_EQ(app.server().lastCall("getCourseByWeek").args[1], 0);
+
+    tapArrow(0);
+    EXPECT_TRUE(app.shows("2025"));
+    EXPECT_TRUE(app.shows("第51周"));
+    EXPECT_TRUE(app.shows("星期四\n12-25"));
+    EXPECT_EQ(app.server().lastCall("getCourseByWeek").args[0], 2025);
+}
+
 TEST_F(CourseJourney, AClassToComeShowsItsFactsTeachingAndTeacher) {
     openTable();
     app.tap("音乐课");
