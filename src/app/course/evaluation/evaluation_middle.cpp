@@ -16,7 +16,7 @@ constexpr double kStarGap = 15;
 constexpr double kRowHeight = 60;
 /// Leaves the stars their own height of 30.
 constexpr double kRowInset = 15;
-constexpr double kCaptionWidth = 220;
+constexpr double kCaptionWidth = 236;
 constexpr double kContentHeight = 200;
 constexpr double kHeadingHeight = 60;
 
