@@ -1,7 +1,7 @@
 #include "app/course/detail/detail.h"
-#include "app/course/detail/stars.h"
 #include "app/course/evaluation/evaluation_middle.h"
 #include "app/course/finishedcoursedetail/task_form.h"
+#include "app/course/stars.h"
 #include "app/course/table/arrows.h"
 #include "app/course/task/baby_course_task.h"
 #include "app/course/task/course_task.h"
@@ -19,8 +19,9 @@
 namespace yumo {
 namespace {
 
+using course::Star;
+using course::Stars;
 using course::detail::Detail;
-using course::detail::Stars;
 using course::task::BabyCourseTask;
 using course::task::CourseTask;
 using course::task::CourseTaskItem;
@@ -44,7 +45,7 @@ protected:
 
     /// Taps the last star of each of the evaluation form's rows.
     void rateEverything() {
-        for (Stars* row : app.findAll<Stars>()) app.tap(*row->stars().back());
+        for (Stars* row : app.findAll<Stars>()) app.tap(*row->childrenOf<Star>().back());
     }
 };
 
@@ -164,7 +165,7 @@ TEST_F(CourseJourney, AHeldClassIsEvaluatedOnceAndThenShownReadOnly) {
     EXPECT_FALSE(app.shows("提交"));
     EXPECT_TRUE(app.shows("谢谢老师"));
     for (Stars* row : app.findAll<Stars>()) {
-        app.tap(*row->stars().front());
+        app.tap(*row->childrenOf<Star>().front());
         EXPECT_EQ(row->getValue(), 5) << "stored and not to be changed";
     }
 }

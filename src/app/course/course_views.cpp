@@ -1,9 +1,10 @@
 #include "app/course/course_views.h"
 
 #include "app/course/course_rules.h"
-#include "app/course/detail/stars.h"
+#include "app/course/stars.h"
 #include "app/markup.h"
 #include "app/palette.h"
+#include "app/task/progress_bar.h"
 #include "app/tool.h"
 #include "framework/component/page.h"
 #include "framework/system/application.h"
@@ -11,6 +12,7 @@
 namespace yumo::course {
 namespace {
 
+constexpr double kDisplayStarBorder = 2;
 constexpr double kPillHeight = 40;
 constexpr double kPillPadding = 16;
 constexpr double kIntroductionHeight = 80;
@@ -31,6 +33,14 @@ constexpr const char* kMore = "【展开更多】";
 constexpr const char* kLess = "【收起】";
 
 }  // namespace
+
+Stars& ratingStars(const Value& rating, double height, double x, double y, UIComponent& parent) {
+    const double gap = height / 3;
+    Stars& row = Tool::createStars2(kMostStars * height + (kMostStars - 1) * gap, height, x, y, gap,
+                                    starPercent(rating), kStarColor, scaled(kDisplayStarBorder), kStarColor);
+    parent.addChild(row);
+    return row;
+}
 
 QString captioned(const QString& caption, const Value& value, int gap) {
     return markup::styled(caption, {.color = palette::bodyText}) + QString(gap, QChar(0x00A0)) +
@@ -122,7 +132,7 @@ UIComponent& addRatingCircle(const Value& rating, const QString& foot, double x,
                       &circle);
     top += scoreHeight;
     const double starsWidth = kMostStars * star + (kMostStars - 1) * star / 3;
-    detail::ratingStars(rating, star, (side - starsWidth) / 2, top, circle);
+    ratingStars(rating, star, (side - starsWidth) / 2, top, circle);
     if (!foot.isEmpty()) {
         Tool::createLabel(foot, side, footHeight, 0, top + star,
                           {prop::fontColor = palette::secondaryText, prop::horizontalAlign = HAlign::Center},
@@ -132,16 +142,10 @@ UIComponent& addRatingCircle(const Value& rating, const QString& foot, double x,
 }
 
 UIComponent& addShareBar(double share, double x, double y, UIComponent& parent) {
-    const double width = scaled(kBarWidth);
-    const double height = scaled(kBarHeight);
-    auto& track =
-        parent.build<UIComponent>({prop::x = x, prop::y = y, prop::width = width, prop::height = height,
-                                   prop::backgroundColor = kTrackColor, prop::cornerRadius = height / 2});
-    if (share > 0) {
-        track.build<UIComponent>({prop::width = width * std::min(share, 1.0), prop::height = height,
-                                  prop::backgroundColor = palette::accent, prop::cornerRadius = height / 2});
-    }
-    return track;
+    task::ProgressBar& bar = Tool::createProgressBar(scaled(kBarWidth), scaled(kBarHeight), x, y, kTrackColor,
+                                                     palette::accent, share);
+    parent.addChild(bar);
+    return bar;
 }
 
 void pushPlainPage(UIComponent& opener, const QString& title, UIComponent& middle) {

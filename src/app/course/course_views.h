@@ -14,6 +14,15 @@ class UIComponent;
 // Pieces that several course screens draw alike.
 namespace yumo::course {
 
+class Stars;
+
+/// The colour of rated stars, and of their outline.
+inline constexpr Color kStarColor = 0xF8CA3E;
+inline constexpr Color kUnchosenStarColor = 0xD4D3D3;
+
+/// A rating of 0 to 5 in outlined stars of `height`; no rating shows as 0.
+Stars& ratingStars(const Value& rating, double height, double x, double y, UIComponent& parent);
+
 /// Markup of a caption and its value in their two colours, `gap` no-break spaces apart.
 QString captioned(const QString& caption, const Value& value, int gap);
 

@@ -9,7 +9,7 @@ class UIComponent;
 // Where the course screens hand a task over to the task page and its execution flow.
 namespace yumo::course {
 
-/// The task page's class path.
+/// The task page's class path; while it is not registered, nothing opens.
 inline constexpr const char* kTaskPage = "kelo.yumo.task.details.TaskDetail";
 
 /// Pushes the task page for `task` onto the stack that holds `opener`.

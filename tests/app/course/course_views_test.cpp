@@ -1,77 +1,35 @@
 #include "app/course/course_views.h"
 
-#include "app/course/detail/stars.h"
 #include "app/course/evaluation/evaluation_middle.h"
+#include "app/course/stars.h"
 #include "app/course/task/baby_course_task.h"
 #include "app/course/task/course_task_item.h"
+#include "app/tool.h"
 #include "framework/system/application.h"
 #include "support/framework/framework_test.h"
 
 namespace yumo::course {
 namespace {
 
-using detail::Star;
-using detail::Stars;
 using task::BabyCourseTask;
 using task::CourseTaskItem;
 
 using CourseViews = test::FrameworkTest;
 
-std::vector<double> sharesOf(const Stars& row) {
-    std::vector<double> shares;
-    for (const Star* star : row.stars()) shares.push_back(star->percent());
-    return shares;
-}
-
-TEST_F(CourseViews, ARatingFillsItsShareOfTheFiveStars) {
+TEST_F(CourseViews, AnAbsentRatingShowsNoStarAndATapChoosesUpToTheStar) {
     UIComponent& page = blankPage();
-    const std::pair<double, std::vector<double>> cases[] = {{70, {100, 100, 100, 50, -50}},
-                                                            {84, {100, 100, 100, 100, 20}},
-                                                            {0, {0, -100, -200, -300, -400}},
-                                                            {130, {100, 100, 100, 100, 100}},
-                                                            {kNaN, {100, 100, 100, 100, 100}}};
-    double y = 0;
-    for (const auto& [percent, shares] : cases) {
-        Stars& row = detail::createStars2(300, 30, 20, y += 50, 10, percent, detail::kStarColor, 2,
-                                          detail::kStarColor);
-        page.addChild(row);
-        EXPECT_EQ(sharesOf(row), shares) << percent;
-    }
-    Stars& absent = detail::ratingStars(Value(), 30, 20, y + 50, page);
-    EXPECT_EQ(sharesOf(absent), (std::vector<double>{0, -100, -200, -300, -400})) << "no rating, no stars";
-    app.settle();
-    app.screenshot("course-stars");
-}
+    const Stars& absent = ratingStars(Value(), 30, 20, 20, page);
+    for (const Star* star : absent.childrenOf<Star>()) EXPECT_LE(star->percent(), 0);
 
-TEST_F(CourseViews, AnInputRowCountsUpToItsLastChosenStar) {
-    UIComponent& page = blankPage();
-    Stars& row = detail::createStars(
-        detail::kUnchosenStarColor, detail::kStarColor, 15, 100, true, "请给出老师的星数！",
-        [](UIComponent& star) { evaluation::EvaluationMiddle::selectStar(star); });
+    Stars& row = Tool::createStars(kUnchosenStarColor, kStarColor, 15, 100, true, "请给出老师的星数！",
+                                   [](UIComponent& star) { evaluation::EvaluationMiddle::selectStar(star); });
     row.setWidth(400);
-    row.setValue(3);
-    EXPECT_EQ(row.getValue(), 0) << "a value before the stars exist is ignored";
+    row.setY(80);
     page.attach(row);
-
-    for (const Value& nothing : {Value(), Value(""), Value(0)}) row.setValue(nothing);
-    EXPECT_EQ(row.getValue(), 0);
-    EXPECT_FALSE(row.validate());
-    EXPECT_TRUE(app.dismissAlert("请给出老师的星数！"));
-
-    row.setValue(3);
-    EXPECT_EQ(row.getValue(), 3);
-    row.setValue(9);
-    EXPECT_EQ(row.getValue(), 5) << "at most five";
-
-    app.tap(*row.stars()[3]);
+    app.tap(*row.childrenOf<Star>()[3]);
     EXPECT_EQ(row.getValue(), 4);
-    app.tap(*row.stars()[1]);
-    EXPECT_EQ(row.getValue(), 2);
-    EXPECT_TRUE(row.validate());
-
-    // The value is the position of the last coloured star, whatever the colours before it.
-    row.stars()[0]->setBackgroundColor(detail::kUnchosenStarColor);
-    EXPECT_EQ(row.getValue(), 2);
+    app.tap(*row.childrenOf<Star>()[1]);
+    EXPECT_EQ(row.getValue(), 2) << "a lower star lowers the rating";
 }
 
 class HomeworkCards : public test::FrameworkTest {

@@ -2,7 +2,7 @@
 
 #include "app/course/course_rules.h"
 #include "app/course/course_views.h"
-#include "app/course/detail/stars.h"
+#include "app/course/stars.h"
 #include "app/palette.h"
 #include "app/tool.h"
 #include "framework/reflect/describe.h"

@@ -1,7 +1,8 @@
 #include "app/course/evaluation/evaluation_middle.h"
 
-#include "app/course/detail/stars.h"
+#include "app/course/course_views.h"
 #include "app/course/organization/organization_detail.h"
+#include "app/course/stars.h"
 #include "app/palette.h"
 #include "app/tool.h"
 #include "framework/component/form_item.h"
@@ -54,10 +55,9 @@ void EvaluationMiddle::addHeading(const QString& text) {
 
 FormItem& EvaluationMiddle::addRating(const std::optional<QString>& caption, const QString& key,
                                       const QString& subject) {
-    detail::Stars& stars =
-        detail::createStars(detail::kUnchosenStarColor, detail::kStarColor, scaled(kStarGap), 100, editable_,
-                            "请给出" + subject + "的星数！",
-                            editable_ ? Handler([](UIComponent& star) { selectStar(star); }) : Handler());
+    Stars& stars = Tool::createStars(
+        kUnchosenStarColor, kStarColor, scaled(kStarGap), 100, editable_, "请给出" + subject + "的星数！",
+        editable_ ? Handler([](UIComponent& star) { selectStar(star); }) : Handler());
     auto& row = create<FormItem>();
     row.setArgs({prop::width = displayAreaWidth(), prop::height = scaled(kRowHeight), prop::needColon = false,
                  prop::top = scaled(kRowInset), prop::bottom = scaled(kRowInset), prop::bottomLine = false,
@@ -82,10 +82,10 @@ void EvaluationMiddle::addContent() {
 }
 
 void EvaluationMiddle::selectStar(UIComponent& star) {
-    auto* row = dynamic_cast<detail::Stars*>(star.getParent());
+    auto* row = dynamic_cast<Stars*>(star.getParent());
     if (!row) return;
     bool chosen = true;
-    for (detail::Star* each : row->stars()) {
+    for (Star* each : row->childrenOf<Star>()) {
         each->setBackgroundColor(chosen ? row->selectColor() : row->backgroundColor());
         each->drawSkin();
         if (each == &star) chosen = false;

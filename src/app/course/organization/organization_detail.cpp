@@ -1,7 +1,8 @@
 #include "app/course/organization/organization_detail.h"
 
 #include "app/course/course_rules.h"
-#include "app/course/detail/stars.h"
+#include "app/course/course_views.h"
+#include "app/course/stars.h"
 #include "app/palette.h"
 #include "app/tool.h"
 #include "framework/reflect/describe.h"
@@ -78,7 +79,7 @@ void OrganizationDetail::createStarLevel() {
                            prop::fontSize = Theme::fontSize_small},
                           &panel);
         const UIComponent& stars =
-            detail::ratingStars(rating, star, x + scaled(kCaptionWidth), y + (rowHeight - star) / 2, panel);
+            ratingStars(rating, star, x + scaled(kCaptionWidth), y + (rowHeight - star) / 2, panel);
         Tool::createLabel(
             scoreText(rating) + "分", width() - stars.rightEdge() - inset, rowHeight, stars.rightEdge(), y,
             {prop::fontColor = palette::secondaryText, prop::fontSize = Theme::fontSize_small}, &panel);

@@ -1,7 +1,7 @@
 #include "app/course/teacher/teacher_profile.h"
 
 #include "app/course/course_views.h"
-#include "app/course/detail/stars.h"
+#include "app/course/stars.h"
 #include "app/palette.h"
 #include "app/tool.h"
 #include "framework/reflect/describe.h"
@@ -41,8 +41,8 @@ void TeacherProfile::refresh() {
         data()["name"], 0, line, textX, inset,
         {prop::bold = true, prop::fontSize = Theme::fontSize_big, prop::leftMargin = 0}, this);
     name.fitWidth();
-    detail::ratingStars(data()["starLevel"], scaled(kStarSide), name.rightEdge() + inset,
-                        inset + (line - scaled(kStarSide)) / 2, *this);
+    ratingStars(data()["starLevel"], scaled(kStarSide), name.rightEdge() + inset,
+                inset + (line - scaled(kStarSide)) / 2, *this);
     Tool::createLabel(data()["deptName"], summaryTextWidth(*this, textX), line, textX, inset + line,
                       {prop::bold = true, prop::fontColor = palette::secondaryText, prop::leftMargin = 0},
                       this);
