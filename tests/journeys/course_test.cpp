@@ -1,5 +1,6 @@
 #include "app/course/detail/detail.h"
 #include "app/course/evaluation/evaluation_middle.h"
+#include "app/course/finishedcoursedetail/stars.h"
 #include "app/course/finishedcoursedetail/task_form.h"
 #include "app/course/stars.h"
 #include "app/course/table/arrows.h"
@@ -131,6 +132,15 @@ TEST_F(CourseJourney, AHeldClassIsEvaluatedOnceAndThenShownReadOnly) {
     ASSERT_GE(tasks.size(), 2u);
     EXPECT_TRUE(tasks[0]->starImg()->visible());
     EXPECT_FALSE(tasks[1]->starImg()->visible());
+    const auto thumbs = app.findAll<course::finishedcoursedetail::Stars>();
+    ASSERT_EQ(thumbs.size(), 2U);
+    EXPECT_EQ(thumbs[0]->childrenOf<Image>().size(), 4U) << "平衡能力 at level 4";
+
+    app.tap("推着大球走");
+    EXPECT_FALSE(tasks[0]->starImg()->visible());
+    EXPECT_TRUE(tasks[1]->starImg()->visible());
+    EXPECT_FALSE(app.shows("平衡能力"));
+    app.tap("走过小木桥");
 
     app.tap("【信息】");
     app.screenshot("course-finished-info");

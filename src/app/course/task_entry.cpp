@@ -6,7 +6,7 @@
 namespace yumo::course {
 
 void openTaskPage(UIComponent& opener, const Value& task) {
-    pages::push(opener, kTaskPage, [&task](UIComponent& page) { page.setData(task); });
+    pages::push(opener, pages::taskDetail, [&task](UIComponent& page) { page.setData(task); });
 }
 
 void clickTask(UIComponent& card) {

@@ -9,9 +9,6 @@ class UIComponent;
 // Where the course screens hand a task over to the task page and its execution flow.
 namespace yumo::course {
 
-/// The task page's class path; while it is not registered, nothing opens.
-inline constexpr const char* kTaskPage = "kelo.yumo.task.details.TaskDetail";
-
 /// Pushes the task page for `task` onto the stack that holds `opener`.
 void openTaskPage(UIComponent& opener, const Value& task);
 /// A tap on a task card: the card's list becomes the record's `parent`, the list that the execution flow

@@ -1,6 +1,7 @@
 #include "app/course/finishedcoursedetail/finished_course_detail.h"
 
 #include "app/content_image_viewer.h"
+#include "app/course/finishedcoursedetail/stars.h"
 #include "app/course/finishedcoursedetail/task_form.h"
 #include "app/course/finishedcoursedetail/top.h"
 #include "app/course/task_entry.h"
@@ -18,6 +19,8 @@ constexpr double kInset = 20;
 constexpr double kBandHeight = 20;
 constexpr double kResultHeight = 80;
 constexpr double kCaptionWidth = 160;
+/// Room for five thumbs.
+constexpr double kThumbsWidth = 200;
 
 }  // namespace
 
@@ -86,6 +89,11 @@ void FinishedCourseDetail::createTaskResult(const Value& task) {
         row.setLabel(result["name"].toString());
         row.setComponent(Tool::createLabel(result["value"], 0, scaled(kResultHeight), 0, 0,
                                            {prop::fontColor = palette::secondaryText}, nullptr));
+        auto& thumbs = create<Stars>();
+        thumbs.setLevel(result["level"].toInt());
+        thumbs.setSize(scaled(kThumbsWidth), scaled(Stars::kThumbSide));
+        thumbs.refresh();
+        row.setRightComponent(thumbs);
         resultForm_->attach(row);
     }
     if (!task["course_content"].isBlank() || ArrayList(task["files"]).length() > 0) {

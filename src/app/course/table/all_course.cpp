@@ -128,7 +128,7 @@ UIComponent& AllCourse::createCourseItem(double width, double height, const Valu
 }
 
 void AllCourse::finishedCourseClick(const UIComponent& cell) {
-    const Value course = cell.data();
+    const Value& course = cell.data();
     CourseService::getFinishedCourseInfo(course["plan_id"], guard(this, [this, course](const Value& info) {
                                              auto& page = create<finishedcoursedetail::Detail>();
                                              page.setData(course);
@@ -138,7 +138,7 @@ void AllCourse::finishedCourseClick(const UIComponent& cell) {
 }
 
 void AllCourse::unFinishedCourseClick(const UIComponent& cell) {
-    const Value course = cell.data();
+    const Value& course = cell.data();
     CourseService::getCourseDetail(
         course["plan_id"], course["org_id"], course["teacher_id"],
         guard(this, [this, course](const Value& detail) {
