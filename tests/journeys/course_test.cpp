@@ -8,6 +8,8 @@
 #include "app/course/task/course_task.h"
 #include "app/course/task/course_task_item.h"
 #include "app/palette.h"
+#include "app/task/details/task_detail.h"
+#include "framework/component/check_box.h"
 #include "framework/component/image.h"
 #include "framework/component/label.h"
 #include "framework/component/page.h"
@@ -43,6 +45,23 @@ protected:
     QString pageTitle() const { return Application::current()->getLastChild()->title(); }
 
     void tapArrow(int index) { app.tap(app.find<course::table::Arrows>(index)); }
+
+    /// Records one more execution of the homework on the task page, without text or photos, and taps the
+    /// reward.
+    void executeHomework(const QString& standard) {
+        app.tap("玩完请记录");
+        app.tap(app.find<CheckBox>());
+        app.tap("去挖掘宝贝个性");
+        for (const auto& [row, cell] :
+             {std::pair{"陪伴人", "妈妈"}, {"主动性", "主动"}, {"独立性", "独立"}, {"心理情绪", "开心"}}) {
+            app.tap(row);
+            app.tap(cell);
+        }
+        app.tap("去选择宝贝表现");
+        app.tap(standard);
+        app.tap("完成本次");
+        app.tapAt({360, 200});
+    }
 
     /// Taps the last star of each of the evaluation form's rows.
     void rateEverything() {
@@ -109,6 +128,11 @@ TEST_F(CourseJourney, AClassToComeShowsItsFactsTeachingAndTeacher) {
     EXPECT_EQ(detail.args[0], test::demo::babyId);
     EXPECT_TRUE(detail.args[2].isText()) << "the organisation goes as a text";
 
+    app.tap("泡泡圆舞曲");
+    EXPECT_NE(Application::current()->pageFromTop<yumo::task::details::TaskDetail>(0), nullptr);
+    app.back();
+    EXPECT_EQ(pageTitle(), "课程详情");
+
     app.tap("4.8分");
     EXPECT_EQ(pageTitle(), "老师");
     app.screenshot("course-teacher");
@@ -140,6 +164,14 @@ TEST_F(CourseJourney, AHeldClassIsEvaluatedOnceAndThenShownReadOnly) {
     EXPECT_FALSE(tasks[0]->starImg()->visible());
     EXPECT_TRUE(tasks[1]->starImg()->visible());
     EXPECT_FALSE(app.shows("平衡能力"));
+    app.tap("走过小木桥");
+
+    // The arrow opens the task page and selects its row as well.
+    app.tapPicture("images/arrow.png", 1);
+    ASSERT_NE(Application::current()->pageFromTop<yumo::task::details::TaskDetail>(0), nullptr);
+    EXPECT_EQ(Application::current()->getLastChild()->data()["name"], "推着大球走");
+    app.back();
+    EXPECT_TRUE(tasks[1]->starImg()->visible());
     app.tap("走过小木桥");
 
     app.tap("【信息】");
@@ -180,7 +212,7 @@ TEST_F(CourseJourney, AHeldClassIsEvaluatedOnceAndThenShownReadOnly) {
     }
 }
 
-TEST_F(CourseJourney, TheClassHomeworkOpensTheTaskFlowAndIsRedrawnAfterIt) {
+TEST_F(CourseJourney, TheClassHomeworkRunsThroughTheTaskFlowAndComesBackToItsList) {
     openTable();
     app.tap("感统课");
     app.tap("宝贝作业");
@@ -189,16 +221,18 @@ TEST_F(CourseJourney, TheClassHomeworkOpensTheTaskFlowAndIsRedrawnAfterIt) {
     EXPECT_TRUE(app.shows("1/3"));
 
     CourseTaskItem& card = app.around<CourseTaskItem>("1/3");
-    app.tap(card);
     const Value homework = card.data();
+    app.tap(card);
     EXPECT_EQ(homework["type"], 3);
     EXPECT_EQ(homework["parent"].as<BabyCourseTask>(), BabyCourseTask::current());
+    EXPECT_TRUE(app.shows("任务状态"));
+    executeHomework("能自己连续跨过");
 
-    // What the execution flow does after its reward: the row changes in place and the list redraws it.
-    homework.set("executeNum", 2);
-    BabyCourseTask::updateTask(homework);
+    EXPECT_EQ(pageTitle(), "宝贝作业");
+    EXPECT_EQ(Application::current()->numChildren(), 4);
     EXPECT_TRUE(app.shows("2/3"));
     EXPECT_FALSE(app.shows("1/3"));
+    EXPECT_FALSE(homework.has("parent"));
 
     app.back();
     app.back();
@@ -206,19 +240,21 @@ TEST_F(CourseJourney, TheClassHomeworkOpensTheTaskFlowAndIsRedrawnAfterIt) {
     BabyCourseTask::updateTask(homework);
 }
 
-TEST_F(CourseJourney, TheHomeworkTimelineGroupsByMonthAndDay) {
+TEST_F(CourseJourney, TheHomeworkTimelineGroupsByMonthAndDayAndComesBackAfterAnExecution) {
     openByClassPath("kelo.yumo.course.CourseTaskPage");
     EXPECT_EQ(pageTitle(), "作业");
     app.screenshot("course-homework-timeline");
     EXPECT_TRUE(app.shows("2026年03月"));
+    EXPECT_TRUE(app.shows("2026年02月"));
     EXPECT_TRUE(app.shows("1/3"));
 
     CourseTaskItem& card = app.around<CourseTaskItem>("1/3");
-    app.tap(card);
     const Value homework = card.data();
+    app.tap(card);
     EXPECT_EQ(homework["parent"].as<CourseTask>(), CourseTask::current());
-    homework.set("executeNum", 2);
-    CourseTask::updateTask(homework);
+    executeHomework("能自己连续跨过");
+    EXPECT_EQ(pageTitle(), "作业");
+    EXPECT_EQ(Application::current()->numChildren(), 2);
     EXPECT_TRUE(app.shows("2/3"));
 }
 

@@ -5,9 +5,9 @@
 #include "app/course/detail/detail.h"
 #include "app/course/detail/profile.h"
 #include "app/course/organization/organization_detail.h"
-#include "app/course/task_entry.h"
 #include "app/course/teacher/teacher_detail.h"
 #include "app/palette.h"
+#include "app/task/details/task_detail.h"
 #include "app/tool.h"
 #include "app/user/user_service.h"
 #include "framework/component/form.h"
@@ -15,6 +15,7 @@
 #include "framework/component/icon.h"
 #include "framework/component/v_group.h"
 #include "framework/reflect/describe.h"
+#include "framework/system/application.h"
 
 namespace yumo::course::detail {
 namespace {
@@ -88,7 +89,8 @@ FormItem& CourseDetail::createFormItem(const Value& task, bool bottomLine) {
 }
 
 void CourseDetail::viewTask(const UIComponent& row) {
-    openTaskPage(*tasks_, row.data());
+    if (Ref<Application> stack = application())
+        stack->addPage(create<yumo::task::details::TaskDetail>(row.data()));
 }
 
 void CourseDetail::addTeacher(VGroup& middle) {

@@ -4,13 +4,14 @@
 #include "app/course/finishedcoursedetail/stars.h"
 #include "app/course/finishedcoursedetail/task_form.h"
 #include "app/course/finishedcoursedetail/top.h"
-#include "app/course/task_entry.h"
 #include "app/palette.h"
+#include "app/task/details/task_detail.h"
 #include "app/tool.h"
 #include "framework/component/form.h"
 #include "framework/component/form_item.h"
 #include "framework/component/image.h"
 #include "framework/reflect/describe.h"
+#include "framework/system/application.h"
 
 namespace yumo::course::finishedcoursedetail {
 namespace {
@@ -111,7 +112,8 @@ void FinishedCourseDetail::createTaskResult(const Value& task) {
 }
 
 void FinishedCourseDetail::viewDetail(UIComponent& area) {
-    openTaskPage(area, area.data());
+    if (Ref<Application> stack = application())
+        stack->addPage(create<yumo::task::details::TaskDetail>(area.data()));
 }
 
 }  // namespace yumo::course::finishedcoursedetail

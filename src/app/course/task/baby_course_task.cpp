@@ -2,7 +2,7 @@
 
 #include "app/course/task/course_task.h"
 #include "app/course/task/course_task_item.h"
-#include "app/course/task_entry.h"
+#include "app/task/grow_task.h"
 #include "app/user/user_service.h"
 #include "framework/reflect/describe.h"
 
@@ -62,7 +62,7 @@ void BabyCourseTask::refreshTasks(const Value& row) {
 
 void BabyCourseTask::clickTask(CourseTaskItem& card) {
     card.data().set("type", 3);
-    course::clickTask(card);
+    yumo::task::GrowTask::clickTask(card);
 }
 
 }  // namespace yumo::course::task

@@ -2,7 +2,7 @@
 
 #include "app/course/task/course_task_item.h"
 #include "app/course/task/course_task_item_of_month.h"
-#include "app/course/task_entry.h"
+#include "app/task/grow_task.h"
 #include "framework/reflect/describe.h"
 
 namespace yumo::course::task {
@@ -60,7 +60,7 @@ void CourseTask::refreshTasks(const Value& row) {
 void CourseTask::clickTask(CourseTaskItem& card) {
     card.data().set("parent", Value(*this));
     card.data().set("type", 3);
-    course::clickTask(card);
+    yumo::task::GrowTask::clickTask(card);
 }
 
 void redrawCards(const std::vector<CourseTaskItem*>& cards, const Value& row) {

@@ -1,5 +1,7 @@
 #include "app/task/execute/task_result.h"
 
+#include "app/course/task/baby_course_task.h"
+#include "app/course/task/course_task.h"
 #include "app/diary/diary_service.h"
 #include "app/memory/memory.h"
 #include "app/palette.h"
@@ -113,6 +115,15 @@ void finishExecution(const Value& task, Application* stack) {
         list::MyTask::updateTask(task);
         GrowTask::updateTask(task);
         return stack->backToFirst();
+    }
+    // Homework goes back to its list: "作业" on the second page, "宝贝作业" on the fourth.
+    if (dynamic_cast<course::task::CourseTask*>(opener)) {
+        course::task::CourseTask::updateTask(task);
+        return stack->backTo(1);
+    }
+    if (dynamic_cast<course::task::BabyCourseTask*>(opener)) {
+        course::task::BabyCourseTask::updateTask(task);
+        return stack->backTo(3);
     }
     if (opener) return;
     // Opened without a list: back to the page that opened the task page, so that no second press records
