@@ -230,6 +230,7 @@ TEST_F(CourseJourney, TheClassHomeworkRunsThroughTheTaskFlowAndComesBackToItsLis
 
     EXPECT_EQ(pageTitle(), "宝贝作业");
     EXPECT_EQ(Application::current()->numChildren(), 4);
+    app.screenshot("course-homework-after");
     EXPECT_TRUE(app.shows("2/3"));
     EXPECT_FALSE(app.shows("1/3"));
     EXPECT_FALSE(homework.has("parent"));
