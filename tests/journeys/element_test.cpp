@@ -1,3 +1,4 @@
+#include "app/health/microelement/add_element_page.h"
 #include "app/health/microelement/element_page.h"
 #include "framework/component/label.h"
 #include "framework/component/numeric_stepper.h"
@@ -102,6 +103,21 @@ TEST_F(ElementJourney, WithoutTheServerTheFailureViewGivesWayToAPull) {
     app.server().setDown(false);
     app.pullDown();
     EXPECT_TRUE(app.shows("历史查看"));
+}
+
+TEST_F(ElementJourney, ACheckSavedOverTheFailureViewLeavesItAlone) {
+    startLoggedIn();
+    app.server().setDown(true);
+    open(create<health::ElementPage>());
+    ASSERT_TRUE(app.showsPart("暂无网络连接"));
+    app.server().setDown(false);
+    app.tap("新增");
+    app.typeInto("锌", "70");
+    app.tap("确定");
+    EXPECT_TRUE(app.dismissAlert("添加成功"));
+    EXPECT_TRUE(app.showsPart("暂无网络连接"));
+    EXPECT_TRUE(app.findAll<health::AddElementPage>().empty()) << "the new-check page is gone";
+    EXPECT_EQ(app.server().lastCall("addElement").args[0]["zinc"], 70);
 }
 
 }  // namespace

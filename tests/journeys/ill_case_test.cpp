@@ -1,5 +1,9 @@
 #include "app/health/illcase/ill_cases.h"
 #include "app/health/illcase/ill_detail.h"
+#include "framework/component/date_choser.h"
+#include "framework/component/media_table.h"
+#include "framework/component/text_area.h"
+#include "framework/component/text_input.h"
 #include "framework/reflect/component_source.h"
 #include "framework/reflect/reflect.h"
 #include "support/app/journey.h"
@@ -152,6 +156,34 @@ TEST_F(IllCaseJourney, ASavedCasesMedicineOpensOnlyToBeRead) {
     EXPECT_FALSE(app.shows("修改"));
     EXPECT_FALSE(app.shows("添加"));
     app.screenshot("ill-medicine-view");
+    EXPECT_FALSE(app.find<TextInput>().editable());
+    EXPECT_FALSE(app.find<TextArea>().editable());
+    app.tap("2027年07月25日");
+    EXPECT_TRUE(app.findAll<DateChoser>().empty()) << "no picker for a medicine that is only read";
+    EXPECT_FALSE(app.find<MediaTable>().needAddButton());
+}
+
+/// The server may send a visit's `dateline` as a text; the visits are still told apart by their moments.
+TEST_F(IllCaseJourney, VisitsStandNewestFirstAboveTheCaseWhateverTheirDatelineIs) {
+    app.server().once(
+        "queryIllCase", Fault::rewrite([](const Value& reply) {
+            const Value illness = reply["data"][0];
+            ASSERT_EQ(illness["title"], "幼儿急疹");
+            const Value first = illness["records"][0];
+            const Value earlier =
+                Record{{"id", 90}, {"illTime", "2026-01-26 00:00:00"}, {"dateline", "2026-01-26 20:00:00"}};
+            const Value later =
+                Record{{"id", 91}, {"illTime", "2026-02-02 00:00:00"}, {"dateline", "2026-02-02 08:00:00"}};
+            illness.set("records", ArrayList(Array{earlier, later, first}));
+        }));
+    openCases();
+    app.tap("幼儿急疹");
+    QStringList days;
+    for (const QString& text : app.texts()) {
+        if (text.startsWith("2026-0") && text.size() == 10) days.append(text);
+    }
+    EXPECT_EQ(days, QStringList({"2026-01-25", "2026-02-02", "2026-01-28", "2026-01-26", "2026-01-25"}))
+        << "the header, three visits, and the case's own row";
 }
 
 TEST_F(IllCaseJourney, ChangingOneOfTwoMedicinesOfTheSameSecondLeavesTheOther) {

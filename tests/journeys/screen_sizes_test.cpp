@@ -1,9 +1,10 @@
 #include "support/app/journey.h"
+#include "support/framework/wheels.h"
 
 namespace yumo {
 namespace {
 
-/// The main screens on a larger and a smaller phone than the one they were drawn for.
+/// The main screens on a larger and a smaller phone than the one they were drawn for, and on that one.
 class ScreenSizes : public test::Journey, public testing::WithParamInterface<QSize> {
 protected:
     /// Takes a picture of the screen, which must show no text of a missing value.
@@ -43,8 +44,58 @@ TEST_P(ScreenSizes, TheMainScreensShowTheirValues) {
     look("level-privilege");
 }
 
+/// Also on the phone they were drawn for.
+TEST_P(ScreenSizes, TheHealthPagesShowTheirValues) {
+    startLoggedIn(GetParam());
+    app.tap("我的");
+    app.tap("身高");
+    look("health-height");
+    app.tap("74\n厘米");
+    look("health-height-record");
+    app.tap("2026年03月11日");
+    look("health-height-record-picker");
+    test::closePicker(app);
+    app.tap("保存");
+    look("health-height-saved");
+    app.back();
+
+    app.tap("电子病历");
+    look("health-ill-cases");
+    app.tap("幼儿急疹");
+    look("health-ill-detail");
+    app.tap("2026-01-25", 1);
+    look("health-ill-record");
+    app.tap("退热口服液");
+    look("health-ill-medicine");
+    app.back();
+    app.back();
+    app.back();
+    app.tap("添加");
+    app.typeInto("生了什么病？", "感冒");
+    app.tap("添加药品");
+    app.typeInto("药名", "止咳糖浆");
+    app.typeInto("备注", "饭后服用，一天三次，每次5ml");
+    look("health-ill-medicine-add");
+    app.tap("添加");
+    look("health-ill-case-add");
+    app.back();
+    app.back();
+
+    app.tap("微量元素");
+    look("health-elements");
+    app.tap("新增");
+    look("health-element-add");
+    app.typeInto("锌", "30");
+    app.typeInto("铅", "150.125");
+    app.tap("确定");
+    EXPECT_TRUE(app.dismissAlert("添加成功"));
+    look("health-elements-saved");
+    app.tap("历史查看");
+    look("health-element-history");
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Phones, ScreenSizes, testing::Values(QSize(1080, 1920), QSize(640, 1136)),
+    Phones, ScreenSizes, testing::Values(QSize(1080, 1920), QSize(640, 1136), QSize(720, 1280)),
     [](const testing::TestParamInfo<QSize>& size) {
         return QString("Size%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
     });
