@@ -112,12 +112,22 @@ TEST_F(IllCaseJourney, ANewCaseTopsTheOpenTimelineAndOpensFromThere) {
     app.screenshot("ill-detail-from-timeline");
 }
 
-TEST_F(IllCaseJourney, LeavingTheDetailsUnchangedSendsNothing) {
+TEST_F(IllCaseJourney, AnUnchangedCureDateSendsNothingAndARefusedOneIsNotTaken) {
     openCases();
     app.tap("幼儿急疹");
     EXPECT_TRUE(app.shows("2026年01月31日"));
     app.back();
     EXPECT_TRUE(app.server().calls("updateCureTime").empty());
+
+    app.tap("幼儿急疹");
+    app.tap("2026年01月31日");
+    test::turnWheel(app, 2, "30日");
+    test::closePicker(app);
+    app.server().once("updateCureTime", Fault::error("忙"));
+    app.back();
+    EXPECT_TRUE(app.dismissAlert("服务器消息:忙"));
+    EXPECT_TRUE(app.showsPart("治愈：2026年01月31日")) << "a refused date is not taken";
+    EXPECT_FALSE(app.showsPart("治愈：2026年01月30日"));
 }
 
 TEST_F(IllCaseJourney, OpenedAsTheTimelineOpensItTheCaseStillSavesItsCureDate) {
@@ -200,10 +210,13 @@ TEST_F(IllCaseJourney, ChangingOneOfTwoMedicinesOfTheSameSecondLeavesTheOther) {
     EXPECT_FALSE(app.shows("甲药"));
 
     app.typeInto("生了什么病？", "发烧");
+    app.server().once("addCases", Fault::data(nullptr));
+    app.tap("确定");
+    EXPECT_TRUE(app.dismissAlert("添加失败！"));
     app.tap("确定");
     app.dismissAlert("添加成功！");
     const Value pills = app.server().lastCall("addCases").args[7];
-    ASSERT_EQ(pills.size(), 2);
+    ASSERT_EQ(pills.size(), 2) << "each once, also on the second try";
     EXPECT_EQ(pills[0]["name"], "丙药");
     EXPECT_EQ(pills[1]["name"], "乙药");
     EXPECT_EQ(pills[0]["dateline"], pills[1]["dateline"]);

@@ -1,6 +1,7 @@
 #include "app/health/heightweight/height_weight.h"
 
 #include "app/health/heightweight/height_content.h"
+#include "app/health/heightweight/height_weight_chart.h"
 #include "app/health/heightweight/height_weight_history.h"
 #include "app/health/heightweight/height_weight_rules.h"
 #include "framework/component/v_group.h"

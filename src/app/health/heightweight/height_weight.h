@@ -10,6 +10,7 @@ class VGroup;
 namespace yumo::health {
 
 class HeightContent;
+class HeightWeightChart;
 class HeightWeightHistory;
 
 /// The baby's heights, or with the title "体重" the weights: the latest with its range and advice, and the
@@ -31,6 +32,8 @@ private:
     Ref<VGroup> middle_;
     Ref<HeightContent> content_;
     Ref<HeightWeightHistory> history_;
+    /// The page has no chart to show yet.
+    Ref<HeightWeightChart> chart_;
 };
 
 }  // namespace yumo::health
