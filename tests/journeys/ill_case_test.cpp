@@ -42,7 +42,11 @@ TEST_F(IllCaseJourney, ANewCaseWithAVisitAndACureDateOutlastsAPull) {
     app.tap("确定");
     EXPECT_TRUE(app.dismissAlert("生了什么病？"));
     EXPECT_TRUE(app.server().calls("addCases").empty());
-    app.typeInto("生了什么病？", "感冒");
+    app.typeInto("生了什么病？", "");
+    app.tap("确定");
+    EXPECT_TRUE(app.dismissAlert("不允许为空！")) << "the field is still focused";
+    EXPECT_TRUE(app.server().calls("addCases").empty());
+    app.typeInto(app.find<TextInput>(), "感冒");
     app.tap("添加药品");
     app.tap("添加");
     EXPECT_TRUE(app.dismissAlert("药名不允许为空！"));
