@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QImage>
 #include <cstdio>
 #include <cstring>
@@ -51,7 +52,9 @@ void growTo(test::Driver& app, yumo::head::HeadVGroup& feed, int count) {
 }
 
 /// The median time of one frame of a slow drag up the feed: the move, and a full paint.
-double dragFrame(test::Driver& app, const kelo::Container& list, QImage& frame) {
+/// Each drag starts from the top, so that a short list and a long one show the same cards.
+double dragFrame(test::Driver& app, kelo::Container& list, QImage& frame) {
+    list.positionChange(0, 0);
     const double before = list.verticalScrollPosition();
     app.press(QPointF(kScreen.width(), kScreen.height()) / 2);
     std::vector<double> times;
@@ -99,6 +102,35 @@ double appendPage(int cards) {
     return median(times);
 }
 
+/// Resident memory, in kibibytes.
+double residentMemory() {
+    QFile status("/proc/self/status");
+    if (!status.open(QFile::ReadOnly)) throw std::runtime_error("cannot read the memory");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    }
+    throw std::runtime_error("no resident memory");
+}
+
+/// Resident memory after opening a task page from the home tab and going back, 20 times and 500 times.
+std::pair<double, double> taskPageMemory() {
+    test::Driver app(createMain);
+    app.start();
+    app.typeInto(app.find<kelo::TextInput>(0), test::demo::phone);
+    app.typeInto(app.find<kelo::TextInput>(1), test::demo::password);
+    app.tap("登陆");
+    const QString task = "追泡泡";
+    double after20 = 0;
+    for (int time = 1; time <= 500; ++time) {
+        app.tap(task);
+        if (!app.shows("马上去玩吧") && !app.shows("任务状态"))
+            throw std::runtime_error("no task page opened");
+        app.back();
+        if (time == 20) after20 = residentMemory();
+    }
+    return {after20, residentMemory()};
+}
+
 }  // namespace
 
 std::vector<Line> measureScreens() {
@@ -111,13 +143,16 @@ std::vector<Line> measureScreens() {
     const double frameOf500 = feedFrame(500);
     const double appendTo10 = appendPage(10);
     const double appendTo500 = appendPage(500);
+    const auto [after20, after500] = taskPageMemory();
     std::fprintf(stderr,
                  "screens: full-frame copy %.3f ms; a drag frame %.2f ms with 10 cards, %.2f ms with 500; "
-                 "a page added to 10 cards %.2f ms, to 500 %.2f ms\n",
-                 copyTime, frameOf10, frameOf500, appendTo10, appendTo500);
+                 "a page added to 10 cards %.2f ms, to 500 %.2f ms; a task page opened 20 times %.1f MiB, "
+                 "500 times %.1f MiB\n",
+                 copyTime, frameOf10, frameOf500, appendTo10, appendTo500, after20 / 1024, after500 / 1024);
     return {{"scroll_frame", frameOf10 / copyTime, 8},
             {"scroll_growth", frameOf500 / frameOf10, 1.25},
-            {"append_growth", appendTo500 / appendTo10, 3}};
+            {"append_growth", appendTo500 / appendTo10, 3},
+            {"page_memory", after500 / after20, 1.1}};
 }
 
 }  // namespace bench

@@ -23,7 +23,8 @@ double medianMilliseconds(int runs, const std::function<void()>& work);
 std::vector<Line> measureStart(const QString& programFolder);
 /// Reading a reply of diary records from AMF3, against reading the same records from JSON.
 std::vector<Line> measureWire();
-/// A drag frame of the public feed against a full-frame copy, and what a long feed costs against a short one.
+/// A drag frame of the public feed against a full-frame copy, what a long feed costs against a short one, and
+/// the memory that many task pages leave behind against that of a few.
 std::vector<Line> measureScreens();
 
 }  // namespace bench
