@@ -94,6 +94,37 @@ TEST_P(ScreenSizes, TheHealthPagesShowTheirValues) {
     look("health-element-history");
 }
 
+TEST_P(ScreenSizes, TheFeedTheTimelineAndTheEventsShowTheirValues) {
+    startLoggedIn(GetParam());
+    app.tap("动态");
+    look("feed");
+    app.scrollTo("发表了一篇日记");
+    look("feed-cards");
+    app.tap("活动");
+    look("events");
+    app.tap("春日绘本故事会");
+    look("event-detail");
+    app.tap(QString("▲") + QString(2, QChar(0x00A0)) + "展开详情");
+    look("event-detail-unfolded");
+    app.tap("我要参加");
+    look("event-join");
+    app.back();
+    app.back();
+    app.tap("宝宝爬行大赛");
+    app.scrollTo("报名成员（5）");
+    look("event-participants");
+    app.back();
+
+    app.tap("回忆");
+    look("memory");
+    app.tap("完成形状找家任务第2次");
+    look("memory-task-detail");
+    app.back();
+    app.scrollTo("小小探险家");
+    app.tap("小小探险家");
+    look("memory-class-detail");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Phones, ScreenSizes, testing::Values(QSize(1080, 1920), QSize(640, 1136), QSize(720, 1280)),
     [](const testing::TestParamInfo<QSize>& size) {

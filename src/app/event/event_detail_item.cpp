@@ -18,7 +18,7 @@ constexpr double kButtonWidth = 240;
 constexpr double kButtonHeight = 70;
 constexpr double kTagWidth = 120;
 constexpr double kIntroductionHeight = 80;
-constexpr double kOverlayAlpha = 0.45;
+constexpr double kOverlayAlpha = 0.5;
 constexpr Color kTagColor = 0xFF9F43;
 
 Args whiteText(Color color = palette::white) {

@@ -72,7 +72,9 @@ void EventJoinItem::layout() {
 void EventJoinItem::_drawSkin(const SkinColors& colors) {
     UIComponent::_drawSkin(colors);
     if (!bottomLine_) return;
-    graphics().setStroke({1, palette::outline, 1}).drawLine({0, height() - 1}, {width(), height() - 1});
+    // Along the bottom unit, which the input leaves free.
+    const double y = height() - 0.5;
+    graphics().setStroke({1, palette::outline, 1}).drawLine({0, y}, {width(), y});
 }
 
 }  // namespace yumo::event

@@ -23,7 +23,7 @@ FormItem& createResultRow(const Value& result, double width) {
                   prop::multiline = isRemark, prop::wordWrap = isRemark});
     auto& row = create<FormItem>();
     row.setArgs({prop::width = width, prop::height = scaled(kRowHeight), prop::background = false,
-                 prop::labelWidth = scaled(kLabelWidth)});
+                 prop::labelWidth = scaled(kLabelWidth), prop::horizontalAlign = HAlign::Left});
     row.setLabel(result["name"].toString());
     row.setNeedColon(false);
     row.setBottomLine(false);

@@ -167,7 +167,8 @@ double MemoryDetail::createMood(double top) {
 
 double MemoryDetail::createGapUI(double top) {
     const double y = top + scaled(kGap / 2);
-    addChild(Tool::createGapUI(palette::divider, width(), 1, 1, 0, y, inset(), inset()));
+    // Darker than the list lines, so that it shows over the background picture.
+    addChild(Tool::createGapUI(palette::outline, width(), 1, 1, 0, y, inset(), inset()));
     return y + 1;
 }
 
