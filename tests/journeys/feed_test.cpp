@@ -1,9 +1,13 @@
+#include "app/comment/reply_bar.h"
 #include "app/failure.h"
 #include "app/head/head.h"
 #include "app/head/head_item.h"
 #include "app/head/head_v_group.h"
+#include "app/task/record/record_detail.h"
 #include "app/tool.h"
+#include "framework/component/icon.h"
 #include "framework/component/images_viewer.h"
+#include "framework/component/text_area.h"
 #include "support/app/journey.h"
 
 namespace yumo::head {
@@ -87,6 +91,40 @@ TEST_F(Feed, CountsFromTheRecordPageReachTheCards) {
     EXPECT_TRUE(app.shows(QString::number(praises + 1)));
     Head::refreshCommentAndPraiseNum(first["id"].toInt(), "other", 7);
     EXPECT_EQ(first["other"], 7);
+}
+
+TEST_F(Feed, ARecordOpenedFromACardTakesAReplyAsTextAndItsPraiseGoesBackToTheCard) {
+    app.tap("动态");
+    HeadItem* card = nullptr;
+    for (HeadItem* each : feed().childrenOf<HeadItem>()) {
+        if (each->data()["commentNum"].toInt() > 0) {
+            card = each;
+            break;
+        }
+    }
+    ASSERT_NE(card, nullptr) << "a public diary with comments";
+    const Value record = card->data();
+    const int comments = record["commentNum"].toInt();
+    const int praises = record["praiseNum"].toInt();
+    app.scrollTo(app.textsIn(*card).first());
+    app.tap(app.textsIn(*card).first());
+    auto& page = app.find<task::record::RecordDetail>();
+    EXPECT_EQ(page.data().identity(), record.identity());
+
+    app.tap("回复");
+    app.typeInto(app.find<comment::ReplyBar>().input(), "<b>hi</b>");
+    app.tap("发送");
+    EXPECT_TRUE(app.findAll<comment::ReplyBar>().empty());
+    EXPECT_TRUE(app.showsPart(":<b>hi</b>")) << "the markup shows as typed";
+    app.screenshot("feed-record-replied");
+    EXPECT_EQ(record["commentNum"], comments) << "a reply counts nothing";
+
+    auto& view = app.find<task::record::RecordItem2>();
+    app.tap(*view.praiseButton());
+    app.back();
+    EXPECT_EQ(record["praiseNum"], praises + 1);
+    EXPECT_TRUE(app.textsIn(*card).contains(QString::number(praises + 1)));
+    EXPECT_TRUE(app.textsIn(*card).contains(QString::number(comments)));
 }
 
 TEST_F(Feed, ACardsPictureOpensTheViewer) {

@@ -5,6 +5,7 @@
 #include "app/memory/detail.h"
 #include "app/memory/memory_item.h"
 #include "app/memory/top.h"
+#include "app/task/details/task_detail.h"
 #include "app/tool.h"
 #include "framework/component/image.h"
 #include "framework/component/images_viewer.h"
@@ -76,6 +77,7 @@ TEST_F(Memories, ATaskEntryOpensItsExecution) {
     app.tap("任务指导");
     EXPECT_TRUE(app.shows("任务状态")) << "the task page, at the entry's execution";
     EXPECT_TRUE(app.shows("第❷次"));
+    EXPECT_EQ(app.find<task::details::TaskDetail>().currentIndex, 1) << "the second execution";
 }
 
 TEST_F(Memories, AWrittenDiaryShowsItsCommentsWithoutReplies) {

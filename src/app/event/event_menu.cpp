@@ -1,6 +1,7 @@
 #include "app/event/event_menu.h"
 
 #include "app/palette.h"
+#include "app/task/details/menu.h"
 #include "app/tool.h"
 #include "app/user/user_service.h"
 #include "framework/component/table.h"
@@ -46,12 +47,13 @@ void EventMenu::refresh() {
     VGroup::refresh();
     const ArrayList babies(joinBabys_);
     if (!header_) {
-        header_ = Tool::createLabel({}, width(), scaled(kHeaderHeight), 0, 0,
-                                    {prop::fontColor = palette::secondaryText, prop::leftMargin = scaled(20)},
-                                    nullptr);
+        header_ = create<task::details::Menu>();
+        header_->setArgs({prop::width = width(), prop::height = scaled(kHeaderHeight)});
+        header_->setFontColor(palette::secondaryText);
         addChildToSuper(*header_);
     }
-    header_->setValue("报名成员（" + QString::number(babies.length()) + "）");
+    header_->dataProvider = {"报名成员（" + QString::number(babies.length()) + "）"};
+    header_->refresh();
     clearChildren();
     if (!babies.isEmpty()) {
         auto& grid = create<Table>();

@@ -3,8 +3,8 @@
 #include "app/app_types.h"
 #include "framework/component/v_group.h"
 
-namespace kelo {
-class Label;
+namespace yumo::task::details {
+class Menu;
 }
 
 namespace yumo::event {
@@ -21,7 +21,7 @@ public:
 
 private:
     Value joinBabys_;
-    Ref<Label> header_;
+    Ref<task::details::Menu> header_;
 };
 
 }  // namespace yumo::event
