@@ -93,6 +93,19 @@ TEST_F(Memories, AWrittenDiaryShowsItsCommentsWithoutReplies) {
     EXPECT_FALSE(app.shows("任务指导"));
 }
 
+TEST_F(Memories, ADiarysTextsShowAsTyped) {
+    Value written;
+    for (const Value& entry : timeline().dataProvider()) {
+        if (entry["tableName"] == "yumo_baby_diary" && entry["type"].toInt() == 0) written = entry;
+    }
+    ASSERT_FALSE(written.isNull());
+    app.server().sql("UPDATE diaries SET content = ?, location = ? WHERE id = ?",
+                     {"<b>粗</b>", "<i>斜</i>", written["id"]});
+    app.tap("发表了一篇日记");
+    EXPECT_TRUE(app.shows("<b>粗</b>"));
+    EXPECT_TRUE(app.shows("<i>斜</i>"));
+}
+
 TEST_F(Memories, AClassRecordShowsItsAssessmentsAsThumbs) {
     app.tap("课程表新增了一堂课程");
     app.screenshot("memory-class-detail");

@@ -85,6 +85,12 @@ TEST(ReplyLines, NameTheAnsweredFamilyUnlessItIsOursOrTheWritersOwn) {
             .replace("糖糖", "<font color='#0289f1'>糖糖</font>");
         EXPECT_EQ(replyLineText(record, test::demo::babyId), expected);
     }
+    Record marked = reply(1, 1, 4, "<i>乐乐</i>", "x", 3);
+    marked.set("parent_commentername", "<u>糖糖</u>");
+    EXPECT_EQ(replyLineText(marked, test::demo::babyId),
+              "<font color='#0289f1'>&lt;i&gt;乐乐&lt;/i&gt;</font>回复"
+              "<font color='#0289f1'>&lt;u&gt;糖糖&lt;/u&gt;</font>:x")
+        << "names are text too";
 }
 
 TEST_F(Comments, AThreadIsFlattenedAndItsTextsStayText) {
@@ -93,6 +99,13 @@ TEST_F(Comments, AThreadIsFlattenedAndItsTextsStayText) {
     EXPECT_TRUE(app.shows("<b>hi</b>"));
     EXPECT_TRUE(app.showsPart("糖糖\u00A0\u00A01岁8月"));
     EXPECT_EQ(lines(), QStringList({"糖糖:A", "乐乐回复糖糖:B"}));
+}
+
+TEST_F(Comments, AWritersNameWithMarkupShowsAsTyped) {
+    Record top = thread();
+    top.set("name", "<b>糖糖</b>");
+    show(ArrayList(Array{top}));
+    EXPECT_TRUE(app.showsPart("<b>糖糖</b>\u00A0\u00A0"));
 }
 
 TEST_F(Comments, AMissingNameIsUnknownAndSoIsItsPrompt) {
