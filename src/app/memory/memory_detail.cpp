@@ -169,7 +169,7 @@ double MemoryDetail::createGapUI(double top) {
     const double y = top + scaled(kGap / 2);
     // Darker than the list lines, so that it shows over the background picture.
     addChild(Tool::createGapUI(palette::outline, width(), 1, 1, 0, y, inset(), inset()));
-    return y + 1;
+    return y;
 }
 
 double MemoryDetail::createCourseInfo(double top) {

@@ -27,6 +27,7 @@ protected:
     /// The mood at the left and the counts at the right, on one row.
     double createMoodAndCounts(double top);
     double createMood(double top);
+    /// Each of these answers where its element ends, but the separator, which answers where it lies.
     double createGapUI(double top);
     double createCourseInfo(double top);
     /// "org_name(org_location)".
