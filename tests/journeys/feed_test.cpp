@@ -67,6 +67,18 @@ TEST_F(Feed, PullsPageOnWithThePicksLeftOutAndShowEachCardOnce) {
     EXPECT_EQ(cards(), 10) << "so does an empty body";
 }
 
+TEST_F(Feed, ANullFirstReplyShowsTheFixedPicturesAndNoCard) {
+    app.server().once("loadPublicDiary", Fault::data(nullptr));
+    app.tap("动态");
+    EXPECT_EQ(cards(), 0);
+    EXPECT_TRUE(app.shows("每日精选"));
+    for (const char* picture : {"images/head/img1.png", "images/head/img4.png"})
+        EXPECT_TRUE(app.showsPicture(picture)) << picture;
+    app.pullUp(&feed());
+    EXPECT_EQ(ArrayList(app.server().lastCall("loadPublicDiary").args[1]).length(), 0);
+    EXPECT_EQ(cards(), 10);
+}
+
 TEST_F(Feed, APullUpAfterAFailedFirstLoadAppendsCardsAndTheFailureGoes) {
     app.server().setDown(true);
     app.tap("动态");

@@ -2,6 +2,7 @@
 
 #include "app/content_image_viewer.h"
 #include "app/course/finishedcoursedetail/stars.h"
+#include "app/health/illcase/ill_detail.h"
 #include "app/memory/detail.h"
 #include "app/memory/memory_item.h"
 #include "app/memory/top.h"
@@ -78,6 +79,20 @@ TEST_F(Memories, ATaskEntryOpensItsExecution) {
     EXPECT_TRUE(app.shows("任务状态")) << "the task page, at the entry's execution";
     EXPECT_TRUE(app.shows("第❷次"));
     EXPECT_EQ(app.find<task::details::TaskDetail>().currentIndex, 1) << "the second execution";
+}
+
+TEST_F(Memories, WithoutItsFullRecordAnEntryShowsNothingAndOpensNoFurther) {
+    app.server().once("getOneDiary", test::Fault::data(nullptr));
+    app.tap("完成形状找家任务第2次");
+    EXPECT_FALSE(app.find<Detail>().view());
+    app.tap("任务指导");
+    EXPECT_EQ(app.findAll<task::details::TaskDetail>().size(), 0u) << "nothing to show the task with";
+    app.back();
+
+    choose("类型", "病历卡");
+    app.server().once("getOneDiary", test::Fault::data(nullptr));
+    app.tap("添加了一条病历");
+    EXPECT_EQ(app.findAll<health::IllDetail>().size(), 0u);
 }
 
 TEST_F(Memories, AWrittenDiaryShowsItsCommentsWithoutReplies) {
