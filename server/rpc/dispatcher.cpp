@@ -28,4 +28,11 @@ Value Dispatcher::dispatch(Call& call, const Value& request) const {
     throw Refusal("参数个数错误");
 }
 
+std::vector<int> Dispatcher::argumentCounts(const QString& classPath, const QString& methodName) const {
+    std::vector<int> counts;
+    const auto [first, last] = methods_.equal_range({classPath, methodName});
+    for (auto method = first; method != last; ++method) counts.push_back(method->second.argumentCount());
+    return counts;
+}
+
 }  // namespace standin

@@ -21,6 +21,8 @@ public:
     void createTables(Database& db) const;
     /// Runs the method that a request record names and answers its result. Throws a `Refusal` otherwise.
     Value dispatch(Call& call, const Value& request) const;
+    /// The numbers of arguments that the methods of this name take; none for a method that is not there.
+    std::vector<int> argumentCounts(const QString& classPath, const QString& methodName) const;
 
 private:
     std::multimap<std::pair<QString, QString>, Method> methods_;

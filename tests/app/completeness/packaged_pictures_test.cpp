@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <map>
+#include <set>
+
+#include "app/completeness/source_code.h"
+#include "platform/device/tasks.h"
+#include "platform/media/picture_codec.h"
+#include "platform/storage/app_files.h"
+#include "server/model/dictionaries.h"
+#include "support/printers.h"
+
+// Every picture that the app's code or the demo world can name is packaged and decodes. Paths are written
+// out whole, or built from a prefix and a number; the prefixes are listed below with what may follow them.
+namespace test {
+namespace {
+
+/// A packaged picture that the code names, and where.
+struct Named {
+    QString path;
+    QString where;
+};
+
+struct Walk {
+    std::vector<Named> pictures;
+    /// Paths that the walk cannot complete.
+    QStringList problems;
+};
+
+/// What may follow a prefix of a built path; empty for a text that only tells the kind of a path.
+using Completions = std::map<QString, QStringList>;
+
+bool isPackagedPath(const QString& text) {
+    return text.startsWith("images/") || text.startsWith("图标/");
+}
+
+/// Video bar icons have no extension.
+bool isWhole(const QString& path) {
+    return !path.contains('%') &&
+           (path.endsWith(".png") || (path.startsWith("图标/") && !path.endsWith('/')));
+}
+
+Walk walkPictures(const std::vector<source::File>& files, const Completions& completions) {
+    Walk walk;
+    for (const source::File& file : files) {
+        for (const source::Text& text : source::texts(file.code)) {
+            if (!isPackagedPath(text.value)) continue;
+            const QString where = file.where(text.begin);
+            const bool built = source::nextCharacter(file.code, text.end) == '+' || text.value.contains('%');
+            if (!built && isWhole(text.value)) {
+                walk.pictures.push_back({text.value, where});
+            } else if (const auto known = completions.find(text.value); known != completions.end()) {
+                for (const QString& rest : known->second) walk.pictures.push_back({text.value + rest, where});
+            } else {
+                walk.problems.append(where + ": \"" + text.value +
+                                     "\" begins a picture path; list what may follow it in `completions`");
+            }
+        }
+    }
+    return walk;
+}
+
+/// The trait pictures "images/task/<folder>/<id>.png", one for each entry of the folder's dictionary.
+QStringList traitPictures(const QString& folder) {
+    static const std::map<QString, QString> dictionaries{
+        {"partner", "陪伴人"}, {"active", "主动性"}, {"independence", "独立性"}, {"mood", "心理情绪"}};
+    QStringList names;
+    const auto count = standin::dictionaryLabels(dictionaries.at(folder)).size();
+    for (qsizetype id = 1; id <= count; ++id) names.append(QString("%1.png").arg(id));
+    return names;
+}
+
+Completions completions() {
+    Completions all;
+    for (const QString folder : {"partner", "active", "independence", "mood"}) {
+        all["images/task/" + folder + '/'] = traitPictures(folder);
+        // The dictionary's icon list is given the folder.
+        for (const QString& name : traitPictures(folder)) all["images/task/"].append(folder + '/' + name);
+    }
+    // The rows of the health overview, which no screen builds, and the test for a video bar icon.
+    all["images/health/"] = {};
+    all["图标/"] = {};
+    return all;
+}
+
+std::vector<source::File> fixture(const char* code) {
+    return {{"fixture.cpp", source::withoutComments(code)}};
+}
+
+QStringList paths(const Walk& walk) {
+    QStringList found;
+    for (const Named& named : walk.pictures) found.append(named.path);
+    return found;
+}
+
+TEST(PackagedPictures, TheWalkFindsWholeAndBuiltPathsButNotComments) {
+    const Walk walk = walkPictures(fixture(R"cpp(
+                                       show("images/tip.png");  // show("images/gone.png");
+                                       /* "images/gone.png" */
+                                       mood("images/task/mood/" + QString::number(id) + ".png");
+                                       step(QString("images/task/step%1.png").arg(n));
+                                       play(R"(图标/菜单/播放)");
+                                       if (key.startsWith("图标/")) cache();
+                                       level("images/level/" + level);
+                                   )cpp"),
+                                   completions());
+
+    QStringList expected{"images/tip.png"};
+    for (int id = 1; id <= 6; ++id) expected.append(QString("images/task/mood/%1.png").arg(id));
+    expected.append("图标/菜单/播放");
+    EXPECT_EQ(paths(walk), expected);
+    ASSERT_EQ(walk.problems.size(), 2) << walk.problems.join('\n').toStdString();
+    EXPECT_TRUE(walk.problems[0].startsWith("fixture.cpp:5: \"images/task/step%1.png\""));
+    EXPECT_TRUE(walk.problems[1].startsWith("fixture.cpp:8: \"images/level/\""));
+}
+
+TEST(PackagedPictures, EveryPictureThatTheCodeNamesIsPackagedAndDecodes) {
+    const Walk walk = walkPictures(source::read({"src", "server"}, {".cpp", ".h", ".json"}), completions());
+    EXPECT_TRUE(walk.problems.isEmpty()) << walk.problems.join('\n').toStdString();
+
+    platform::Tasks tasks;
+    const QTemporaryDir data;
+    const platform::AppFiles files(data.path(), tasks);
+    std::set<QString> checked;
+    for (const Named& named : walk.pictures) {
+        if (!checked.insert(named.path).second) continue;
+        const auto bytes = files.readAsset(named.path);
+        EXPECT_TRUE(bytes) << named.where.toStdString() << ": no packaged " << named.path.toStdString();
+        if (!bytes) continue;
+        const QImage picture = platform::decodePicture(*bytes);
+        EXPECT_FALSE(picture.isNull())
+            << named.where.toStdString() << ": " << named.path.toStdString() << " does not decode";
+    }
+    // The trait pictures alone are 17, the tabs and the title bar more.
+    EXPECT_GT(checked.size(), 60U) << "the walk reaches the sources";
+}
+
+}  // namespace
+}  // namespace test
