@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <map>
 #include <set>
@@ -38,8 +39,35 @@ bool isPackagedPath(const QString& text) {
 
 /// Video bar icons have no extension.
 bool isWhole(const QString& path) {
-    return !path.contains('%') &&
-           (path.endsWith(".png") || (path.startsWith("图标/") && !path.endsWith('/')));
+    return path.endsWith(".png") || (path.startsWith("图标/") && !path.endsWith('/'));
+}
+
+/// A literal such as "images/task/%1/%2.png" as a pattern, with a part of a path for each placeholder.
+QRegularExpression templatePattern(const QString& text) {
+    static const QRegularExpression placeholder("%\\d");
+    QStringList pieces = text.split(placeholder);
+    for (QString& piece : pieces) piece = QRegularExpression::escape(piece);
+    return QRegularExpression(QRegularExpression::anchoredPattern(pieces.join("[^/]+")));
+}
+
+/// The picture paths that a literal of the code names, when they can be told.
+std::optional<QStringList> pathsOf(const source::File& file, const source::Text& text,
+                                   const Completions& completions) {
+    // "images/task/mood/%1.png" takes its number through `arg`, and "images/task/mood/" + id + ".png" is
+    // joined.
+    const qsizetype gap = text.value.indexOf('%');
+    const bool joined = source::nextCharacter(file.code, text.end) == '+';
+    if (gap < 0 && !joined && isWhole(text.value)) return QStringList{text.value};
+    const QString prefix = gap < 0 ? text.value : text.value.left(gap);
+    const auto known = completions.find(prefix);
+    if (known == completions.end()) return std::nullopt;
+    QStringList paths;
+    for (const QString& rest : known->second) paths.append(prefix + rest);
+    if (gap >= 0) {
+        paths = paths.filter(templatePattern(text.value));
+        if (paths.isEmpty() && !known->second.isEmpty()) return std::nullopt;
+    }
+    return paths;
 }
 
 Walk walkPictures(const std::vector<source::File>& files, const Completions& completions) {
@@ -48,11 +76,8 @@ Walk walkPictures(const std::vector<source::File>& files, const Completions& com
         for (const source::Text& text : source::texts(file.code)) {
             if (!isPackagedPath(text.value)) continue;
             const QString where = file.where(text.begin);
-            const bool built = source::nextCharacter(file.code, text.end) == '+' || text.value.contains('%');
-            if (!built && isWhole(text.value)) {
-                walk.pictures.push_back({text.value, where});
-            } else if (const auto known = completions.find(text.value); known != completions.end()) {
-                for (const QString& rest : known->second) walk.pictures.push_back({text.value + rest, where});
+            if (const auto paths = pathsOf(file, text, completions)) {
+                for (const QString& path : *paths) walk.pictures.push_back({path, where});
             } else {
                 walk.problems.append(where + ": \"" + text.value +
                                      "\" begins a picture path; list what may follow it in `completions`");
@@ -79,6 +104,8 @@ Completions completions() {
         // The dictionary's icon list is given the folder.
         for (const QString& name : traitPictures(folder)) all["images/task/"].append(folder + '/' + name);
     }
+    // The three steps of a task's bar.
+    all["images/task/step"] = {"1.png", "2.png", "3.png"};
     // The rows of the health overview, which no screen builds, and the test for a video bar icon.
     all["images/health/"] = {};
     all["图标/"] = {};
@@ -96,24 +123,30 @@ QStringList paths(const Walk& walk) {
 }
 
 TEST(PackagedPictures, TheWalkFindsWholeAndBuiltPathsButNotComments) {
-    const Walk walk = walkPictures(fixture(R"cpp(
-                                       show("images/tip.png");  // show("images/gone.png");
-                                       /* "images/gone.png" */
-                                       mood("images/task/mood/" + QString::number(id) + ".png");
-                                       step(QString("images/task/step%1.png").arg(n));
-                                       play(R"(图标/菜单/播放)");
-                                       if (key.startsWith("图标/")) cache();
-                                       level("images/level/" + level);
-                                   )cpp"),
+    const Walk walk = walkPictures(fixture(R"code(
+        show("images/tip.png");  // show("images/gone.png");
+        /* "images/gone.png" */
+        mood("images/task/mood/" + QString::number(id) + ".png");
+        active(QString("images/task/active/%1.png").arg(id));
+        trait(QString("images/task/%1/%2.png").arg(folder).arg(id));
+        step(QString("images/task/steps/%1.png").arg(n));
+        play(R"(图标/菜单/播放)");
+        if (key.startsWith("图标/")) cache();
+        level("images/level/"
+              + level);
+    )code"),
                                    completions());
 
     QStringList expected{"images/tip.png"};
     for (int id = 1; id <= 6; ++id) expected.append(QString("images/task/mood/%1.png").arg(id));
+    expected += {"images/task/active/1.png", "images/task/active/2.png"};
+    const Completions known = completions();
+    for (const QString& trait : known.at("images/task/")) expected.append("images/task/" + trait);
     expected.append("图标/菜单/播放");
     EXPECT_EQ(paths(walk), expected);
     ASSERT_EQ(walk.problems.size(), 2) << walk.problems.join('\n').toStdString();
-    EXPECT_TRUE(walk.problems[0].startsWith("fixture.cpp:5: \"images/task/step%1.png\""));
-    EXPECT_TRUE(walk.problems[1].startsWith("fixture.cpp:8: \"images/level/\""));
+    EXPECT_TRUE(walk.problems[0].startsWith("fixture.cpp:7: \"images/task/steps/%1.png\""));
+    EXPECT_TRUE(walk.problems[1].startsWith("fixture.cpp:10: \"images/level/\""));
 }
 
 TEST(PackagedPictures, EveryPictureThatTheCodeNamesIsPackagedAndDecodes) {

@@ -111,6 +111,63 @@ std::optional<int> countOf(const QString& argument) {
     return static_cast<int>(source::arguments(argument, 0).size());
 }
 
+/// A function that passes its parameters on to a send as its method and, perhaps, its arguments:
+///
+///     void call(const QString& method, const Array& args) { ESB::send4(kClassPath, method, args); }
+struct Relay {
+    QString name;
+    /// Where its parameter list opens.
+    qsizetype open = 0;
+    qsizetype methodIndex = -1;
+    qsizetype argumentsIndex = -1;
+};
+
+/// The position of the parameter that the list declares by that name; -1 when it declares none.
+qsizetype parameterIndex(const QStringList& parameters, const QString& name) {
+    const QRegularExpression declares(R"(^(const\s+)?[\w:<>]+\s*[&*]?\s*)" +
+                                      QRegularExpression::escape(name) + R"(\s*(=.*)?$)");
+    for (qsizetype i = 0; i < parameters.size(); ++i) {
+        if (declares.match(parameters[i]).hasMatch()) return i;
+    }
+    return -1;
+}
+
+/// The function around the send at `position` that declares the parameter `method`.
+std::optional<Relay> relayOf(const QString& code, qsizetype position, const QString& method,
+                             const QString& arguments) {
+    static const QRegularExpression opening(R"(\b(\w+)\s*\()");
+    std::optional<Relay> found;
+    for (const auto& match : opening.globalMatch(code.left(position))) {
+        const QStringList parameters = source::arguments(code, match.capturedEnd() - 1);
+        const qsizetype index = parameterIndex(parameters, method);
+        if (index >= 0) {
+            found = Relay{match.captured(1), match.capturedEnd() - 1, index,
+                          parameterIndex(parameters, arguments)};
+        }
+    }
+    return found;
+}
+
+/// The sends that reach the stand-in through calls of the relay in its file.
+void readRelayed(const source::File& file, const Relay& relay, const QString& classPath, Sends& sends) {
+    const QRegularExpression call("\\b" + relay.name + R"(\s*\()");
+    for (const auto& match : call.globalMatch(file.code)) {
+        if (match.capturedEnd() - 1 == relay.open) continue;
+        const QString where = file.where(match.capturedStart());
+        const QStringList arguments = source::arguments(file.code, match.capturedEnd() - 1);
+        const auto method = relay.methodIndex < arguments.size()
+                                ? source::wholeText(arguments[relay.methodIndex])
+                                : std::nullopt;
+        if (!method) {
+            sends.problems.append(where + ": a call of " + relay.name + " whose method is not written out");
+            continue;
+        }
+        const bool counted = relay.argumentsIndex >= 0 && relay.argumentsIndex < arguments.size();
+        sends.found.push_back(
+            {where, classPath, *method, counted ? countOf(arguments[relay.argumentsIndex]) : std::nullopt});
+    }
+}
+
 Sends readSends(const Files& files) {
     static const QRegularExpression call(R"(\bESB::(send4|send3|send)\s*\()");
     Sends sends;
@@ -124,20 +181,22 @@ Sends readSends(const Files& files) {
                 sends.problems.append(where + ": a send without its arguments");
                 continue;
             }
+            // The framework's tables pass on what their callers name.
             const auto method = source::wholeText(arguments[first + 1]);
-            if (!method) {
-                // The framework's tables pass on what their callers name.
-                if (!file.path.startsWith("src/framework/")) {
-                    sends.problems.append(where + ": a send whose method is not written out");
-                }
-                continue;
-            }
+            if (!method && file.path.startsWith("src/framework/")) continue;
             const auto classPath = classPathOf(files, file, arguments[first]);
             if (!classPath) {
                 sends.problems.append(where + ": cannot tell the class path " + arguments[first]);
                 continue;
             }
-            sends.found.push_back({where, *classPath, *method, countOf(arguments[first + 2])});
+            if (method) {
+                sends.found.push_back({where, *classPath, *method, countOf(arguments[first + 2])});
+            } else if (const auto relay = relayOf(file.code, match.capturedStart(), arguments[first + 1],
+                                                  arguments[first + 2])) {
+                readRelayed(file, *relay, *classPath, sends);
+            } else {
+                sends.problems.append(where + ": a send whose method is not written out");
+            }
         }
     }
     return sends;
@@ -153,30 +212,35 @@ TEST(RemoteMethods, TheReaderTellsEachFormOfASend) {
     const Sends sends = readSends(fixture({
         {"src/app/a/a_service.h", R"(class AService { static constexpr const char* kClassPath = "a.A"; };)"},
         {"src/app/b/b_service.h", R"(class BService { static constexpr const char* kClassPath = "b.B"; };)"},
-        {"src/app/a/a_service_calls.cpp", R"cpp(
-#include "app/a/a_service.h"
-#include "app/b/b_service.h"
-             constexpr const char* kCodePath = "a.Code";
-             void AService::one() {
-                 ESB::send4(kClassPath, "one", {first(1, 2), Record{{"k", 3}}}, done);
-                 // ESB::send4(kClassPath, "commented", {});
-                 ESB::send3(0, kCodePath, "two", {}, done, {}, ioError);
-                 ESB::send(kuid, BService::kClassPath, "three", arguments, done);
-                 ESB::send4("c.C", "four", {"x, y"});
-                 ESB::send4(kClassPath, methodName, {});
-             }
-         )cpp"},
-        {"src/framework/d.cpp", R"cpp(
-             const ClassInfo& D::staticClass() {
-                 return Describe<D, DaoAble>("d.D").info();
-             }
-             void D::load() {
-                 ESB::send(0, staticClass().path(), "load", {path}, done);
-             }
-             void D::pass(const QString& name) {
-                 ESB::send(0, classPath, name, {}, done);
-             }
-         )cpp"},
+        {"src/app/a/a_service_calls.cpp", R"code(
+            #include "app/a/a_service.h"
+            #include "app/b/b_service.h"
+            constexpr const char* kCodePath = "a.Code";
+            void AService::one() {
+                ESB::send4(kClassPath, "one", {first(1, 2), Record{{"k", 3}}}, done);
+                // ESB::send4(kClassPath, "commented", {});
+                ESB::send3(0, kCodePath, "two", {}, done, {}, ioError);
+                ESB::send(kuid, BService::kClassPath,
+                          "three", arguments, done);
+                ESB::send4("c.C", "four", {"x, y"});
+                ESB::send4(kClassPath, methodName, {});
+            }
+        )code"},
+        {"src/app/c/c_service.cpp", R"code(
+            namespace {
+            void call(const QString& method, const Array& args, const ResultHandler& result = {}) {
+                ESB::send4(CService::kClassPath, method, args, result);
+            }
+            }
+            void CService::five() { call("five", {1, 2, 3}); }
+            void CService::six(const QString& which) { call(which, {}); }
+        )code"},
+        {"src/app/c/c_service.h", R"(struct CService { static constexpr const char* kClassPath = "c.C"; };)"},
+        {"src/framework/d.cpp", R"code(
+            const ClassInfo& D::staticClass() { return Describe<D, DaoAble>("d.D").info(); }
+            void D::load() { ESB::send(0, staticClass().path(), "load", {path}, done); }
+            void D::pass(const QString& name) { ESB::send(0, classPath, name, {}, done); }
+        )code"},
         {"src/framework/esb/esb.cpp", R"(void ESB::send4(const QString& classPath, const QString& m) {})"},
     }));
 
@@ -185,6 +249,7 @@ TEST(RemoteMethods, TheReaderTellsEachFormOfASend) {
         {"a.Code", "two", 0, "src/app/a/a_service_calls.cpp:8"},
         {"b.B", "three", std::nullopt, "src/app/a/a_service_calls.cpp:9"},
         {"c.C", "four", 1, "src/app/a/a_service_calls.cpp:11"},
+        {"c.C", "five", 3, "src/app/c/c_service.cpp:7"},
         {"d.D", "load", 1, "src/framework/d.cpp:3"},
     };
     ASSERT_EQ(sends.found.size(), expected.size());
@@ -193,7 +258,8 @@ TEST(RemoteMethods, TheReaderTellsEachFormOfASend) {
         EXPECT_EQ(std::tie(send.classPath, send.method, send.argumentCount, send.where), expected[i]);
     }
     EXPECT_EQ(sends.problems,
-              QStringList{"src/app/a/a_service_calls.cpp:12: a send whose method is not written out"});
+              QStringList({"src/app/a/a_service_calls.cpp:12: a send whose method is not written out",
+                           "src/app/c/c_service.cpp:8: a call of call whose method is not written out"}));
 }
 
 TEST(RemoteMethods, EverySendOfTheAppHasAStandInMethodWithItsArguments) {
