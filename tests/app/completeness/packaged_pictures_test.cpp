@@ -10,6 +10,7 @@
 #include "platform/device/tasks.h"
 #include "platform/media/picture_codec.h"
 #include "platform/storage/app_files.h"
+#include "server/files/demo_files.h"
 #include "server/model/dictionaries.h"
 #include "support/printers.h"
 
@@ -168,6 +169,18 @@ TEST(PackagedPictures, EveryPictureThatTheCodeNamesIsPackagedAndDecodes) {
     }
     // The trait pictures alone are 17, the tabs and the title bar more.
     EXPECT_GT(checked.size(), 60U) << "the walk reaches the sources";
+}
+
+// The demo world names its photos, portraits and logos by the stand-in's list, which it serves as files.
+TEST(PackagedPictures, EveryPictureOfTheDemoWorldDecodes) {
+    int pictures = 0;
+    for (int id = 1; !standin::demo::nameOfId(id).isEmpty(); ++id) {
+        const QString name = standin::demo::nameOfId(id);
+        if (name.contains('.')) continue;  // the video
+        EXPECT_FALSE(platform::decodePicture(standin::demo::readFile(name)).isNull()) << name.toStdString();
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 40);
 }
 
 }  // namespace
