@@ -14,8 +14,8 @@
 #include "server/model/dictionaries.h"
 #include "support/printers.h"
 
-// Every picture that the app's code or the demo world can name is packaged and decodes. Paths are written
-// out whole, or built from a prefix and a number; the prefixes are listed below with what may follow them.
+// Every picture that the app's code, its texts or the demo world can name is packaged and decodes. Paths are
+// written out whole, or built from a prefix and a number; the prefixes are listed below with what may follow.
 namespace test {
 namespace {
 
@@ -151,7 +151,8 @@ TEST(PackagedPictures, TheWalkFindsWholeAndBuiltPathsButNotComments) {
 }
 
 TEST(PackagedPictures, EveryPictureThatTheCodeNamesIsPackagedAndDecodes) {
-    const Walk walk = walkPictures(source::read({"src", "server"}, {".cpp", ".h", ".json"}), completions());
+    const Walk walk =
+        walkPictures(source::read({"src", "server", "assets/data"}, {".cpp", ".h", ".json"}), completions());
     EXPECT_TRUE(walk.problems.isEmpty()) << walk.problems.join('\n').toStdString();
 
     platform::Tasks tasks;

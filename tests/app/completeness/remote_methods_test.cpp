@@ -93,7 +93,7 @@ std::optional<QString> memberOf(const Files& files, const QString& owner, const 
 }
 
 std::optional<QString> classPathOf(const Files& files, const source::File& file, const QString& argument) {
-    if (const auto text = source::wholeText(argument)) return text;
+    if (auto text = source::wholeText(argument)) return text;
     if (argument == "staticClass().path()") {
         static const QRegularExpression described(R"(Describe<[^>]*>\s*\(\s*"([^"]+)\")");
         const auto match = described.match(file.code);
