@@ -125,7 +125,7 @@ QStringList paths(const Walk& walk) {
 
 TEST(PackagedPictures, TheWalkFindsWholeAndBuiltPathsButNotComments) {
     const Walk walk = walkPictures(fixture(R"code(
-        show("images/tip.png");  // show("images/gone.png");
+        show("images/tip.png", '"', 1'000);  // show("images/gone.png");
         /* "images/gone.png" */
         mood("images/task/mood/" + QString::number(id) + ".png");
         active(QString("images/task/active/%1.png").arg(id));
