@@ -150,11 +150,13 @@ void CommentItem::replyClick(UIComponent& tapped) {
     const auto focusIn = [prompt](UIComponent& input) {
         if (input.getValue().toString() != prompt) return;
         static_cast<TextArea&>(input).setFontColor(Theme::fontColor);
+        input.refresh();
         input.setValue("");
     };
     const auto focusOut = [prompt](UIComponent& input) {
         if (!input.getValue().toString().isEmpty()) return;
         static_cast<TextArea&>(input).setFontColor(ReplyBar::kPromptColor);
+        input.refresh();
         input.setValue(prompt);
     };
     const auto send = [this, asked, prompt, tappedIndex](UIComponent& button) {

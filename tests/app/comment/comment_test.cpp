@@ -119,6 +119,16 @@ TEST_F(Comments, AMissingNameIsUnknownAndSoIsItsPrompt) {
     EXPECT_EQ(app.find<ReplyBar>().input().getValue(), "回复未知：");
 }
 
+TEST_F(Comments, TheGreyPromptMakesWayForATypedReplyInTheTextColour) {
+    show(ArrayList(Array{thread()}));
+    app.tap("回复");
+    const TextArea& input = app.find<ReplyBar>().input();
+    EXPECT_EQ(input.textField().defaultTextFormat().color, ReplyBar::kPromptColor);
+    app.typeInto(app.find<ReplyBar>().input(), "好");
+    EXPECT_EQ(input.getValue(), "好");
+    EXPECT_EQ(input.textField().defaultTextFormat().color, Theme::fontColor);
+}
+
 TEST_F(Comments, ARepliesLineGoesRightAfterTheRepliesBeforeIt) {
     const Record top = thread();
     show(ArrayList(Array{top}));

@@ -1,0 +1,85 @@
+#include "app/task/line/task_trends.h"
+#include "framework/component/media_button.h"
+#include "framework/component/videoplayer/video_player.h"
+#include "support/app/journey.h"
+#include "support/framework/pictures.h"
+
+namespace yumo {
+namespace {
+
+struct Phone {
+    QSize size;
+    QString system;  ///< empty for the system the screens were drawn on
+};
+
+/// The task screens on other phone sizes, and with the status bar of another system.
+class TaskScreens : public test::Journey, public testing::WithParamInterface<Phone> {
+protected:
+    /// Takes a picture of the screen, which must show no text of a missing value.
+    void look(const QString& screen) {
+        const Phone& phone = GetParam();
+        app.screenshot(QString("%1-%2x%3%4")
+                           .arg(screen)
+                           .arg(phone.size.width())
+                           .arg(phone.size.height())
+                           .arg(phone.system.isEmpty() ? "" : "-ios"));
+        for (const QString& text : app.texts()) {
+            for (const char* missing : {"null", "NaN", "undefined"})
+                EXPECT_FALSE(text.contains(missing)) << screen.toStdString() << ": " << text.toStdString();
+        }
+    }
+};
+
+TEST_P(TaskScreens, ShowTheirValues) {
+    if (!GetParam().system.isEmpty()) app.pretendToBe(GetParam().system);
+    startLoggedIn(GetParam().size);
+    app.tap("查看更多任务");
+    look("task-list");
+    app.tap("积木叠高高");
+    look("task-page");
+    app.scrollTo(app.find<VideoPlayer>());
+    look("task-page-video");
+    app.tap("马上去玩吧");
+    app.typeInto("说点什么吧", "叠了四块才倒");
+    app.host().photoLibrary().willDeliver(test::plainPng(test::kOpaqueGreen));
+    app.tap(app.find<MediaButton>());
+    app.tap("从手机相册选择");
+    look("task-step1");
+    app.tap("去挖掘宝贝个性");
+    for (const auto& [row, cell] :
+         {std::pair{"陪伴人", "妈妈"}, {"主动性", "主动"}, {"独立性", "独立"}, {"心理情绪", "开心"}}) {
+        app.tap(row);
+        app.tap(cell);
+    }
+    look("task-step2");
+    app.tap("去选择宝贝表现");
+    app.tap("能自己叠起三块以上");
+    look("task-step3");
+    app.tap("完成本次");
+    ASSERT_TRUE(app.shows("嘿，真棒！成长值+10"));
+    look("task-reward");
+    app.back();
+    app.back();
+
+    app.tap("追泡泡");
+    app.tap("13人参与任务");
+    look("task-feed");
+    auto& feed = app.find<task::line::TaskTrends>();
+    ASSERT_FALSE(feed.cards().empty());
+    app.tap(app.textsIn(*feed.cards().front()).first());
+    look("task-record-detail");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TaskScreens,
+                         testing::Values(Phone{QSize(1080, 1920), {}}, Phone{QSize(640, 1136), {}},
+                                         Phone{QSize(720, 1280), "iPhone OS 16"}),
+                         [](const testing::TestParamInfo<Phone>& phone) {
+                             return QString("Size%1x%2%3")
+                                 .arg(phone.param.size.width())
+                                 .arg(phone.param.size.height())
+                                 .arg(phone.param.system.isEmpty() ? "" : "IOS")
+                                 .toStdString();
+                         });
+
+}  // namespace
+}  // namespace yumo
