@@ -53,7 +53,8 @@ void TaskExecuteDetail::refresh() {
     Tool::createImage2("images/arrow.png", scaled(34), scaled(kHeaderHeight), arrowX, 0, {}, this);
     addChild(Tool::createGapUI(palette::divider, width() - scaled(40), scaled(1), 1, scaled(20),
                                scaled(kHeaderHeight)));
-    avatarCapacity_ = static_cast<int>(std::floor((arrowX - headerWidth + 1) / (scaled(kAvatar) + 1)));
+    avatarCapacity_ =
+        static_cast<int>(std::floor((arrowX - headerWidth + scaled(1)) / (scaled(kAvatar) + scaled(1))));
     if (dataprovider.isEmpty()) return;
     addHeader(dataprovider.getItemAt(0)["joinNum"].toInt());
 
@@ -71,7 +72,7 @@ void TaskExecuteDetail::refresh() {
                 Tool::createImage2(portraitSource(diary["portrait"]), scaled(kAvatar), scaled(kAvatar),
                                    avatarX, (scaled(kHeaderHeight) - scaled(kAvatar)) / 2,
                                    {prop::fillMode = FillMode::Clip, prop::circularCuttingRadius = 0}, this);
-            avatarX = avatar.rightEdge() + 1;
+            avatarX = avatar.rightEdge() + scaled(1);
         }
         if (i < kMostLines) addLine(diary, i, scaled(kHeaderHeight + 10) + i * scaled(kLineHeight));
     }
