@@ -336,6 +336,28 @@ Record diary(int id, int babyId, const QString& dateline) {
             {"commentNum", 0}};
 }
 
+TEST_F(TaskJourney, OfTwoCaregiversOfOneNameTheTappedOneIsSent) {
+    app.server().once(
+        "login", test::Fault::rewrite([](const Value& reply) {
+            reply["data"]["dic"]["data"].set("陪伴人", Record{{"1", "妈妈"}, {"2", "妈妈"}, {"3", "爸爸"}});
+        }));
+    startLoggedIn();
+    open(create<details::TaskDetail>(firstTask(app.server())));
+    app.tap("马上去玩吧");
+    app.tap(app.find<CheckBox>());
+    app.tap("去挖掘宝贝个性");
+    app.tap("陪伴人");
+    app.tap("妈妈", 1);
+    for (const auto& [row, cell] : {std::pair{"主动性", "主动"}, {"独立性", "独立"}, {"心理情绪", "开心"}}) {
+        app.tap(row);
+        app.tap(cell);
+    }
+    app.tap("去选择宝贝表现");
+    app.tap("能自己叠起三块以上");
+    app.tap("完成本次");
+    EXPECT_EQ(app.server().lastCall("exeTask").args[9], 2);
+}
+
 TEST_F(TaskJourney, WithoutAListTheRewardLeadsBackToWhatOpenedTheTaskPage) {
     startLoggedIn();
     const int pagesBefore = Application::current()->numChildren();

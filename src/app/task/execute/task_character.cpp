@@ -98,6 +98,7 @@ void SingelCharacterTable::createIcon(const Value& item, double side) {
 
 void SingelCharacterTable::choose(UIComponent& tapped, const QString& text) {
     chosen_ = text;
+    chosenIndex_ = getChildIndex(tapped);
     for (UIComponent* cell : childrenOf<UIComponent>()) {
         const bool on = cell == &tapped;
         cell->setAlpha(on ? 1 : unselectAlpna);
@@ -151,8 +152,11 @@ void CharacterVGroup::rowClick(Label& tapped) {
     Row& row = rowOf(tapped);
     table_->icons = row.items;
     table_->setValue(tapped.data());
-    table_->selectedComplete = [label = Weak<Label>(tapped)](const QString& text) {
-        if (label.isAlive()) label->setData(text);
+    // Cell i shows the id i + 1.
+    table_->selectedComplete = [this, chosen = &row, label = Weak<Label>(tapped)](const QString& text) {
+        if (!label.isAlive()) return;
+        label->setData(text);
+        chosen->chosenId = table_->chosenIndex() + 1;
     };
     table_->refresh();
     addChildAt(*table_, getChildIndex(tapped) + 1);
@@ -160,7 +164,12 @@ void CharacterVGroup::rowClick(Label& tapped) {
 
 Value CharacterVGroup::getValue() const {
     Record ids;
-    for (const Row& row : rows_) ids.set(row.key, UserService::getDicId(row.name, row.label->data()));
+    for (const Row& row : rows_) {
+        const Value text = row.label->data();
+        const bool tapped =
+            row.chosenId > 0 && UserService::getDicValue(row.name, row.chosenId) == text.toString();
+        ids.set(row.key, tapped ? row.chosenId : UserService::getDicId(row.name, text));
+    }
     return ids;
 }
 
@@ -168,6 +177,7 @@ void CharacterVGroup::setValue(const Value& ids) {
     if (ids.isNull()) return;
     for (Row& row : rows_) {
         row.label->setData(UserService::getDicValue(row.name, ids[row.key]));
+        row.chosenId = ids[row.key].toInt();
         row.label->refresh();
     }
 }

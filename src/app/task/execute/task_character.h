@@ -36,6 +36,8 @@ public:
     /// Shows at the next `refresh`.
     void setValue(const Value& text) override { chosen_ = text; }
     bool complex() const override { return false; }
+    /// The place of the last tapped cell, -1 before the first tap.
+    int chosenIndex() const { return chosenIndex_; }
 
 private:
     void createLabel(const QString& text, double side);
@@ -43,6 +45,7 @@ private:
     void choose(UIComponent& cell, const QString& text);
 
     Value chosen_ = nullptr;
+    int chosenIndex_ = -1;
 };
 
 /// The four trait rows, and the one grid of choices that opens under the tapped row.
@@ -69,6 +72,8 @@ private:
         const char* key;
         Ref<Label> label;
         ArrayList items;
+        /// The id of the tapped cell, which tells apart two ids that share a text.
+        int chosenId = 0;
     };
 
     Row& rowOf(const Label& label);
