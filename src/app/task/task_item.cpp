@@ -72,6 +72,7 @@ void TaskItem::refreshCommentNum() {
     commentNum_->setValue(data()["totalCommentNum"].toString());
     commentNum_->fitWidth();
     alignRight(*commentNum_, width());
+    if (commentIcon_) commentIcon_->setX(commentNum_->x() - scaled(10 + 30));
 }
 
 /// Answers where the line ends.
@@ -95,13 +96,15 @@ void TaskItem::addProgress(double top) {
     const double lastTop = barTop + scaled(10 + 20);
     commentNum_ = addText(*this, QString::number(data()["totalCommentNum"].toInt()), 0, lastTop);
     alignRight(*commentNum_, w);
-    Tool::createImage2("images/home/comment.png", scaled(30), scaled(24), commentNum_->x() - scaled(10 + 30),
-                       lastTop + scaled(kLineHeight - 24) / 2, {}, this);
+    commentIcon_ = Tool::createImage2("images/home/comment.png", scaled(30), scaled(24),
+                                      commentNum_->x() - scaled(10 + 30),
+                                      lastTop + scaled(kLineHeight - 24) / 2, {}, this);
     addText(*this, QString::number(data()["joinNum"].toInt()) + "宝贝参与", scaled(kInset), lastTop);
 }
 
 void TaskItem::addJoining(double top) {
     commentNum_ = nullptr;
+    commentIcon_ = nullptr;
     if (data()["executeNum"].toInt() > 0) addText(*this, "已参与", scaled(kInset), top + scaled(30), kJoined);
     alignRight(
         addText(*this, QString::number(data()["joinNum"].toInt()) + "宝贝参与", 0, height() - scaled(70)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_types.h"
+#include "framework/component/image.h"
 #include "framework/component/ui_component.h"
 
 namespace kelo {
@@ -36,6 +37,7 @@ private:
 
     bool displayExecuteNum_ = true;
     Ref<Label> commentNum_;
+    Ref<Image> commentIcon_;
 };
 
 }  // namespace yumo::task

@@ -6,6 +6,7 @@
 #include "app/task/record/record_detail.h"
 #include "app/task/record/task_execute_detail.h"
 #include "app/task/task_item.h"
+#include "framework/component/label.h"
 #include "support/framework/framework_test.h"
 
 namespace yumo::task {
@@ -27,6 +28,26 @@ TEST_F(TaskRules, ACardShowsTheShareOfExecutionsDone) {
     EXPECT_EQ(bar.scale(), 0);
     bar.setValue(1.5);
     EXPECT_EQ(bar.scale(), 1.5) << "not clamped";
+}
+
+TEST_F(TaskRules, AHomeCardsCommentPictureMakesRoomForALongerCount) {
+    auto& card = create<TaskItem>();
+    card.setSize(720, 309);
+    Record shown = task(1, 3);
+    shown.set("totalCommentNum", 9);
+    card.setData(shown);
+    card.refresh();
+    card.refreshCommentNum();
+    const Label* count = nullptr;
+    const Image* picture = nullptr;
+    for (Label* label : card.childrenOf<Label>()) {
+        if (label->getValue() == "10") count = label;
+    }
+    for (Image* image : card.childrenOf<Image>()) {
+        if (image->getValue().toString().contains("comment")) picture = image;
+    }
+    ASSERT_TRUE(count && picture);
+    EXPECT_DOUBLE_EQ(picture->rightEdge() + 10, count->x());
 }
 
 TEST_F(TaskRules, AgeTextsSplitIntoAGroupAndAMonthAndJoinBack) {
