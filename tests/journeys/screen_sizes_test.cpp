@@ -1,3 +1,5 @@
+#include "framework/reflect/component_source.h"
+#include "framework/reflect/reflect.h"
 #include "support/app/journey.h"
 #include "support/framework/wheels.h"
 
@@ -123,6 +125,44 @@ TEST_P(ScreenSizes, TheFeedTheTimelineAndTheEventsShowTheirValues) {
     app.scrollTo("小小探险家");
     app.tap("小小探险家");
     look("memory-class-detail");
+}
+
+/// Nothing in the app opens the course pages: they are made from their class paths.
+TEST_P(ScreenSizes, TheCoursePagesShowTheirValues) {
+    startLoggedIn(GetParam());
+    open(*kelo::Reflect::reflect(kelo::ComponentSource("kelo.yumo.course.CourseTablePage")));
+    look("course-table");
+    app.tap("音乐课");
+    look("course-detail");
+    app.tap("4.8分");
+    look("course-teacher");
+    app.back();
+    app.back();
+
+    app.tap("感统课");
+    look("course-finished");
+    app.tap("【信息】");
+    look("course-finished-info");
+    app.tapAt(QPointF(5, GetParam().height() - 10));
+    app.tap("点评老师");
+    look("course-evaluation");
+    app.back();
+    app.tap("宝贝作业");
+    look("course-homework");
+    app.back();
+    app.back();
+
+    app.tapPicture("images/course/teacher.png");
+    look("course-teachers");
+    app.tap("陈立");
+    app.tap("【展开更多】");
+    look("course-teacher-detail");
+    app.tap("彩虹早教");
+    look("course-organization");
+    for (int page = 0; page < 4; ++page) app.back();
+
+    open(*kelo::Reflect::reflect(kelo::ComponentSource("kelo.yumo.course.CourseTaskPage")));
+    look("course-homework-timeline");
 }
 
 INSTANTIATE_TEST_SUITE_P(
