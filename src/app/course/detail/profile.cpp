@@ -10,7 +10,8 @@
 namespace yumo::course::detail {
 namespace {
 
-constexpr double kHeight = 170;
+/// Room for the name, the stars and two lines of the brief, which a narrow phone wraps.
+constexpr double kHeight = 196;
 constexpr double kInset = 20;
 constexpr double kLineHeight = 42;
 constexpr double kStarSide = 24;
@@ -46,11 +47,10 @@ void Profile::refresh() {
     Tool::createLabel(scoreText(data()["starLevel"]) + "分", textWidth, line, stars.rightEdge(), inset + line,
                       {prop::fontColor = palette::secondaryText, prop::fontSize = Theme::fontSize_small},
                       this);
-    Tool::createLabel(cut(data()["brief"].toString(), kBriefLength, kBriefLength), textWidth, line, x,
-                      inset + 2 * line,
-                      {prop::fontColor = palette::secondaryText, prop::fontSize = Theme::fontSize_small,
-                       prop::leftMargin = 0},
-                      this);
+    Tool::createParagraph(cut(data()["brief"].toString(), kBriefLength, kBriefLength), textWidth, x,
+                          inset + 2 * line + scaled(4),
+                          {prop::fontColor = palette::secondaryText, prop::fontSize = Theme::fontSize_small},
+                          this);
 }
 
 }  // namespace yumo::course::detail
