@@ -1,4 +1,5 @@
 #include "app/course/detail/detail.h"
+#include "app/course/detail/profile.h"
 #include "app/course/evaluation/evaluation_middle.h"
 #include "app/course/finishedcoursedetail/stars.h"
 #include "app/course/finishedcoursedetail/task_form.h"
@@ -338,6 +339,30 @@ TEST_F(CourseJourney, RepliesWithoutTheExpectedPartsOpenLessButNeverBreak) {
     app.tap("陈立");
     EXPECT_TRUE(app.shows("0人"));
     EXPECT_EQ(app.count("0%"), 5);
+}
+
+TEST_F(CourseJourney, AMissingOrganisationOpensNothing) {
+    openTable();
+    app.server().once("getCourseDetail", Fault::rewrite([](const Value& reply) {
+                          reply["data"].remove("organization");
+                          reply["data"]["teacher"].remove("starLevelArr");
+                      }));
+    app.tap("音乐课");
+    EXPECT_EQ(pageTitle(), "课程详情");
+    EXPECT_TRUE(app.shows("林晓雯"));
+    EXPECT_TRUE(app.shows("0分")) << "a teacher without ratings";
+    EXPECT_EQ(app.findAll<course::detail::Profile>().size(), 1U) << "no organisation row";
+    EXPECT_FALSE(app.shows("彩虹早教"));
+    app.back();
+
+    app.tapPicture("images/course/teacher.png");
+    app.tap("陈立");
+    app.server().once("getOrganizationInfo", Fault::data(nullptr));
+    app.tap("彩虹早教");
+    EXPECT_EQ(pageTitle(), "老师详情");
+    EXPECT_EQ(app.alertText(), "");
+    app.tap("彩虹早教");
+    EXPECT_EQ(pageTitle(), "机构详情") << "asked again, it opens";
 }
 
 TEST_F(CourseJourney, TheEvaluationTellsWhatIsMissingAndKeepsItsInputWhenRefused) {
