@@ -58,8 +58,9 @@ double dragFrame(test::Driver& app, kelo::Container& list, QImage& frame) {
     const double before = list.verticalScrollPosition();
     app.press(QPointF(kScreen.width(), kScreen.height()) / 2);
     std::vector<double> times;
+    times.reserve(kFrames);
     for (int step = 0; step < kFrames; ++step) {
-        times.push_back(medianMilliseconds(1, [&] {
+        times.push_back(milliseconds([&] {
             app.moveBy({0, -kStep});
             app.stage().render(frame);
         }));
@@ -77,6 +78,7 @@ double feedFrame(int cards) {
     QImage frame(kScreen, QImage::Format_RGB32);
     app.stage().render(frame);
     std::vector<double> runs;
+    runs.reserve(kRuns / 3);
     for (int run = 0; run < kRuns / 3; ++run) runs.push_back(dragFrame(app, feed, frame));
     return median(runs);
 }
@@ -89,8 +91,9 @@ double appendPage(int cards) {
     const kelo::ArrayList shown = feed.dataProvider();
     QImage frame(kScreen, QImage::Format_RGB32);
     std::vector<double> times;
+    times.reserve(kRuns);
     for (int run = 0; run < kRuns; ++run) {
-        times.push_back(medianMilliseconds(1, [&] {
+        times.push_back(milliseconds([&] {
             for (int card = 0; card < 10; ++card) {
                 const platform::Record copy = shown.getItemAt(card % shown.length()).toRecord().shallowCopy();
                 copy.set("id", 200000 + run * 10 + card);

@@ -15,6 +15,8 @@ struct Line {
 
 /// The middle of the samples; the mean of the two middle ones for an even count.
 double median(std::vector<double> samples);
+/// How long the work takes, in milliseconds.
+double milliseconds(const std::function<void()>& work);
 /// Runs the work `runs` times and answers the median of the times, in milliseconds.
 double medianMilliseconds(int runs, const std::function<void()>& work);
 
