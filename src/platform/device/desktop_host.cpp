@@ -1,6 +1,7 @@
 #include "platform/device/desktop_host.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QScreen>
@@ -68,7 +69,9 @@ struct DesktopHost::Services {
 DesktopHost::DesktopHost(int& argc, char** argv, const QString& dataFolder) {
     requireDisplay();
     services_ = std::make_unique<Services>(argc, argv, dataFolder);
-    if (!services_->files.prepareDataFolder()) throw Error(dataFolder + ": cannot write to the data folder");
+    // The app still runs on a folder that cannot be written: it keeps nothing from one run to the next.
+    if (!services_->files.prepareDataFolder())
+        qWarning().noquote() << dataFolder + ": cannot write to the data folder";
 }
 
 DesktopHost::~DesktopHost() {

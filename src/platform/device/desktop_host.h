@@ -12,8 +12,8 @@ namespace platform {
 /// The network, the media backend and the dialogs start when they are first used.
 class DesktopHost : public Host {
 public:
-    /// `argc` and `argv` are those of `main`. Throws an `Error` of one line when there is no display or the
-    /// data folder cannot be written.
+    /// `argc` and `argv` are those of `main`. Throws an `Error` of one line when there is no display. A data
+    /// folder that cannot be written is logged, and the app runs without keeping anything.
     DesktopHost(int& argc, char** argv, const QString& dataFolder);
     ~DesktopHost() override;
 

@@ -76,6 +76,13 @@ bool AppFiles::write(const QString& path, const QByteArray& bytes) const {
     return writeInside(dataFolder_, path, bytes);
 }
 
+bool AppFiles::remove(const QString& path) const {
+    const auto inside = pathInside(dataFolder_, path);
+    if (!inside) return false;
+    const QFileInfo info(*inside);
+    return !info.exists() || (info.isFile() && QFile::remove(*inside));
+}
+
 void AppFiles::writeLater(const QString& path, const QByteArray& bytes) {
     tasks_.runInBackground([folder = dataFolder_, path, bytes] { return writeInside(folder, path, bytes); },
                            [path](bool written) {

@@ -27,6 +27,8 @@ public:
     /// Replaces the file as a whole, or leaves it as it was and answers false. Missing folders are made.
     /// Only the owner may read what is written.
     bool write(const QString& path, const QByteArray& bytes) const;
+    /// Answers whether the file is gone, also when there was none. Works on a full disk too.
+    bool remove(const QString& path) const;
     /// `write` in the background; a failure is logged.
     void writeLater(const QString& path, const QByteArray& bytes);
     bool makeFolder(const QString& path) const;

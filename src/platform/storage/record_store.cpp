@@ -18,6 +18,7 @@ Record RecordStore::read(const QString& name) const {
 }
 
 bool RecordStore::write(const QString& name, const Record& record) const {
+    if (record.isEmpty()) return files_.remove(pathOf(name));
     return files_.write(pathOf(name), amf3::encode(record));
 }
 

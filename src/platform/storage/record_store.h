@@ -15,7 +15,8 @@ public:
 
     /// A record of the caller's own; an empty one when nothing is stored or the file is damaged.
     Record read(const QString& name) const;
-    /// Replaces the stored record, or answers false and keeps the old one.
+    /// Replaces the stored record, or answers false and keeps the old one. An empty record removes the file,
+    /// so that forgetting works on a full disk as well.
     bool write(const QString& name, const Record& record) const;
 
 private:

@@ -56,11 +56,11 @@ TEST_F(CacheTest, CredentialsAreTheOwnersAloneAndLeaveNoTrace) {
     EXPECT_FALSE(file.permissions().testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
 
     EXPECT_TRUE(Cache::addCache(kOwner, "user", nullptr));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(file.readAll().contains("5f4dcc3b"));
+    EXPECT_FALSE(file.exists()) << "an empty store is no file at all";
+    EXPECT_TRUE(Cache::getCache(kOwner, "user").isEmpty());
 }
 
-TEST_F(CacheTest, AFullDeviceKeepsTheOldContent) {
+TEST_F(CacheTest, AFullDeviceKeepsTheOldContentButForgets) {
     Cache::addCache(kOwner, "user", Record{{"username", "138"}});
 
     rlimit usual{};
@@ -69,11 +69,15 @@ TEST_F(CacheTest, AFullDeviceKeepsTheOldContent) {
     const auto usualReaction = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     const bool written = Cache::addCache(kOwner, "user", Record{{"username", QString(1000, '9')}});
+    const Value kept = Cache::getCache(kOwner, "user")["username"];
+    const bool emptied = Cache::addCache(kOwner, "user", nullptr);
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, usualReaction);
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(Cache::getCache(kOwner, "user")["username"], Value("138"));
+    EXPECT_EQ(kept, Value("138"));
+    EXPECT_TRUE(emptied) << "forgetting needs no room";
+    EXPECT_TRUE(Cache::getCache(kOwner, "user").isEmpty());
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ TEST(AppFiles, WritesWholeFilesForTheOwnerOnly) {
         EXPECT_FALSE(QFile::permissions(root.filePath(path)) & (QFile::ReadGroup | QFile::ReadOther)) << path;
     }
     EXPECT_FALSE(files.write("图/a/below-a-file", "x"));
+
+    EXPECT_TRUE(files.remove("图/a") && files.remove("图/a"));
+    EXPECT_FALSE(files.exists("图/a"));
+    EXPECT_FALSE(files.remove("图")) << "a folder is not a file";
 }
 
 TEST(AppFiles, NoPathLeadsOutOfTheFolder) {
@@ -36,7 +40,8 @@ TEST(AppFiles, NoPathLeadsOutOfTheFolder) {
     for (const QString& path :
          QStringList{"../secret", "sub/../../secret", root.filePath("secret"), "link/secret", "", "."}) {
         EXPECT_FALSE(host.files().exists(path) || host.files().read(path) ||
-                     host.files().write(path, "lost") || host.files().makeFolder(path))
+                     host.files().write(path, "lost") || host.files().makeFolder(path) ||
+                     host.files().remove(path))
             << qPrintable(path);
     }
     EXPECT_EQ(outer.read("secret"), "kept");
