@@ -37,6 +37,14 @@ Tally tally(Database& db, int babyId, const QString& trait, const QString& dicti
     return result;
 }
 
+/// The id chosen most often; records that chose none win only when they outnumber every id, so that a
+/// diary written without the trait does not hide the one choice a parent made.
+int mostChosen(const std::vector<int>& records) {
+    if (records.size() < 2) return 0;
+    const auto best = std::ranges::max_element(records.begin() + 1, records.end());
+    return *best > 0 && *best >= records.front() ? static_cast<int>(best - records.begin()) : 0;
+}
+
 List listOf(const std::vector<int>& numbers) {
     return List(Array(std::vector<Value>(numbers.begin(), numbers.end())));
 }
@@ -46,8 +54,7 @@ List listOf(const std::vector<int>& numbers) {
 Record traitCounts(Database& db, int babyId, const QString& trait, const QString& dictionary,
                    const QDateTime& month) {
     Tally counts = tally(db, babyId, trait, dictionary, month);
-    counts.records.push_back(
-        static_cast<int>(std::ranges::max_element(counts.records) - counts.records.begin()));
+    counts.records.push_back(mostChosen(counts.records));
     return {{trait + "NumArr", listOf(counts.records)}, {trait + "NumArr2", listOf(counts.achieved)}};
 }
 

@@ -26,6 +26,24 @@ TEST_F(AnalysisServiceTest, ANewBabyHasNothingToShow) {
               R"({"myGrowthValuePercent":"0%","scoreNumArr":[],"accompanyNumArr":[0,0,0,0,0,0,0,0]})");
 }
 
+TEST_F(AnalysisServiceTest, ADiaryWithoutACaregiverDoesNotOutweighOneWithHim) {
+    const Value baby = call("addBaby", {demo::userId, "果果", "2026-01-01", 1, 1, ""});
+    const auto saveDiary = [&](int accompanyId) {
+        server.call(
+            "kelo.yumo.diary.DiaryService", "saveRecall",
+            {demo::userId, baby["id"], 2, 0, "一篇", "", 0, "", 0, 0, 0, accompanyId, 0, 0, 0, false});
+    };
+    saveDiary(0);
+    saveDiary(2);
+    const auto mostOften = [&] {
+        const Value counts = call("getCurrentAnalysisData", {baby["id"], false})["accompanyNumArr"];
+        return counts[counts.size() - 1];
+    };
+    EXPECT_EQ(mostOften(), 2);
+    saveDiary(0);
+    EXPECT_EQ(mostOften(), 0);
+}
+
 TEST_F(AnalysisServiceTest, TheListsAreNamedAfterTheTrait) {
     const char* january = "2026-01-31 24:00:00";
     EXPECT_EQ(
