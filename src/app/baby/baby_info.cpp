@@ -26,10 +26,9 @@ constexpr int kLongestName = 10;
 constexpr double kInset = 30;
 
 Args rowArgs(const QString& caption, const QString& field, const Args& more = {}) {
-    const Args args{
-        prop::label = caption,       prop::valueField = field,          prop::needColon = false,
-        prop::labelWidth = 0,        prop::height = scaled(kRowHeight), prop::left = scaled(kInset),
-        prop::right = scaled(kInset)};
+    Args args{prop::label = caption,       prop::valueField = field,          prop::needColon = false,
+              prop::labelWidth = 0,        prop::height = scaled(kRowHeight), prop::left = scaled(kInset),
+              prop::right = scaled(kInset)};
     ObjectUtil::putAll(args, more);
     return args;
 }

@@ -51,7 +51,9 @@ void Menu::addCells() {
     for (const Value& item : entries()) {
         auto& cell = create<MenuItem>();
         cell.setSize(cellWidth, cellHeight);
-        cell.moveTo(index % 2 * (cellWidth + scaled(1)), index / 2 * (cellHeight + scaled(1)));
+        const int column = index % 2;
+        const int row = index / 2;
+        cell.moveTo(column * (cellWidth + scaled(1)), row * (cellHeight + scaled(1)));
         cell.setData(item);
         cell.setBackgroundAlpha(0);
         cell.setClick([this](UIComponent& tapped) { viewDetail(tapped); });

@@ -60,7 +60,7 @@ QString ageBandText(const ArrayList& bands, int months) {
         const int start = band["startAge"].toInt();
         const int end = band["endAge"].toInt();
         if (start > months || end < months) continue;
-        const QString content = band["content"].toString();
+        QString content = band["content"].toString();
         if (months == 0) return content;
         return QString("宝贝%1-%2个月了，").arg(start).arg(end) + content;
     }

@@ -64,7 +64,7 @@ void CheckBoxGroup::tickOnly(const std::vector<CheckBox*>& wanted, bool askLimit
 }
 
 Value CheckBoxGroup::getValue() const {
-    const Value values = getValueAsArray();
+    Value values = getValueAsArray();
     if (values.isNull() || !allowsCount(values.size())) return nullptr;
     if (valueType() == "Array") return values;
     const ArrayList list(values);
