@@ -117,7 +117,7 @@ ArrayList linkButtonRows(const UIComponent&) {
 }
 
 ArrayList iconRows(const UIComponent&) {
-    const ArrayList rows =
+    ArrayList rows =
         join({P::basic(Flags::without({"title", "reg", "validateTip", "complex", "titleColor"})), P::skin(),
               P::text(Flags::without({"leading", "restrict", "maxChars", "oftenValidateAbled", "isHtmlText",
                                       "displayAsPassword"})),
@@ -127,7 +127,7 @@ ArrayList iconRows(const UIComponent&) {
 }
 
 ArrayList menuIconRows(const UIComponent&) {
-    const ArrayList rows = join(
+    ArrayList rows = join(
         {P::basic(Flags::only({"x", "y", "width", "height", "enabled", "visible", "printVisible"})),
          P::text(Flags::without({"fontSize", "horizontalAlign", "verticalAlign", "multiline", "wordWrap",
                                  "underline", "leading", "restrict", "maxChars", "oftenValidateAbled",
@@ -146,7 +146,7 @@ ArrayList menuIconRows(const UIComponent&) {
 }
 
 ArrayList imageRows(const UIComponent&) {
-    const ArrayList rows =
+    ArrayList rows =
         join({P::basic(Flags::without({"title", "reg", "validateTip", "complex", "required", "titleColor"})),
               P::skin(), P::layOut(Flags::only({"verticalAlign", "horizontalAlign", "fillMode"}))});
     browseValue(rows, pictureExtensions());
@@ -154,7 +154,7 @@ ArrayList imageRows(const UIComponent&) {
 }
 
 ArrayList checkBoxRows(const UIComponent&) {
-    const ArrayList rows =
+    ArrayList rows =
         join({P::basic(Flags::without(
                   {"title", "reg", "validateTip", "click", "complex", "required", "titleColor"})),
               P::skin(Flags::without({"border", "borderAlpha", "borderSize", "cornerRadius", "borderColor"})),
@@ -171,11 +171,10 @@ ArrayList checkBoxRows(const UIComponent&) {
 }
 
 ArrayList numericStepperRows(const UIComponent& component) {
-    const ArrayList rows =
-        join({P::basic(Flags::without({"title", "reg", "complex", "titleColor"})), P::skin(),
-              P::text(Flags::without({"underline", "restrict", "maxChars", "oftenValidateAbled", "isHtmlText",
-                                      "displayAsPassword"})),
-              P::numericStepperProperties({false})});
+    ArrayList rows = join({P::basic(Flags::without({"title", "reg", "complex", "titleColor"})), P::skin(),
+                           P::text(Flags::without({"underline", "restrict", "maxChars", "oftenValidateAbled",
+                                                   "isHtmlText", "displayAsPassword"})),
+                           P::numericStepperProperties({false})});
     const auto& stepper = dynamic_cast<const NumericStepper&>(component);
     changeEditor(rows, "value", "NumericStepper",
                  {{"valueField", "value"},
@@ -200,9 +199,9 @@ ArrayList textAreaRows(const UIComponent&) {
 }
 
 ArrayList videoPlayerRows(const UIComponent&) {
-    const ArrayList rows = join({P::basic(Flags::without({"title", "reg", "validateTip", "click", "complex",
-                                                          "required", "titleColor"})),
-                                 P::skin(), P::media()});
+    ArrayList rows = join({P::basic(Flags::without({"title", "reg", "validateTip", "click", "complex",
+                                                    "required", "titleColor"})),
+                           P::skin(), P::media()});
     browseValue(rows, ArrayList(Array{"mp4"}));
     return rows;
 }

@@ -112,11 +112,11 @@ const char* classPathOf(Editor editor) {
 
 Settings standardSettings(Editor editor) {
     using P = UIProperties;
-    const Settings text{{"width", P::w},
-                        {"backgroundColor", P::backColor},
-                        {"border", false},
-                        {"fontColor", P::fntColor},
-                        {"fontSize", P::fntSize}};
+    Settings text{{"width", P::w},
+                  {"backgroundColor", P::backColor},
+                  {"border", false},
+                  {"fontColor", P::fntColor},
+                  {"fontSize", P::fntSize}};
     switch (editor) {
         case Editor::Text:
         case Editor::Json:

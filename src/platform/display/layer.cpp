@@ -17,7 +17,7 @@ int indexIn(const std::vector<Ref<Node>>& nodes, const Node& node) {
 }  // namespace
 
 Layer::~Layer() {
-    for (const Ref<Node>& child : children_) child->parent_ = nullptr;
+    for (const Ref<Node>& child : children_) child.get()->parent_ = nullptr;
 }
 
 Node& Layer::getChildAt(int index) const {

@@ -54,6 +54,8 @@ Value& Value::operator=(const Value& other) {
     return *this;
 }
 
+// Every kind moves without throwing; the check cannot see through the variant's assignments.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 Value& Value::operator=(Value&& other) noexcept {
     auto taken = std::move(other.data_);
     other.data_ = std::monostate();

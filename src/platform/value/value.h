@@ -139,6 +139,7 @@ public:
     Value(const Value& other);
     Value(Value&& other) noexcept;
     Value& operator=(const Value& other);
+    // NOLINTNEXTLINE(bugprone-exception-escape): see the definition.
     Value& operator=(Value&& other) noexcept;
     ~Value();
 

@@ -221,6 +221,7 @@ TEST_F(Groups, PrintsTheWholeContentInPagesOfItsPrintSize) {
     const std::vector<QImage>& pages = app.host().printer().pages;
     const auto colorsOfPages = [&pages] {
         std::vector<QRgb> colors;
+        colors.reserve(pages.size());
         for (const QImage& page : pages) colors.push_back(page.pixel(300, 100) & 0xFFFFFF);
         return colors;
     };
