@@ -122,8 +122,8 @@ void KeloSystem::listenToThePointer() {
         {EventType::MouseDown, &KeloSystem::downHander},     {EventType::TouchBegin, &KeloSystem::downHander},
         {EventType::ReleaseOutside, &KeloSystem::outHander},
     };
-    for (const auto& [type, hook] : hooks) {
-        addOrRemoveEvent(type, [this, hook](UIComponent& component, PointerEvent& event) {
+    for (const auto& [type, member] : hooks) {
+        addOrRemoveEvent(type, [this, hook = member](UIComponent& component, PointerEvent& event) {
             (this->*hook)(component, event);
         });
     }
