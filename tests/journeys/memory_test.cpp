@@ -81,6 +81,19 @@ TEST_F(Memories, ATaskEntryOpensItsExecution) {
     EXPECT_EQ(app.find<task::details::TaskDetail>().currentIndex, 1) << "the second execution";
 }
 
+TEST_F(Memories, AHomeworkEntryNamesItsClassTeacherAndOrganisation) {
+    app.tap("完成跨过小枕头作业第1次");
+    app.screenshot("memory-homework-detail");
+    const Detail& page = app.find<Detail>();
+    ASSERT_TRUE(page.view());
+    EXPECT_EQ(page.data()["tag"], "作业");
+    EXPECT_TRUE(app.showsPart("第❶次："));
+    EXPECT_TRUE(app.shows("任务指导"));
+    EXPECT_TRUE(app.shows("陈立"));
+    EXPECT_TRUE(app.showsPart("小小探险家"));
+    EXPECT_TRUE(app.shows("彩虹早教(江汉区彩虹路18号2楼)"));
+}
+
 TEST_F(Memories, WithoutItsFullRecordAnEntryShowsNothingAndOpensNoFurther) {
     app.server().once("getOneDiary", test::Fault::data(nullptr));
     app.tap("完成形状找家任务第2次");
