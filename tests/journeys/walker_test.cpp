@@ -16,7 +16,6 @@ namespace yumo {
 namespace {
 
 using test::Fault;
-using test::TestServer;
 
 constexpr int kShortWalk = 2000;
 constexpr int kDefaultSeed = 20261229;

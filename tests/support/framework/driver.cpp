@@ -21,7 +21,6 @@ namespace test {
 namespace {
 
 using kelo::Container;
-using kelo::UIComponent;
 using platform::kFrameMs;
 using platform::Node;
 using platform::TextField;
