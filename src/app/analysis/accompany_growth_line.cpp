@@ -73,12 +73,8 @@ const QString& AccompanyGrowthLine::currentSelectDate() const {
 void AccompanyGrowthLine::refresh() {
     VGroup::refresh();
     if (month_) return;
-    auto& head = create<UIComponent>();
-    head.setArgs({prop::width = width(), prop::height = scaled(90), prop::backgroundColor = palette::white});
-    head.refresh();
-    month_ = create<MonthField>([this](const QString& month) { showMonth(month); });
-    month_->moveTo(scaled(60), scaled(15));
-    head.attach(*month_);
+    UIComponent& head = addMonthHead(width(), {prop::backgroundColor = palette::white}, month_,
+                                     [this](const QString& month) { showMonth(month); });
     Tool::createLabel("看谁把宝贝照顾的好", width() - scaled(340), scaled(90),
                       month_->rightEdge() + scaled(20), 0, {prop::fontSize = Theme::fontSize_big}, &head);
     addChild(head);

@@ -113,13 +113,8 @@ const QString& IndependenceAnalysis::currentSelectDate() const {
 void IndependenceAnalysis::refresh() {
     VGroup::refresh();
     if (month_) return;
-    auto& head = create<UIComponent>();
-    head.setArgs({prop::width = width(), prop::height = scaled(90), prop::background = false});
-    head.refresh();
-    month_ = create<MonthField>([this](const QString& month) { showMonth(month); });
-    month_->moveTo(scaled(60), scaled(15));
-    head.attach(*month_);
-    addChild(head);
+    addChild(addMonthHead(width(), {prop::background = false}, month_,
+                          [this](const QString& month) { showMonth(month); }));
 
     auto& gauge = create<IndepentMiddle>();
     gauge.setArgs({prop::width = width(), prop::height = scaled(340), prop::background = false});
