@@ -20,24 +20,14 @@ constexpr int kBriefLength = 27;
 }  // namespace
 
 const ClassInfo& Profile::staticClass() {
-    static const ClassInfo info = Describe<Profile, UIComponent>("kelo.yumo.course.detail.Profile");
+    static const ClassInfo info = Describe<Profile, SummaryRow>("kelo.yumo.course.detail.Profile");
     return info;
 }
 
-Profile::Profile() {
-    setMouseOverrideEffect(true);
-    setMouseOverColor(palette::divider);
-}
+Profile::Profile() : SummaryRow(kHeight, false) {}
 
-double Profile::height() const {
-    return height_.value_or(scaled(kHeight));
-}
-
-void Profile::refresh() {
-    UIComponent::refresh();
-    clearChildren();
+void Profile::addTexts(double x) {
     const double inset = scaled(kInset);
-    const double x = addSummaryFrame(*this, data()["icon"], defaultImage_);
     const double textWidth = summaryTextWidth(*this, x);
     const double line = scaled(kLineHeight);
     Tool::createLabel(data()["name"], textWidth, line, x, inset,

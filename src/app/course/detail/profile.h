@@ -1,28 +1,20 @@
 #pragma once
 
 #include "app/app_types.h"
-#include "framework/component/ui_component.h"
+#include "app/course/summary_row.h"
 
 namespace yumo::course::detail {
 
 /// A summary row of a teacher or an organisation: picture, name, stars with the score, and the start of the
 /// introduction; a tap opens the page behind it.
-class Profile : public UIComponent {
+class Profile : public SummaryRow {
     KELO_CLASS
 
 public:
     Profile();
 
-    /// Shown when the record has no picture, or it does not load.
-    const QString& defaultImage() const { return defaultImage_; }
-    void setDefaultImage(const QString& path) { defaultImage_ = path; }
-
-    double height() const override;
-
-    void refresh() override;
-
 private:
-    QString defaultImage_;
+    void addTexts(double textX) override;
 };
 
 }  // namespace yumo::course::detail

@@ -18,24 +18,14 @@ constexpr double kStarSide = 24;
 
 const ClassInfo& TeacherProfile::staticClass() {
     static const ClassInfo info =
-        Describe<TeacherProfile, UIComponent>("kelo.yumo.course.teacher.TeacherProfile");
+        Describe<TeacherProfile, SummaryRow>("kelo.yumo.course.teacher.TeacherProfile");
     return info;
 }
 
-TeacherProfile::TeacherProfile() {
-    setMouseOverrideEffect(true);
-    setMouseOverColor(palette::divider);
-}
+TeacherProfile::TeacherProfile() : SummaryRow(kHeight, true) {}
 
-double TeacherProfile::height() const {
-    return height_.value_or(scaled(kHeight));
-}
-
-void TeacherProfile::refresh() {
-    UIComponent::refresh();
-    clearChildren();
+void TeacherProfile::addTexts(double textX) {
     const double inset = scaled(kInset);
-    const double textX = addSummaryFrame(*this, data()["icon"], defaultImage_, true);
     const double line = scaled(kLineHeight);
     Label& name = Tool::createLabel(
         data()["name"], 0, line, textX, inset,

@@ -1,26 +1,19 @@
 #pragma once
 
 #include "app/app_types.h"
-#include "framework/component/ui_component.h"
+#include "app/course/summary_row.h"
 
 namespace yumo::course::teacher {
 
 /// One row of "宝贝老师": portrait, name with stars, organisation and the course in a pill.
-class TeacherProfile : public UIComponent {
+class TeacherProfile : public SummaryRow {
     KELO_CLASS
 
 public:
     TeacherProfile();
 
-    const QString& defaultImage() const { return defaultImage_; }
-    void setDefaultImage(const QString& path) { defaultImage_ = path; }
-
-    double height() const override;
-
-    void refresh() override;
-
 private:
-    QString defaultImage_;
+    void addTexts(double textX) override;
 };
 
 }  // namespace yumo::course::teacher
