@@ -1,6 +1,7 @@
 #include "app/analysis/accompany_growth_line.h"
 
 #include "app/analysis/analysis_rules.h"
+#include "app/analysis/analysis_views.h"
 #include "app/analysis/chart.h"
 #include "app/analysis/month_field.h"
 #include "app/form_rows.h"
@@ -97,12 +98,8 @@ void AccompanyGrowthLine::refresh() {
 }
 
 void AccompanyGrowthLine::addTable() {
-    auto& table = create<Form>();
-    table.setArgs({prop::width = width(), prop::top = 0, prop::bottom = 0, prop::left = 0, prop::right = 0,
-                   prop::backgroundColor = 0xFCFCFC, prop::backgroundAlpha = 1});
-    table.refresh();
+    Form& table = addFigureTable(*this);
     table_ = table;
-    addChild(table);
     createFormItem({}, {}, "陪伴指数", palette::secondaryText, Theme::fontSize_small, "达成能力",
                    palette::secondaryText, Theme::fontSize_small);
     const ArrayList caregivers = UserService::getDicList(kCaregivers);

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "app/analysis/analysis_rules.h"
+#include "app/analysis/analysis_views.h"
 #include "app/analysis/month_field.h"
 #include "app/diary/diary_service.h"
 #include "app/form_rows.h"
@@ -121,12 +122,8 @@ void IndependenceAnalysis::refresh() {
     indepentMiddle_ = attach(gauge);
     addChild(Tool::createGapUI(0xF6F6F6, width(), scaled(20)));
 
-    auto& table = create<Form>();
-    table.setArgs({prop::width = width(), prop::top = 0, prop::bottom = 0, prop::left = 0, prop::right = 0,
-                   prop::backgroundColor = 0xFCFCFC, prop::backgroundAlpha = 1});
-    table.refresh();
+    Form& table = addFigureTable(*this);
     table_ = table;
-    addChild(table);
     for (const Value& kind : UserService::getDicList(kKinds)) {
         createFormItem(kind["value"].toString(), kind["label"].toString(), "0%");
     }

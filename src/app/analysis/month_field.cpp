@@ -14,9 +14,6 @@ namespace {
 constexpr double kWidth = 200;
 constexpr double kHeight = 60;
 constexpr double kMarkerScale = 0.8;
-constexpr double kHeadHeight = 90;
-constexpr double kHeadLeft = 60;
-constexpr double kHeadTop = 15;
 
 }  // namespace
 
@@ -56,18 +53,6 @@ void MonthField::pick() {
                                shownMonth_ = picked;
                                monthChosen_(picked);
                            }));
-}
-
-UIComponent& addMonthHead(double width, const Args& look, Ref<MonthField>& field,
-                          const std::function<void(const QString&)>& monthChosen) {
-    auto& head = create<UIComponent>();
-    head.setArgs({prop::width = width, prop::height = scaled(kHeadHeight)});
-    head.setArgs(look);
-    head.refresh();
-    field = create<MonthField>(monthChosen);
-    field->moveTo(scaled(kHeadLeft), scaled(kHeadTop));
-    head.attach(*field);
-    return head;
 }
 
 }  // namespace yumo::analysis

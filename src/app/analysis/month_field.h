@@ -31,9 +31,4 @@ private:
     Ref<TextInput> text_;
 };
 
-/// The band at the top of an analysis page, as wide as the page and styled by `look`, with a month field at
-/// its left that `field` then holds; `monthChosen` as for the field. The page adds the band.
-UIComponent& addMonthHead(double width, const Args& look, Ref<MonthField>& field,
-                          const std::function<void(const QString&)>& monthChosen);
-
 }  // namespace yumo::analysis
