@@ -147,18 +147,6 @@ void CommentItem::replyClick(UIComponent& tapped) {
     const bool isLink = &tapped != content_.get() && tapped.getParent() != column_.get();
     const int tappedIndex =
         asked["parent_id"].toInt() > 0 && !isLink && column_ ? column_->getChildIndex(tapped) : -1;
-    const auto focusIn = [prompt](UIComponent& input) {
-        if (input.getValue().toString() != prompt) return;
-        static_cast<TextArea&>(input).setFontColor(Theme::fontColor);
-        input.refresh();
-        input.setValue("");
-    };
-    const auto focusOut = [prompt](UIComponent& input) {
-        if (!input.getValue().toString().isEmpty()) return;
-        static_cast<TextArea&>(input).setFontColor(ReplyBar::kPromptColor);
-        input.refresh();
-        input.setValue(prompt);
-    };
     const auto send = [this, asked, prompt, tappedIndex](UIComponent& button) {
         const QString text = button.getParent()->getComponentValue("content").toString();
         if (text.isEmpty() || text == prompt) return;
@@ -167,7 +155,7 @@ void CommentItem::replyClick(UIComponent& tapped) {
                                          if (reply.isRecord()) placeReply(asked, reply, tappedIndex);
                                      }));
     };
-    ReplyBar::show(prompt, focusIn, focusOut, send);
+    ReplyBar::show(prompt, ReplyBar::hidePrompt(prompt), ReplyBar::restorePrompt(prompt), send);
 }
 
 void CommentItem::placeReply(const Value& asked, const Value& reply, int tappedIndex) {

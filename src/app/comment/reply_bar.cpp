@@ -38,6 +38,24 @@ void ReplyBar::close() {
     if (open.isAlive()) PopUpWindow::close(open.get());
 }
 
+Handler ReplyBar::hidePrompt(const QString& prompt) {
+    return [prompt](UIComponent& input) {
+        if (input.getValue().toString() != prompt) return;
+        static_cast<TextArea&>(input).setFontColor(Theme::fontColor);
+        input.refresh();
+        input.setValue("");
+    };
+}
+
+Handler ReplyBar::restorePrompt(const QString& prompt) {
+    return [prompt](UIComponent& input) {
+        if (!input.getValue().toString().isEmpty()) return;
+        static_cast<TextArea&>(input).setFontColor(kPromptColor);
+        input.refresh();
+        input.setValue(prompt);
+    };
+}
+
 ReplyBar::ReplyBar() {
     setArgs({prop::background = true, prop::backgroundColor = palette::white, prop::backgroundAlpha = 1});
 }

@@ -22,6 +22,10 @@ public:
                           const Handler& send);
     /// Closes the bar that is open, if any.
     static void close();
+    /// The focus handlers of an input that shows `prompt` while it is empty: the first takes the prompt away
+    /// when the input gains the focus, the second puts it back in grey when the input is left empty.
+    static Handler hidePrompt(const QString& prompt);
+    static Handler restorePrompt(const QString& prompt);
 
     ReplyBar();
 

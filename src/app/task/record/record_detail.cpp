@@ -166,18 +166,6 @@ void RecordItem2::praise() {
 
 void RecordItem2::comment() {
     const QString prompt = RecordDetail::kPrompt;
-    const auto focusIn = [prompt](UIComponent& input) {
-        if (input.getValue().toString() != prompt) return;
-        static_cast<TextArea&>(input).setFontColor(Theme::fontColor);
-        input.refresh();
-        input.setValue("");
-    };
-    const auto focusOut = [](UIComponent& input) {
-        if (!input.getValue().toString().isEmpty()) return;
-        static_cast<TextArea&>(input).setFontColor(comment::ReplyBar::kPromptColor);
-        input.refresh();
-        input.setValue(RecordDetail::kPrompt);
-    };
     const auto send = [this, prompt](UIComponent& button) {
         const QString text = button.getParent()->getComponentValue("content").toString();
         if (text.isEmpty() || text == prompt) return;
@@ -186,7 +174,8 @@ void RecordItem2::comment() {
                                                   if (!reply.isNull()) saved(reply);
                                               }));
     };
-    RecordDetail::replyClick(prompt, focusIn, focusOut, send);
+    RecordDetail::replyClick(prompt, comment::ReplyBar::hidePrompt(prompt),
+                             comment::ReplyBar::restorePrompt(prompt), send);
 }
 
 void RecordItem2::saved(const Value& comment) {
