@@ -43,6 +43,14 @@ Image& Tool::createImage2(const Value& source, double width, double height, doub
     return createShowing<Image>(source, {x, y, width, height}, args, click, parent);
 }
 
+Image& Tool::createPortrait(const Value& source, double side, double x, double y, const QString& defaultImage,
+                            UIComponent* parent) {
+    return createImage2(source, side, side, x, y,
+                        {prop::circularCuttingRadius = 0, prop::fillMode = FillMode::Clip,
+                         prop::background = false, prop::defaultImage = defaultImage},
+                        parent);
+}
+
 Image& Tool::createImageRatio(const Value& source, double width, double height, double x, double y,
                               UIComponent* parent) {
     return createImage(source, scaled(width), scaled(height), scaled(x), scaled(y), parent);

@@ -42,6 +42,10 @@ public:
     /// Fitted inside its box, unless the bag says otherwise.
     static Image& createImage2(const Value& source, double width, double height, double x, double y,
                                const Args& args, UIComponent* parent, const Handler& click = {});
+    /// A portrait: cut round out of its square, with nothing behind it, and `defaultImage` while `source` is
+    /// missing or does not load.
+    static Image& createPortrait(const Value& source, double side, double x, double y,
+                                 const QString& defaultImage, UIComponent* parent);
     static Image& createImageRatio(const Value& source, double width, double height, double x, double y,
                                    UIComponent* parent);
     static Image& createImageRatio1242(const Value& source, double width, double height, double x, double y,

@@ -72,10 +72,8 @@ void CommentItem::refresh() {
 void CommentItem::addHeader() {
     const double inset = scaled(kInset);
     const double side = scaled(kPortraitSide);
-    Tool::createImage2(UserService::portraitOf(comment_["portrait"]), side, side, inset, inset,
-                       {prop::circularCuttingRadius = 0, prop::fillMode = FillMode::Clip,
-                        prop::background = false, prop::defaultImage = UserService::defaultBabyImage},
-                       this);
+    Tool::createPortrait(UserService::portraitOf(comment_["portrait"]), side, inset, inset,
+                         UserService::defaultBabyImage, this);
     markUnknown(comment_, "name");
     const double x = inset + side + scaled(kPortraitGap);
     const double textWidth = width() - x - inset - (canComment_ ? scaled(kLinkWidth) : 0);

@@ -20,10 +20,8 @@ UIComponent& createCell(const Value& baby, double width) {
     auto& cell = create<UIComponent>();
     cell.setArgs({prop::width = width, prop::height = scaled(kCellHeight), prop::background = false});
     const double side = scaled(kPortraitSide);
-    Tool::createImage2(UserService::portraitOf(baby["portrait"]), side, side, (width - side) / 2, 0,
-                       {prop::circularCuttingRadius = 0, prop::fillMode = FillMode::Clip,
-                        prop::background = false, prop::defaultImage = UserService::defaultBabyImage},
-                       &cell);
+    Tool::createPortrait(UserService::portraitOf(baby["portrait"]), side, (width - side) / 2, 0,
+                         UserService::defaultBabyImage, &cell);
     Tool::createLabel(baby["bname"], width, scaled(kLineHeight), 0, side,
                       {prop::horizontalAlign = HAlign::Center, prop::leftMargin = 0, prop::rightMargin = 0},
                       &cell);

@@ -66,10 +66,8 @@ double MemoryDetail::createBody(double top) {
 
 double MemoryDetail::createTop(double top) {
     const double side = scaled(kPortraitSide);
-    Tool::createImage2(UserService::currentBabyPortrait(), side, side, inset(), top,
-                       {prop::circularCuttingRadius = 0, prop::fillMode = FillMode::Clip,
-                        prop::background = false, prop::defaultImage = UserService::defaultBabyImage},
-                       this);
+    Tool::createPortrait(UserService::currentBabyPortrait(), side, inset(), top,
+                         UserService::defaultBabyImage, this);
     const double x = inset() + side + scaled(kPortraitGap);
     const double dateWidth = scaled(kDateWidth);
     const double textWidth = width() - x - inset() - dateWidth;
@@ -175,10 +173,8 @@ double MemoryDetail::createGapUI(double top) {
 double MemoryDetail::createCourseInfo(double top) {
     const double y = top + scaled(kGap / 2);
     const double side = scaled(kPortraitSide);
-    Tool::createImage2(Tool::getUrl("yumo_member", data()["teacher_id"], "png"), side, side, inset(), y,
-                       {prop::circularCuttingRadius = 0, prop::fillMode = FillMode::Clip,
-                        prop::background = false, prop::defaultImage = "images/course/defaultTeaImg.png"},
-                       this);
+    Tool::createPortrait(Tool::getUrl("yumo_member", data()["teacher_id"], "png"), side, inset(), y,
+                         "images/course/defaultTeaImg.png", this);
     const double x = inset() + side + scaled(kPortraitGap);
     const double textWidth = width() - x - inset();
     Tool::createLabel(data()["teacher_name"], textWidth, side / 2, x, y, {prop::leftMargin = 0}, this);

@@ -80,11 +80,7 @@ void Top::refresh() {
     UIComponent::refresh();
     if (!picture_) picture_ = Tool::createImage(barImage, width(), barHeight(), 0, 0, this);
     if (!portrait_) {
-        portrait_ =
-            Tool::createImage2(leftImg, 0, 0, 0, 0,
-                               {prop::circularCuttingRadius = 0, prop::fillMode = FillMode::Clip,
-                                prop::background = false, prop::defaultImage = UserService::defaultBabyImage},
-                               this);
+        portrait_ = Tool::createPortrait(leftImg, 0, 0, 0, UserService::defaultBabyImage, this);
     }
     if (!name_) name_ = Tool::createLabel(babyName, scaled(kNameWidth), 0, 0, 0, whiteText(), this);
     if (!captions_) addCaptions();
