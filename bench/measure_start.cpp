@@ -9,7 +9,7 @@
 namespace bench {
 namespace {
 
-constexpr int kRuns = 11;
+constexpr int kRuns = 21;
 constexpr int kIdleMilliseconds = 3000;
 
 /// Settings that lead nowhere: a new phone shows the login screen without asking the server.
