@@ -78,8 +78,8 @@ double feedFrame(int cards) {
     QImage frame(kScreen, QImage::Format_RGB32);
     app.stage().render(frame);
     std::vector<double> runs;
-    runs.reserve(kRuns / 3);
-    for (int run = 0; run < kRuns / 3; ++run) runs.push_back(dragFrame(app, feed, frame));
+    runs.reserve(kRuns);
+    for (int run = 0; run < kRuns; ++run) runs.push_back(dragFrame(app, feed, frame));
     return median(runs);
 }
 
