@@ -5,11 +5,8 @@
 #include <stdexcept>
 
 #include "app/head/head_v_group.h"
-#include "framework/component/text_input.h"
-#include "main_entry.h"
 #include "measures.h"
-#include "platform/device/settings.h"
-#include "support/framework/driver.h"
+#include "support/app/journey.h"
 
 namespace bench {
 namespace {
@@ -20,20 +17,10 @@ constexpr int kRuns = 15;
 /// Less than the driver's step, so that each move is one frame.
 constexpr double kStep = 12;
 
-kelo::Entry& createMain(test::TestServer& server) {
-    return kelo::create<yumo::Main>(platform::Settings{.serverAddress = server.address(),
-                                                       .passwordSalt = server.passwordSalt(),
-                                                       .uploadHost = server.address(),
-                                                       .fileHost = server.address(),
-                                                       .uploadToken = server.uploadToken()});
-}
-
 /// The demo family's feed on a large phone.
 yumo::head::HeadVGroup& openFeed(test::Driver& app) {
     app.start(kScreen);
-    app.typeInto(app.find<kelo::TextInput>(0), test::demo::phone);
-    app.typeInto(app.find<kelo::TextInput>(1), test::demo::password);
-    app.tap("登陆");
+    test::logIn(app);
     app.tap("动态");
     auto& feed = app.find<yumo::head::HeadVGroup>();
     if (feed.dataProvider().isEmpty()) throw std::runtime_error("the feed is empty");
@@ -72,7 +59,7 @@ double dragFrame(test::Driver& app, kelo::Container& list, QImage& frame) {
 }
 
 double feedFrame(int cards) {
-    test::Driver app(createMain);
+    test::Driver app(test::createApp);
     auto& feed = openFeed(app);
     growTo(app, feed, cards);
     QImage frame(kScreen, QImage::Format_RGB32);
@@ -85,7 +72,7 @@ double feedFrame(int cards) {
 
 /// Adding ten cards and painting the frame that shows the list after it.
 double appendPage(int cards) {
-    test::Driver app(createMain);
+    test::Driver app(test::createApp);
     auto& feed = openFeed(app);
     growTo(app, feed, cards);
     const kelo::ArrayList shown = feed.dataProvider();
@@ -117,11 +104,9 @@ double residentMemory() {
 
 /// Resident memory after opening a task page from the home tab and going back, 20 times and 500 times.
 std::pair<double, double> taskPageMemory() {
-    test::Driver app(createMain);
+    test::Driver app(test::createApp);
     app.start();
-    app.typeInto(app.find<kelo::TextInput>(0), test::demo::phone);
-    app.typeInto(app.find<kelo::TextInput>(1), test::demo::password);
-    app.tap("登陆");
+    test::logIn(app);
     const QString task = "追泡泡";
     double after20 = 0;
     for (int time = 1; time <= 500; ++time) {

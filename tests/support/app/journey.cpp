@@ -6,9 +6,8 @@
 #include "platform/device/settings.h"
 
 namespace test {
-namespace {
 
-kelo::Entry& createMain(TestServer& server) {
+kelo::Entry& createApp(TestServer& server) {
     return kelo::create<yumo::Main>(platform::Settings{.serverAddress = server.address(),
                                                        .passwordSalt = server.passwordSalt(),
                                                        .uploadHost = server.address(),
@@ -16,9 +15,13 @@ kelo::Entry& createMain(TestServer& server) {
                                                        .uploadToken = server.uploadToken()});
 }
 
-}  // namespace
+void logIn(Driver& app, const QString& phone, const QString& password) {
+    app.typeInto(app.find<kelo::TextInput>(0), phone);
+    app.typeInto(app.find<kelo::TextInput>(1), password);
+    app.tap("登陆");
+}
 
-Journey::Journey() : app(createMain) {}
+Journey::Journey() : app(createApp) {}
 
 void Journey::startLoggedIn(QSize size) {
     app.start(size);
@@ -27,9 +30,7 @@ void Journey::startLoggedIn(QSize size) {
 }
 
 void Journey::logIn(const QString& phone, const QString& password) {
-    app.typeInto(app.find<kelo::TextInput>(0), phone);
-    app.typeInto(app.find<kelo::TextInput>(1), password);
-    app.tap("登陆");
+    test::logIn(app, phone, password);
 }
 
 void Journey::push(kelo::UIComponent& page) {

@@ -6,6 +6,11 @@
 
 namespace test {
 
+/// The app's entry object, set up to reach the test server: what `Driver` is made with.
+kelo::Entry& createApp(TestServer& server);
+/// Fills in the login screen on display and taps its button.
+void logIn(Driver& app, const QString& phone = demo::phone, const QString& password = demo::password);
+
 /// The whole app on a new phone, with the demo world on the server. Nothing runs until the test starts it.
 /// It is Wednesday, 11 March 2026, 10:20; docs/demo-data.md tells what the demo family finds.
 class Journey : public testing::Test {
