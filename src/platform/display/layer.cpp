@@ -43,6 +43,7 @@ void Layer::addChildAt(Node& child, int index) {
     if (Layer* former = child.parent_) former->Layer::removeChildAt(former->ownIndexOf(child));
     children_.emplace(children_.begin() + std::min<std::ptrdiff_t>(index, std::ssize(children_)), child);
     child.parent_ = this;
+    childrenChanged();
     invalidate();
 }
 
@@ -51,6 +52,7 @@ Node& Layer::removeChildAt(int index) {
     Node& child = *children_[index];
     child.parent_ = nullptr;
     children_.erase(children_.begin() + index);
+    childrenChanged();
     invalidate();
     return child;
 }
@@ -70,6 +72,7 @@ void Layer::swapChildrenAt(int first, int second) {
     checkIndex(first, std::ssize(children_));
     checkIndex(second, std::ssize(children_));
     std::swap(children_[first], children_[second]);
+    childrenChanged();
     invalidate();
 }
 
@@ -82,8 +85,41 @@ void Layer::setDropShadow(std::optional<DropShadow> shadow) {
     invalidate();
 }
 
+std::span<const Ref<Node>> Layer::ownChildrenAcross(const QRectF& area) const {
+    if (!extentsKnown_) measureExtents();
+    if (extents_.empty()) return children_;
+    // Whatever ends above the area, or begins below it, misses it.
+    const auto first = std::ranges::lower_bound(extents_, area.top(), {}, &Extent::reach);
+    const auto end =
+        std::upper_bound(first, extents_.end(), area.bottom(),
+                         [](double bottom, const Extent& extent) { return bottom < extent.top; });
+    return std::span(children_).subspan(first - extents_.begin(), end - first);
+}
+
+void Layer::measureExtents() const {
+    // Below this many, walking the children costs less than keeping count of them.
+    constexpr std::size_t kSearched = 32;
+    extentsKnown_ = true;
+    extents_.clear();
+    if (children_.size() < kSearched) return;
+    extents_.reserve(children_.size());
+    double top = -std::numeric_limits<double>::infinity();
+    double reach = top;
+    for (const Ref<Node>& child : children_) {
+        // A hidden child is passed over by all who ask, so it may lie anywhere.
+        if (child->visible()) {
+            const QRectF& bounds = child->boundsInParent();
+            if (bounds.top() < top) return extents_.clear();
+            top = bounds.top();
+            reach = std::max(reach, bounds.bottom());
+        }
+        extents_.push_back({top, reach});
+    }
+}
+
 Node* Layer::hitTestInside(QPointF point, const Node* ignored) {
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+    const std::span<const Ref<Node>> near = ownChildrenAcross({point, QSizeF()});
+    for (auto child = near.rbegin(); child != near.rend(); ++child) {
         Node* target = (*child)->hitTest(point, ignored);
         if (!target) continue;
         if (mouseChildren_) return target;

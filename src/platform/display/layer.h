@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/display/shape.h"
@@ -54,6 +55,10 @@ public:
 
     /// The nodes directly below this one in the tree, whatever `children` is redirected to.
     const std::vector<Ref<Node>>& ownChildren() const { return children_; }
+    /// Those of `ownChildren` that may lie across an area of this layer, in their order; the others surely
+    /// do not. A long list laid out from top to bottom is searched rather than walked, so that touching and
+    /// painting it costs what is in sight, however long it grows.
+    std::span<const Ref<Node>> ownChildrenAcross(const QRectF& area) const;
 
     /// While off, a touch on any descendant goes to this layer.
     bool mouseChildren() const { return mouseChildren_; }
@@ -68,11 +73,25 @@ protected:
     bool isInteractive() const override { return true; }
 
 private:
+    friend class Node;
+
+    /// How far down the children reach: where each begins, and the lowest bottom of it and those before.
+    struct Extent {
+        double top;
+        double reach;
+    };
+
     Node* hitTestInside(QPointF point, const Node* ignored) override;
     QRectF treeBounds() const override;
     int ownIndexOf(const Node& child) const;
+    /// To be called whenever a child comes, goes, moves, shows, hides or changes its extent.
+    void childrenChanged() { extentsKnown_ = false; }
+    void measureExtents() const;
 
     std::vector<Ref<Node>> children_;
+    /// Empty while the children are too few to search or do not follow each other down.
+    mutable std::vector<Extent> extents_;
+    mutable bool extentsKnown_ = false;
     std::optional<DropShadow> dropShadow_;
     bool mouseChildren_ = true;
 };

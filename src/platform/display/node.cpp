@@ -3,6 +3,7 @@
 #include <QTransform>
 #include <cmath>
 
+#include "platform/display/layer.h"
 #include "platform/display/stage.h"
 
 namespace platform {
@@ -52,7 +53,9 @@ void Node::setAlpha(double alpha) {
 void Node::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
-    if (parent_) parent_->invalidate();
+    if (!parent_) return;
+    parent_->childrenChanged();
+    parent_->invalidate();
 }
 
 void Node::setViewport(std::optional<QRectF> viewport) {
@@ -118,6 +121,7 @@ void Node::invalidate() {
         node->boundsKnown_ = false;
         if (!node->visible_) return;
         if (!node->parent_) return node->treeChanged();
+        node->parent_->childrenChanged();
     }
 }
 

@@ -104,7 +104,7 @@ void Renderer::collect(const Node& node, const Placement& placement) {
 void Renderer::collectChildren(const Layer& layer, const Placement& placement) {
     if (layer.ownChildren().empty()) return;
     const QRectF inSight = placement.toDevice.inverted().mapRect(QRectF(placement.clip));
-    for (const Ref<Node>& reference : layer.ownChildren()) {
+    for (const Ref<Node>& reference : layer.ownChildrenAcross(inSight)) {
         const Node& child = *reference;
         if (!child.visible() || !child.boundsInParent().intersects(inSight) || child.alpha() <= 0) continue;
 

@@ -111,6 +111,39 @@ TEST_F(DisplayTree, PaintsOnlyAfterAVisibleChangeAndOnlyWhatShows) {
     EXPECT_FALSE(stage->needsPaint());
 }
 
+TEST_F(DisplayTree, ALongListIsSearchedYetFollowsEveryChange) {
+    auto& list = stage->add<Layer>();
+    std::vector<Probe*> rows;
+    for (int row = 0; row < 40; ++row)
+        rows.push_back(&list.add<Probe>(log, QString::number(row), QRectF(0, row * 10, 400, 10)));
+    const auto hit = [&](double x, double y) {
+        Node* node = stage->hitTest({x, y});
+        return node == stage.get() ? QString("stage") : node->name();
+    };
+    EXPECT_EQ(QStringList({hit(5, 1), hit(5, 155), hit(5, 398)}), QStringList({"0", "15", "39"}));
+
+    rows[5]->setVisible(false);
+    EXPECT_EQ(hit(5, 55), "stage");
+    rows[5]->setVisible(true);
+    EXPECT_EQ(hit(5, 55), "5");
+
+    // A row that reaches over those above it, through a child of its own.
+    rows[20]->add<Shape>().graphics().setFill({0x00FF00}).drawRect({300, -150, 100, 150});
+    EXPECT_EQ(hit(350, 60), "20");
+    EXPECT_EQ(frame().pixel(350, 60), 0xFF00FF00);
+
+    // Rows out of order: the last one moves to the top, over the first.
+    rows[39]->setY(0);
+    EXPECT_EQ(hit(5, 5), "39");
+    list.swapChildrenAt(0, 39);
+    EXPECT_EQ(hit(5, 5), "0");
+    list.removeChildAt(0);
+    EXPECT_EQ(hit(5, 395), "stage");
+    rows[39]->setY(390);
+    list.addChildAt(*rows[39], 0);
+    EXPECT_EQ(hit(5, 395), "39");
+}
+
 TEST_F(DisplayTree, TheRasterCacheStaysWithinItsBudget) {
     QImage picture(4, 4, QImage::Format_ARGB32);
     picture.fill(0x80FF0000);
