@@ -8,12 +8,13 @@ namespace platform {
 /// The computer's default camera, behind a viewfinder with a shutter button.
 class DesktopCamera : public Camera {
 public:
-    explicit DesktopCamera(Tasks& tasks) : dialog_(tasks) {}
+    explicit DesktopCamera(Tasks& tasks) : tasks_(tasks), dialog_(tasks) {}
 
     bool isAvailable() const override;
     void capture(MediaCallback done) override;
 
 private:
+    Tasks& tasks_;
     PictureDialog dialog_;
 };
 

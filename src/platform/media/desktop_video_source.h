@@ -8,7 +8,7 @@ namespace platform {
 
 class Tasks;
 
-/// Plays video through Qt Multimedia, whose backend is loaded by the first `play`.
+/// Plays video through the multimedia module, which the first stream loads.
 class DesktopVideoSource : public VideoSource {
 public:
     explicit DesktopVideoSource(Tasks& tasks) : tasks_(tasks) {}
