@@ -30,7 +30,7 @@ public:
     /// The module beside the program, loaded by the first call. Null when it cannot be loaded, which the
     /// log tells once.
     static Multimedia* load();
-    /// The module in that folder, or null, which the log tells.
+    /// The module in that folder, or null.
     static Multimedia* loadFrom(const QString& folder);
 };
 

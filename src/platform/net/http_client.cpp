@@ -1,114 +1,19 @@
 #include "platform/net/http_client.h"
 
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QUrl>
-#include <algorithm>
 #include <utility>
 
 #include "platform/device/tasks.h"
+#include "platform/net/network.h"
 #include "platform/value/object.h"
 
 namespace platform {
-namespace {
-
-constexpr int kFirstErrorStatus = 400;
-
-/// A body that cannot be rewound. Qt silently repeats a request when the server closes the connection without
-/// answering, which would save a record twice; with this body it has to report the failure.
-class SendOnceBody : public QIODevice {
-public:
-    explicit SendOnceBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(ReadOnly | Unbuffered); }
-
-    bool isSequential() const override { return true; }
-    bool reset() override { return false; }
-    qint64 bytesAvailable() const override { return bytes_.size() - sent_; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const qint64 size = std::min(maxSize, bytesAvailable());
-        if (size == 0) return -1;
-        std::copy_n(bytes_.constData() + sent_, size, data);
-        sent_ += size;
-        return size;
-    }
-    qint64 writeData(const char* /*data*/, qint64 /*size*/) override { return -1; }
-
-private:
-    QByteArray bytes_;
-    qint64 sent_ = 0;
-};
-
-/// The system's proxy, except for this machine itself.
-class ProxyChooser : public QNetworkProxyFactory {
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
-        const QString host = query.peerHostName();
-        if (host == "localhost" || QHostAddress(host).isLoopback()) return {QNetworkProxy::NoProxy};
-        return systemProxyForQuery(query);
-    }
-};
-
-/// Qt would also read local files for a request.
-bool isWebAddress(const QUrl& url) {
-    return url.scheme() == "http" || url.scheme() == "https";
-}
-
-QNetworkReply* startRequest(QNetworkAccessManager& network, const QUrl& url, const HttpRequest& request) {
-    QNetworkRequest head(url);
-    head.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    if (request.method == HttpRequest::Method::Get) return network.get(head);
-
-    head.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
-    head.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
-    head.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    // The server may drop an idle connection just as the next POST, which cannot be repeated, goes out.
-    head.setRawHeader("Connection", "close");
-    auto body = std::make_unique<SendOnceBody>(request.body);
-    QNetworkReply* reply = network.post(head, body.get());
-    body.release()->setParent(reply);
-    return reply;
-}
-
-HttpResponse readResponse(QNetworkReply& reply) {
-    HttpResponse response;
-    response.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply.isReadable()) response.body = reply.readAll();
-    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid()) response.bytesExpected = length.toLongLong();
-
-    if (response.status >= kFirstErrorStatus) {
-        response.failure = "HTTP status " + QString::number(response.status);
-    } else if (reply.error() != QNetworkReply::NoError) {
-        response.failure = reply.errorString();
-    } else if (response.status == 0 || response.isIncomplete()) {
-        response.failure = "The response broke off";
-    } else {
-        response.ok = true;
-    }
-    return response;
-}
-
-}  // namespace
 
 struct HttpClient::Exchange {
     Exchange(Tasks& tasks, Callback callback) : ticket(tasks), onDone(std::move(callback)) {}
-    Exchange(const Exchange&) = delete;
-    Exchange& operator=(const Exchange&) = delete;
-    ~Exchange() {
-        if (!reply) return;
-        QObject::disconnect(finished);
-        reply->abort();
-        reply->deleteLater();
-    }
 
     Tasks::Ticket ticket;
     Callback onDone;
-    /// Null when the address was refused.
-    QNetworkReply* reply = nullptr;
-    QMetaObject::Connection finished;
+    std::unique_ptr<Network::Transfer> transfer;
 };
 
 HttpClient::HttpClient(Tasks& tasks) : tasks_(tasks) {}
@@ -124,16 +29,16 @@ void HttpClient::cancelAll() {
 
 int HttpClient::send(const HttpRequest& request, Callback onDone) {
     const int id = ++lastId_;
-    auto exchange = std::make_unique<Exchange>(tasks_, std::move(onDone));
-    const auto report = [this, id] { finish(id); };
-    if (const QUrl url(request.url); isWebAddress(url)) {
-        exchange->reply = startRequest(network(), url, request);
-        exchange->finished = QObject::connect(exchange->reply, &QNetworkReply::finished, &network(), report,
-                                              Qt::QueuedConnection);
+    Exchange& exchange =
+        *exchanges_.emplace(id, std::make_unique<Exchange>(tasks_, std::move(onDone))).first->second;
+    const auto report = [this, id](const HttpResponse& response) { finish(id, response); };
+    if (Network* network = Network::load()) {
+        exchange.transfer = network->start(request, report);
     } else {
-        QMetaObject::invokeMethod(&network(), report, Qt::QueuedConnection);
+        tasks_.post([report, alive = std::weak_ptr(alive_)] {
+            if (!alive.expired()) report({.failure = "No network"});
+        });
     }
-    exchanges_.emplace(id, std::move(exchange));
     return id;
 }
 
@@ -141,21 +46,10 @@ void HttpClient::cancel(int id) {
     exchanges_.extract(id);
 }
 
-QNetworkAccessManager& HttpClient::network() {
-    if (!network_) {
-        network_ = std::make_unique<QNetworkAccessManager>();
-        network_->setProxyFactory(new ProxyChooser);
-    }
-    return *network_;
-}
-
-void HttpClient::finish(int id) {
+void HttpClient::finish(int id, const HttpResponse& response) {
     runTurn([&] {
         const auto entry = exchanges_.extract(id);
-        if (!entry || !entry.mapped()->onDone) return;
-        const Exchange& exchange = *entry.mapped();
-        exchange.onDone(exchange.reply ? readResponse(*exchange.reply)
-                                       : HttpResponse{.failure = "Not a web address"});
+        if (entry && entry.mapped()->onDone) entry.mapped()->onDone(response);
     });
 }
 

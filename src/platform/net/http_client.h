@@ -7,8 +7,6 @@
 #include "platform/net/http_request.h"
 #include "platform/net/http_response.h"
 
-class QNetworkAccessManager;
-
 namespace platform {
 
 class Tasks;
@@ -32,14 +30,13 @@ public:
 private:
     struct Exchange;
 
-    QNetworkAccessManager& network();
-    void finish(int id);
+    void finish(int id, const HttpResponse& response);
 
     Tasks& tasks_;
-    /// Made for the first request, which keeps it out of the app's start.
-    std::unique_ptr<QNetworkAccessManager> network_;
     std::map<int, std::unique_ptr<Exchange>> exchanges_;
     int lastId_ = 0;
+    /// For a failure that is reported without the network.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>();
 };
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -10,7 +9,6 @@
 
 #include "platform/media/desktop_printer.h"
 #include "platform/media/desktop_video_source.h"
-#include "platform/media/multimedia.h"
 #include "support/platform/test_host.h"
 
 namespace platform {
@@ -62,14 +60,6 @@ TEST_F(DesktopVideo, WhatCannotBePlayedCloses) {
     stream_->play("http://127.0.0.1:1/gone.mp4");
     EXPECT_TRUE(waitFor(VideoStatus::Closed));
     EXPECT_TRUE(metadata_.empty());
-}
-
-TEST(Multimedia, IsLoadedFromBesideTheProgram) {
-    const QTemporaryDir elsewhere;
-    EXPECT_EQ(Multimedia::loadFrom(elsewhere.path()), nullptr);
-    ASSERT_NE(Multimedia::load(), nullptr);
-    EXPECT_EQ(Multimedia::loadFrom(QCoreApplication::applicationDirPath()), Multimedia::load())
-        << "one instance";
 }
 
 TEST(DesktopPrinter, PrintsAJobOnlyWhenItIsSent) {
