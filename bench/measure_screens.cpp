@@ -58,16 +58,29 @@ double dragFrame(test::Driver& app, kelo::Container& list, QImage& frame) {
     return median(times);
 }
 
-double feedFrame(int cards) {
+/// The median drag frame with a short feed and with a long one. One feed grows and shrinks by turns, so that
+/// the load of the machine, which comes and goes, weighs on both alike.
+std::pair<double, double> feedFrames(int shortFeed, int longFeed) {
+    constexpr int kTurns = 21;
+    constexpr int kDrags = 3;
     test::Driver app(test::createApp);
     auto& feed = openFeed(app);
-    growTo(app, feed, cards);
+    growTo(app, feed, shortFeed);
+    const int shortChildren = feed.numChildren();
     QImage frame(kScreen, QImage::Format_RGB32);
-    app.stage().render(frame);
-    std::vector<double> runs;
-    runs.reserve(kRuns);
-    for (int run = 0; run < kRuns; ++run) runs.push_back(dragFrame(app, feed, frame));
-    return median(runs);
+    std::vector<double> shortRuns, longRuns;
+    const auto drag = [&](std::vector<double>& runs) {
+        app.stage().render(frame);
+        for (int run = 0; run < kDrags; ++run) runs.push_back(dragFrame(app, feed, frame));
+    };
+    for (int turn = 0; turn < kTurns; ++turn) {
+        drag(shortRuns);
+        growTo(app, feed, longFeed);
+        drag(longRuns);
+        feed.removeChildren(shortChildren);
+        app.settle();
+    }
+    return {median(shortRuns), median(longRuns)};
 }
 
 /// Adding ten cards and painting the frame that shows the list after it.
@@ -127,8 +140,7 @@ std::vector<Line> measureScreens() {
     const double copyTime = medianMilliseconds(101, [&] {
         std::memcpy(copy.bits(), source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
     });
-    const double frameOf10 = feedFrame(10);
-    const double frameOf500 = feedFrame(500);
+    const auto [frameOf10, frameOf500] = feedFrames(10, 500);
     const double appendTo10 = appendPage(10);
     const double appendTo500 = appendPage(500);
     const auto [after20, after500] = taskPageMemory();
