@@ -114,6 +114,7 @@ TEST_F(DisplayTree, PaintsOnlyAfterAVisibleChangeAndOnlyWhatShows) {
 TEST_F(DisplayTree, ALongListIsSearchedYetFollowsEveryChange) {
     auto& list = stage->add<Layer>();
     std::vector<Probe*> rows;
+    rows.reserve(40);
     for (int row = 0; row < 40; ++row)
         rows.push_back(&list.add<Probe>(log, QString::number(row), QRectF(0, row * 10, 400, 10)));
     const auto hit = [&](double x, double y) {
