@@ -1,6 +1,7 @@
 #include "platform/display/layer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -109,7 +110,8 @@ void Layer::measureExtents() const {
         // A hidden child is passed over by all who ask, so it may lie anywhere.
         if (child->visible()) {
             const QRectF& bounds = child->boundsInParent();
-            if (bounds.top() < top) return extents_.clear();
+            // Out of order, or beyond measure (not a number), which a search cannot go by.
+            if (!(bounds.top() >= top) || !std::isfinite(bounds.bottom())) return extents_.clear();
             top = bounds.top();
             reach = std::max(reach, bounds.bottom());
         }
