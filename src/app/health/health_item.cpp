@@ -55,8 +55,8 @@ void HealthItem::refresh() {
                        prop::verticalAlign = showsAge ? VAlign::Bottom : VAlign::Center},
                       this);
     if (!showsAge) return;
-    Tool::createLabel(UserService::getAgeText(Tool::dateOf(UserService::currentBaby()["birthday"]), day),
-                      summaryEnd - summaryX, height() / 2, summaryX, height() / 2,
+    Tool::createLabel(UserService::getCurrentBabyAgeText(day), summaryEnd - summaryX, height() / 2, summaryX,
+                      height() / 2,
                       {prop::fontSize = Theme::fontSize_small, prop::fontColor = palette::secondaryText,
                        prop::verticalAlign = VAlign::Top},
                       this);

@@ -74,8 +74,8 @@ double MemoryDetail::createTop(double top) {
     Tool::createLabel(data()["bname"], textWidth, side / 2, x, top,
                       {prop::leftMargin = 0, prop::rightMargin = 0}, this);
     const QDateTime dateline = Tool::dateOf(data()["dateline"]);
-    Tool::createLabel(UserService::getAgeText(Tool::dateOf(UserService::currentBaby()["birthday"]), dateline),
-                      textWidth, side / 2, x, top + side / 2, greyText(Theme::fontSize_small), this);
+    Tool::createLabel(UserService::getCurrentBabyAgeText(dateline), textWidth, side / 2, x, top + side / 2,
+                      greyText(Theme::fontSize_small), this);
     Tool::createLabel(Tool::getDateString(dateline, "yyyy-MM-dd HH:mm"), dateWidth, side / 2,
                       width() - inset() - dateWidth, top,
                       {prop::fontSize = Theme::fontSize_small, prop::fontColor = palette::disabled,

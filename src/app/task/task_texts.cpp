@@ -1,7 +1,6 @@
 #include "app/task/task_texts.h"
 
 #include "app/user/user_service.h"
-#include "framework/tools/qiniu.h"
 
 namespace yumo::task {
 
@@ -20,11 +19,7 @@ int taskType(const Value& task) {
 }
 
 Value diaryPortrait(const Value& record) {
-    const Value portrait = record["baby_portrait"];
-    if (portrait.isBlank() || portrait.toString() == user::UserService::defaultBabyImage) {
-        return user::UserService::defaultBabyImage;
-    }
-    return Qiniu::createThumbUrl(portrait);
+    return user::UserService::portraitOf(record["baby_portrait"]);
 }
 
 }  // namespace yumo::task

@@ -75,11 +75,9 @@ void HealthTools::iconClick(UIComponent& tile) {
     const Value entry = tile.data();
     const QString classPath = entry["classPath"].toString();
     if (classPath.isEmpty()) return;
-    const Ref<UIComponent> page = pages::make(classPath);
-    const Ref<Application> stack = Application::current();
-    if (!page || !stack) return;
-    if (entry["label"] == "体重") page->setTitle("体重");
-    stack->addPage(*page);
+    pages::push(tile, classPath, [&entry](UIComponent& page) {
+        if (entry["label"] == "体重") page.setTitle("体重");
+    });
 }
 
 }  // namespace yumo::user

@@ -12,7 +12,6 @@
 #include "framework/component/text_input.h"
 #include "framework/system/alert.h"
 #include "framework/system/application.h"
-#include "framework/tools/qiniu.h"
 
 namespace yumo::user {
 namespace {
@@ -29,13 +28,6 @@ QString sexLabel(const Value& sex) {
 
 QString regionText(const Value& region) {
     return AddressChoser::castForDisplay(region.toString());
-}
-
-/// The full picture of the user's own portrait; the default picture for none.
-QString originalPortrait() {
-    const Value key = UserService::currentUser()["portrait"];
-    if (key.isBlank() || key == UserService::defaultBabyImage) return UserService::defaultBabyImage;
-    return Qiniu::createOriginalUrl(key).toString();
 }
 
 void reportFailure(bool saved) {
@@ -71,7 +63,8 @@ void Profile::addRows() {
 void Profile::setProtrait(FormItem& row, PointerEvent& event) {
     const bool besideThePicture = &event.target() == &row || dynamic_cast<TextField*>(&event.target());
     if (!besideThePicture) {
-        return Tool::displayImages(row, ArrayList(Array{originalPortrait()}));
+        return Tool::displayImages(
+            row, ArrayList(Array{UserService::originalPortraitOf(UserService::currentUser()["portrait"])}));
     }
     MediaTable::uploadImage(guard(&row,
                                   [&row](const QString& key, const QByteArray& bytes) {

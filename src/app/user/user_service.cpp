@@ -72,6 +72,11 @@ QString UserService::portraitOf(const Value& key) {
                                                     : Qiniu::createThumbUrl(key).toString();
 }
 
+QString UserService::originalPortraitOf(const Value& key) {
+    return key.isBlank() || key == defaultBabyImage ? defaultBabyImage
+                                                    : Qiniu::createOriginalUrl(key).toString();
+}
+
 void UserService::login() {
     const Record stored = getCache();
     if (!stored.has("username") || !stored.has("password")) return openLogin(nullptr);

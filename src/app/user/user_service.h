@@ -34,6 +34,8 @@ public:
     static QString currentUserName();
     /// The thumbnail of a record's `portrait`, or `defaultBabyImage`.
     static QString portraitOf(const Value& key);
+    /// The full picture of a record's `portrait`, or `defaultBabyImage`.
+    static QString originalPortraitOf(const Value& key);
     static QString currentBabyPortrait() { return portraitOf(currentBaby()["portrait"]); }
     static QString currentUserPortrait() { return portraitOf(currentUser()["portrait"]); }
 

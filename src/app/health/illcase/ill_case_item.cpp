@@ -57,8 +57,7 @@ void IllCaseItem::refresh() {
 void IllCaseItem::refreshIllCaseInfo(const Value& record) {
     if (!title_) return;
     title_->setValue(record["title"]);
-    age_->setValue(UserService::getAgeText(Tool::dateOf(UserService::currentBaby()["birthday"]),
-                                           Tool::dateOf(record["illTime"])));
+    age_->setValue(UserService::getCurrentBabyAgeText(Tool::dateOf(record["illTime"])));
     dates_->setValue(illcase::illAndCureLine(record));
 }
 

@@ -33,7 +33,7 @@ void ElementVGroup::refresh() {
     for (const Value& row : data()["record"].items()) {
         addRow({{"elementName", row["elementName"]},
                 {"range", row["normalValue"]},
-                {"value", numberText(row["value"])},
+                {"value", row["value"].toString()},
                 {"result", row["result"]}},
                false);
     }
@@ -59,7 +59,7 @@ void ElementVGroup::layout() {
 /// Answers where the caption ends.
 double ElementVGroup::addCaption() {
     const QDateTime day = Tool::dateOf(data()["dateline"]);
-    const QString age = UserService::getAgeText(Tool::dateOf(UserService::currentBaby()["birthday"]), day);
+    const QString age = UserService::getCurrentBabyAgeText(day);
     Label& caption = Tool::createLabel(
         markup::styled(age, {.size = Theme::fontSize_big}) + QString(6, kNoBreakSpace) +
             markup::styled("(" + day.toString("yyyy-MM-dd") + ")", {.size = Theme::fontSize_small}),

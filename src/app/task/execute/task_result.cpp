@@ -20,7 +20,6 @@
 #include "framework/system/application.h"
 #include "framework/system/kelo_system.h"
 #include "framework/system/pop_up.h"
-#include "framework/tools/date_util.h"
 
 namespace yumo::task::execute {
 namespace {
@@ -36,10 +35,6 @@ constexpr double kButtonHeight = 110;
 constexpr double kMargin = 40;
 constexpr const char* kFinishOne = "完成本次";
 constexpr const char* kEndEarly = "提前结束任务";
-
-QString now() {
-    return DateUtil::formatDate(KeloSystem::serverDate());
-}
 
 /// The page of the stack that shows this very record as a task page, or -1.
 int taskPageIndex(const Application& stack, const Value& task) {
@@ -205,12 +200,12 @@ void TaskResult::layoutMiddle() {
 void TaskResult::exeTask(const QString& button) {
     if (button == kFinishOne) {
         const bool endsCycle = data()["executeNum"].toInt() + 1 == data()["cycle_daysnum"].toInt();
-        return _exeTask(false, endsCycle ? now() : QString());
+        return _exeTask(false, endsCycle ? KeloSystem::getServerDateTime() : QString());
     }
     Alert::show("提前结束任务可获得一半的任务成长值,您的孩子已经学会了吗？",
                 guard(this,
                       [this](const QString& pressed) {
-                          if (pressed == "提前结束") _exeTask(true, now());
+                          if (pressed == "提前结束") _exeTask(true, KeloSystem::getServerDateTime());
                       }),
                 {"取消", "提前结束"});
 }

@@ -12,7 +12,6 @@
 #include "framework/component/page.h"
 #include "framework/system/application.h"
 #include "framework/tools/date_util.h"
-#include "framework/tools/qiniu.h"
 
 namespace yumo::task::line {
 namespace {

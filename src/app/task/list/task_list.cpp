@@ -305,8 +305,7 @@ void MyTask::query() {
 
 bool MyTask::isAgeSelectOnTop() const {
     Ref<Application> stack = const_cast<MyTask*>(this)->application();
-    return stack && stack->numChildren() > 0 &&
-           dynamic_cast<AgeSelect*>(&stack->getChildAt(stack->numChildren() - 1)) != nullptr;
+    return stack && stack->pageFromTop<AgeSelect>(0) != nullptr;
 }
 
 bool MyTask::isDefaultQuery(int startAge, int endAge) const {
@@ -326,8 +325,7 @@ TaskList::TaskList() {
     bar.setBackClick([this] {
         Ref<Application> stack = application();
         if (!stack) return;
-        const bool overlayOnTop =
-            dynamic_cast<AgeSelect*>(&stack->getChildAt(stack->numChildren() - 1)) != nullptr;
+        const bool overlayOnTop = stack->pageFromTop<AgeSelect>(0) != nullptr;
         stack->back();
         if (overlayOnTop) stack->back();
     });

@@ -20,7 +20,6 @@
 #include "framework/component/v_group.h"
 #include "framework/reflect/describe.h"
 #include "framework/system/application.h"
-#include "framework/tools/qiniu.h"
 
 namespace yumo::task::record {
 namespace {

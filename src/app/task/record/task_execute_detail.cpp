@@ -7,7 +7,6 @@
 #include "app/palette.h"
 #include "app/tool.h"
 #include "app/user/user_service.h"
-#include "framework/tools/qiniu.h"
 
 namespace yumo::task::record {
 namespace {
@@ -19,13 +18,6 @@ constexpr double kHeaderHeight = 80;
 constexpr double kAvatar = 40;
 constexpr double kLineHeight = 60;
 const QChar kNoBreak(0x00A0);
-
-Value portraitSource(const Value& portrait) {
-    if (portrait.isBlank() || portrait.toString() == UserService::defaultBabyImage) {
-        return UserService::defaultBabyImage;
-    }
-    return Qiniu::createOriginalUrl(portrait);
-}
 
 }  // namespace
 
@@ -69,8 +61,8 @@ void TaskExecuteDetail::refresh() {
         if (i < avatarCapacity_ && !shownBabies.contains(babyId)) {
             shownBabies.insert(babyId);
             Image& avatar =
-                Tool::createImage2(portraitSource(diary["portrait"]), scaled(kAvatar), scaled(kAvatar),
-                                   avatarX, (scaled(kHeaderHeight) - scaled(kAvatar)) / 2,
+                Tool::createImage2(UserService::originalPortraitOf(diary["portrait"]), scaled(kAvatar),
+                                   scaled(kAvatar), avatarX, (scaled(kHeaderHeight) - scaled(kAvatar)) / 2,
                                    {prop::fillMode = FillMode::Clip, prop::circularCuttingRadius = 0}, this);
             avatarX = avatar.rightEdge() + scaled(1);
         }
