@@ -11,7 +11,7 @@ namespace yumo::health {
 
 QString healthSummary(const QString& recordName, const Value& record) {
     if (recordName == "病历卡") return "查看";
-    QString value = record["value"].isNull() ? QString() : record["value"].toString();
+    QString value = record["value"].toString();
     if (value.isEmpty()) return value;
     if (recordName == "身高") return value + "cm";
     if (recordName == "体重") return value + "kg";

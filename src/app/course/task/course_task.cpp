@@ -3,6 +3,7 @@
 #include "app/course/task/course_task_item.h"
 #include "app/course/task/course_task_item_of_month.h"
 #include "app/task/grow_task.h"
+#include "app/task/task_texts.h"
 #include "framework/reflect/describe.h"
 
 namespace yumo::course::task {
@@ -58,7 +59,7 @@ void CourseTask::refreshTasks(const Value& row) {
 }
 
 void CourseTask::clickTask(CourseTaskItem& card) {
-    card.data().set("parent", Value(*this));
+    card.data().set(yumo::task::key::parent, Value(*this));
     card.data().set("type", 3);
     yumo::task::GrowTask::clickTask(card);
 }

@@ -2,6 +2,7 @@
 
 #include "app/course/course_rules.h"
 #include "app/palette.h"
+#include "app/task/task_texts.h"
 #include "app/tool.h"
 #include "framework/reflect/describe.h"
 
@@ -39,9 +40,10 @@ double CourseTaskItem::height() const {
 }
 
 QString CourseTaskItem::badgeOf(const QString& state) {
-    static const QHash<QString, QString> badges{{"进行中", "doing"},      {"成功", "success"},
-                                                {"提前完成", "advanced"}, {"失败", "fail"},
-                                                {"未开启", "nostart"},    {"未执行", "nodo"}};
+    namespace states = yumo::task::state;
+    static const QHash<QString, QString> badges{
+        {states::running, "doing"}, {states::completed, "success"},  {states::endedEarly, "advanced"},
+        {states::failed, "fail"},   {states::notStarted, "nostart"}, {states::notExecuted, "nodo"}};
     const QString name = badges.value(state);
     return name.isEmpty() ? QString() : "images/task/" + name + ".png";
 }
@@ -63,7 +65,7 @@ QString CourseTaskItem::abilityShown() const {
 QString CourseTaskItem::progressText() const {
     const QString state = data()["state"].toString();
     const int done = data()["executeNum"].toInt();
-    if (state != "进行中" && !(state == "失败" && done > 0)) return {};
+    if (state != yumo::task::state::running && !(state == yumo::task::state::failed && done > 0)) return {};
     return QString::number(done) + "/" + data()["cycle_daysnum"].toString();
 }
 

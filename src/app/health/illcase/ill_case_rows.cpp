@@ -23,7 +23,7 @@ QString illDay(const Value& record, const QString& format) {
 }
 
 QString cureText(const Value& record) {
-    const QString cure = record["endTime"].isNull() ? QString() : record["endTime"].toString();
+    const QString cure = record["endTime"].toString();
     return cure.isEmpty() ? IllCaseService::nullCure : cure;
 }
 

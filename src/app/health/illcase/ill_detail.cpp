@@ -99,7 +99,7 @@ void IllDetail::saveCureDate() {
     QString cure = cureRow_->getValue().toString();
     if (cure == IllCaseService::nullCure) cure.clear();
     const Value record = data();
-    const QString former = record["endTime"].isNull() ? QString() : record["endTime"].toString();
+    const QString former = record["endTime"].toString();
     if (cure == former) return;
     IllCaseService::updateCureTime(cure, record["id"], [record, cure](const Value&) {
         record.set("endTime", cure);

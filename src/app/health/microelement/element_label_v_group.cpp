@@ -38,7 +38,7 @@ void ElementLabelVGroup::showElements(const Value& elements) {
             const Args text{prop::fontColor = palette::bodyText, prop::leftMargin = 0};
             Tool::createLabel(range["result"], scaled(kGradeWidth), line.height(), scaled(kIndent), 0, text,
                               &line);
-            Tool::createLabel(numberText(range["startValue"]) + "~" + numberText(range["endValue"]),
+            Tool::createLabel(range["startValue"].toString() + "~" + range["endValue"].toString(),
                               width - scaled(kIndent + kGradeWidth), line.height(),
                               scaled(kIndent + kGradeWidth), 0, text, &line);
         }

@@ -9,8 +9,4 @@ Color gradeColor(const QString& grade) {
     return 0x000000;
 }
 
-QString numberText(const Value& number) {
-    return number.isNull() ? QString() : number.toString();
-}
-
 }  // namespace yumo::health
