@@ -21,12 +21,6 @@ const QByteArray kGarbage = QByteArray::fromHex("0a0b01ff00fe13377f8081c0") + QB
 
 class DamagedData : public test::Journey {
 protected:
-    void logOut() {
-        app.tap("我的");
-        app.tap("设置");
-        app.tap("退出");
-    }
-
     QString dataFolder() { return app.host().files().dataFolder(); }
 
     QStringList filesIn(const QString& folder) {

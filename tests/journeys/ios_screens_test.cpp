@@ -9,13 +9,8 @@ protected:
     IosScreens() { app.pretendToBe("iPhone OS 16"); }
 
     void lookAt(const QString& screen) {
-        app.screenshot("ios-" + screen);
-        const QStringList shown = app.texts();
-        EXPECT_FALSE(shown.isEmpty()) << screen.toStdString();
-        for (const QString& text : shown) {
-            EXPECT_FALSE(text.contains("null") || text.contains("NaN") || text.contains("undefined"))
-                << screen.toStdString() << ": " << text.toStdString();
-        }
+        EXPECT_FALSE(app.texts().isEmpty()) << screen.toStdString();
+        test::expectShownValues(app, "ios-" + screen);
     }
 };
 

@@ -12,11 +12,7 @@ protected:
     /// Takes a picture of the screen, which must show no text of a missing value.
     void look(const QString& screen) {
         const QSize size = GetParam();
-        app.screenshot(QString("%1-%2x%3").arg(screen).arg(size.width()).arg(size.height()));
-        for (const QString& text : app.texts()) {
-            for (const char* missing : {"null", "NaN", "undefined"})
-                EXPECT_FALSE(text.contains(missing)) << screen.toStdString() << ": " << text.toStdString();
-        }
+        test::expectShownValues(app, QString("%1-%2x%3").arg(screen).arg(size.width()).arg(size.height()));
     }
 };
 

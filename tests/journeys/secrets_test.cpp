@@ -66,12 +66,6 @@ bool holds(const QString& text, const QString& secret) {
 
 class Secrets : public test::Journey {
 protected:
-    void logOut() {
-        app.tap("我的");
-        app.tap("设置");
-        app.tap("退出");
-    }
-
     void registerNewParent() {
         app.tap("注册账号");
         app.typeInto("手机号", kNewPhone);

@@ -18,15 +18,11 @@ protected:
     /// Takes a picture of the screen, which must show no text of a missing value.
     void look(const QString& screen) {
         const Phone& phone = GetParam();
-        app.screenshot(QString("%1-%2x%3%4")
-                           .arg(screen)
-                           .arg(phone.size.width())
-                           .arg(phone.size.height())
-                           .arg(phone.system.isEmpty() ? "" : "-ios"));
-        for (const QString& text : app.texts()) {
-            for (const char* missing : {"null", "NaN", "undefined"})
-                EXPECT_FALSE(text.contains(missing)) << screen.toStdString() << ": " << text.toStdString();
-        }
+        test::expectShownValues(app, QString("%1-%2x%3%4")
+                                         .arg(screen)
+                                         .arg(phone.size.width())
+                                         .arg(phone.size.height())
+                                         .arg(phone.system.isEmpty() ? "" : "-ios"));
     }
 };
 

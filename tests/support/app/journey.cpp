@@ -21,6 +21,14 @@ void logIn(Driver& app, const QString& phone, const QString& password) {
     app.tap("登陆");
 }
 
+void expectShownValues(Driver& app, const QString& name) {
+    app.screenshot(name);
+    for (const QString& text : app.texts()) {
+        for (const char* missing : {"null", "NaN", "undefined"})
+            EXPECT_FALSE(text.contains(missing)) << name.toStdString() << ": " << text.toStdString();
+    }
+}
+
 Journey::Journey() : app(createApp) {}
 
 void Journey::startLoggedIn(QSize size) {
@@ -31,6 +39,12 @@ void Journey::startLoggedIn(QSize size) {
 
 void Journey::logIn(const QString& phone, const QString& password) {
     test::logIn(app, phone, password);
+}
+
+void Journey::logOut() {
+    app.tap("我的");
+    app.tap("设置");
+    app.tap("退出");
 }
 
 void Journey::push(kelo::UIComponent& page) {

@@ -10,6 +10,9 @@ namespace test {
 kelo::Entry& createApp(TestServer& server);
 /// Fills in the login screen on display and taps its button.
 void logIn(Driver& app, const QString& phone = demo::phone, const QString& password = demo::password);
+/// Takes a picture of the screen under `name`, and expects no text on it of a missing value: "null", "NaN"
+/// or "undefined".
+void expectShownValues(Driver& app, const QString& name);
 
 /// The whole app on a new phone, with the demo world on the server. Nothing runs until the test starts it.
 /// It is Wednesday, 11 March 2026, 10:20; docs/demo-data.md tells what the demo family finds.
@@ -21,6 +24,8 @@ protected:
     void startLoggedIn(QSize size = {720, 1280});
     /// Fills in the login screen and taps its button.
     void logIn(const QString& phone = demo::phone, const QString& password = demo::password);
+    /// From a signed-in app, through the settings of the user centre.
+    void logOut();
     /// Pushes a page that the test has made onto the stack on screen.
     template <class T>
     T& open(T& page) {
