@@ -53,11 +53,7 @@ protected:
         app.tap("玩完请记录");
         app.tap(app.find<CheckBox>());
         app.tap("去挖掘宝贝个性");
-        for (const auto& [row, cell] :
-             {std::pair{"陪伴人", "妈妈"}, {"主动性", "主动"}, {"独立性", "独立"}, {"心理情绪", "开心"}}) {
-            app.tap(row);
-            app.tap(cell);
-        }
+        test::chooseTraits(app);
         app.tap("去选择宝贝表现");
         app.tap(standard);
         app.tap("完成本次");

@@ -37,16 +37,10 @@ TEST_P(TaskScreens, ShowTheirValues) {
     look("task-page-video");
     app.tap("马上去玩吧");
     app.typeInto("说点什么吧", "叠了四块才倒");
-    app.host().photoLibrary().willDeliver(test::plainPng(test::kOpaqueGreen));
-    app.tap(app.find<MediaButton>());
-    app.tap("从手机相册选择");
+    test::addPhotoFromLibrary(app);
     look("task-step1");
     app.tap("去挖掘宝贝个性");
-    for (const auto& [row, cell] :
-         {std::pair{"陪伴人", "妈妈"}, {"主动性", "主动"}, {"独立性", "独立"}, {"心理情绪", "开心"}}) {
-        app.tap(row);
-        app.tap(cell);
-    }
+    test::chooseTraits(app);
     look("task-step2");
     app.tap("去选择宝贝表现");
     app.tap("能自己叠起三块以上");

@@ -42,24 +42,12 @@ protected:
         startLoggedIn();
         return open(create<list::TaskList>());
     }
-    void addPhoto() {
-        app.host().photoLibrary().willDeliver(test::plainPng(test::kOpaqueGreen));
-        app.tap(app.find<MediaButton>());
-        app.tap("从手机相册选择");
-    }
-    void chooseTraits() {
-        for (const auto& [row, cell] :
-             {std::pair{"陪伴人", "妈妈"}, {"主动性", "主动"}, {"独立性", "独立"}, {"心理情绪", "开心"}}) {
-            app.tap(row);
-            app.tap(cell);
-        }
-    }
     /// Records a private execution without text or photos, up to the choice of the standard.
     void recordPrivately(const QString& playButton, const QString& standard) {
         app.tap(playButton);
         app.tap(app.find<CheckBox>());
         app.tap("去挖掘宝贝个性");
-        chooseTraits();
+        test::chooseTraits(app);
         app.tap("去选择宝贝表现");
         app.tap(standard);
     }
@@ -81,14 +69,14 @@ TEST_F(TaskJourney, AFirstExecutionIsRecordedInThreeSteps) {
     app.typeInto("说点什么吧", "叠了四块才倒");
     app.tap("去挖掘宝贝个性");
     EXPECT_TRUE(app.dismissAlert("有图片才可公开！"));
-    addPhoto();
+    test::addPhotoFromLibrary(app);
     app.screenshot("task-step1-photo");
     app.tap("去挖掘宝贝个性");
     app.screenshot("task-step2");
 
     app.tap("去选择宝贝表现");
     EXPECT_TRUE(app.dismissAlert("请选择陪伴人！"));
-    chooseTraits();
+    test::chooseTraits(app);
     app.screenshot("task-step2-chosen");
     app.tap("去选择宝贝表现");
     app.screenshot("task-step3");

@@ -33,11 +33,6 @@ protected:
         app.tap("宝贝今天的行为表现是：");
         for (const QString& label : kAnswers) app.tap(label);
     }
-    void addPhoto() {
-        app.host().photoLibrary().willDeliver(test::plainPng(test::kOpaqueGreen));
-        app.tap(app.find<MediaButton>());
-        app.tap("从手机相册选择");
-    }
 };
 
 TEST_F(Writing, AQuickDiaryIsCheckedThenSavedAndHeadsTheTimeline) {
@@ -53,7 +48,7 @@ TEST_F(Writing, AQuickDiaryIsCheckedThenSavedAndHeadsTheTimeline) {
     app.tap("完成");
     app.dismissAlert("公开日记必须有图片和文字！");
 
-    addPhoto();
+    test::addPhotoFromLibrary(app);
     app.screenshot("write-diary-filled");
     const int growth = UserService::currentBaby()["score"].toInt();
     app.tap("完成");
@@ -104,7 +99,7 @@ TEST_F(Writing, FreeTextCountsThePromptAsNothing) {
     EXPECT_FALSE(app.shows("公开日记必须有图片和文字！"));
 
     app.tap("公开");
-    addPhoto();
+    test::addPhotoFromLibrary(app);
     app.tap("完成");
     const Value sent = app.server().lastCall("saveRecall").args;
     EXPECT_EQ(sent[4], "");
@@ -120,7 +115,7 @@ TEST_F(Writing, SwitchingBackEmptiesTheTextButKeepsTheAnswers) {
     app.tap("完成");
     EXPECT_TRUE(app.server().calls("saveRecall").empty());
     app.tap("公开");
-    addPhoto();
+    test::addPhotoFromLibrary(app);
     app.tap("完成");
     const Value sent = app.server().lastCall("saveRecall").args;
     EXPECT_EQ(sent[4], "");

@@ -1,9 +1,11 @@
 #include "support/app/journey.h"
 
+#include "framework/component/media_button.h"
 #include "framework/component/text_input.h"
 #include "framework/system/application.h"
 #include "main_entry.h"
 #include "platform/device/settings.h"
+#include "support/framework/pictures.h"
 
 namespace test {
 
@@ -19,6 +21,20 @@ void logIn(Driver& app, const QString& phone, const QString& password) {
     app.typeInto(app.find<kelo::TextInput>(0), phone);
     app.typeInto(app.find<kelo::TextInput>(1), password);
     app.tap("登陆");
+}
+
+void addPhotoFromLibrary(Driver& app) {
+    app.host().photoLibrary().willDeliver(plainPng(kOpaqueGreen));
+    app.tap(app.find<kelo::MediaButton>());
+    app.tap("从手机相册选择");
+}
+
+void chooseTraits(Driver& app) {
+    for (const auto& [row, cell] :
+         {std::pair{"陪伴人", "妈妈"}, {"主动性", "主动"}, {"独立性", "独立"}, {"心理情绪", "开心"}}) {
+        app.tap(row);
+        app.tap(cell);
+    }
 }
 
 void expectShownValues(Driver& app, const QString& name) {

@@ -10,6 +10,10 @@ namespace test {
 kelo::Entry& createApp(TestServer& server);
 /// Fills in the login screen on display and taps its button.
 void logIn(Driver& app, const QString& phone = demo::phone, const QString& password = demo::password);
+/// On the first step of a task record: has the photo library deliver a green picture, and picks it.
+void addPhotoFromLibrary(Driver& app);
+/// On the second step of a task record: picks the first choice of each of the four traits.
+void chooseTraits(Driver& app);
 /// Takes a picture of the screen under `name`, and expects no text on it of a missing value: "null", "NaN"
 /// or "undefined".
 void expectShownValues(Driver& app, const QString& name);
