@@ -12,6 +12,7 @@
 #include "framework/component/form.h"
 #include "framework/system/application.h"
 #include "framework/system/pop_up.h"
+#include "framework/tools/object_util.h"
 #include "platform/device/host.h"
 
 namespace yumo::analysis {
@@ -71,7 +72,7 @@ const char* const kCaregivers = "陪伴人";
 Label& addText(UIComponent& parent, const Value& text, double x, double y, double w, double h,
                const Args& style) {
     const Args args{prop::horizontalAlign = HAlign::Center};
-    for (const QString& key : style.keys()) args.set(key, style[key]);
+    ObjectUtil::putAll(args, style);
     return Tool::createLabel(text, scaled(w), scaled(h), scaled(x), scaled(y), args, &parent);
 }
 
