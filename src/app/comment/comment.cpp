@@ -54,8 +54,7 @@ CommentItem& Comment::createCommentItem(const Value& commentObj, int index) {
 
 void Comment::fitItems() {
     calculateWH();
-    toRealHealHeight();
-    if (auto* holder = dynamic_cast<Container*>(getParent())) holder->calculateWHAndUpdateScroll();
+    growInHolder();
 }
 
 void Comment::cutAfter(int count) {

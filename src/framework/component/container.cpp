@@ -85,6 +85,11 @@ void Container::calculateWHAndUpdateScroll() {
     updateScroll();
 }
 
+void Container::growInHolder() {
+    toRealHealHeight();
+    if (auto* holder = dynamic_cast<Container*>(getParent())) holder->calculateWHAndUpdateScroll();
+}
+
 void Container::setDesignMode(int level) {
     UIComponent::setDesignMode(level);
     if (level != 0 && level != 1 && level != 3) return;

@@ -69,6 +69,8 @@ public:
     void calculateWH();
     /// For after children have been moved or resized by hand.
     void calculateWHAndUpdateScroll();
+    /// Fits the height to the children, and has the container that holds this one lay out again.
+    void growInHolder();
     void setDesignMode(int level) override;
 
     // ---- Children, which must be components

@@ -55,12 +55,12 @@ Value PillList::getValue() const {
 void PillList::refreshPill(const Value& pill, bool isAdd) {
     if (isAdd) {
         addChildAt(createPillItem(pill), needAddPill_ ? numChildren() - 1 : numChildren());
-        return grow();
+        return growInHolder();
     }
     for (PillItem* item : childrenOf<PillItem>()) {
         if (item->data() == pill) item->refresh();
     }
-    grow();
+    growInHolder();
 }
 
 void PillList::addPill() {
@@ -78,12 +78,6 @@ PillItem& PillList::createPillItem(const Value& pill) {
                   prop::click = [this](const UIComponent& tapped) { viewPillDetail(tapped); }});
     item.refresh();
     return item;
-}
-
-/// The list grows, and so does the form that holds it.
-void PillList::grow() {
-    toRealHealHeight();
-    if (auto* holder = dynamic_cast<Container*>(getParent())) holder->calculateWHAndUpdateScroll();
 }
 
 }  // namespace yumo::health

@@ -34,8 +34,6 @@ public:
     PillItem& createPillItem(const Value& pill);
 
 private:
-    void grow();
-
     bool needAddPill_ = false;
     ArrayList pills_;
     bool built_ = false;

@@ -51,7 +51,7 @@ void RecordList::createFormItem(const Value& record, bool needRefreshHeight) {
     if (!needRefreshHeight) return addChild(createRow(record));
     addChildAt(createRow(record), 0);
     records_.addItem(record);
-    grow();
+    growInHolder();
 }
 
 void RecordList::addRecord() {
@@ -71,12 +71,6 @@ FormItem& RecordList::createRow(const Value& record) {
     row.setLeftMargin(scaled(kRowInset));
     row.refresh();
     return row;
-}
-
-/// The list grows, and so does the form that holds it.
-void RecordList::grow() {
-    toRealHealHeight();
-    if (auto* holder = dynamic_cast<Container*>(getParent())) holder->calculateWHAndUpdateScroll();
 }
 
 }  // namespace yumo::health

@@ -32,7 +32,6 @@ public:
 
 private:
     FormItem& createRow(const Value& record);
-    void grow();
 
     ArrayList records_;
     bool built_ = false;

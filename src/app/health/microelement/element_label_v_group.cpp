@@ -43,8 +43,7 @@ void ElementLabelVGroup::showElements(const Value& elements) {
                               scaled(kIndent + kGradeWidth), 0, text, &line);
         }
     }
-    toRealHealHeight();
-    if (auto* holder = dynamic_cast<Container*>(getParent())) holder->calculateWHAndUpdateScroll();
+    growInHolder();
 }
 
 }  // namespace yumo::health
