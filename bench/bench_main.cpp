@@ -42,12 +42,12 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     std::vector<bench::Line> lines;
     try {
-        const QString folder = QGuiApplication::applicationDirPath();
-        for (auto measure : {+[](const QString& at) { return bench::measureStart(at); },
-                             +[](const QString&) { return bench::measureWire(); },
-                             +[](const QString&) { return bench::measureScreens(); }}) {
-            for (const bench::Line& line : measure(folder)) lines.push_back(line);
-        }
+        const auto add = [&lines](const std::vector<bench::Line>& measured) {
+            lines.insert(lines.end(), measured.begin(), measured.end());
+        };
+        add(bench::measureStart(QGuiApplication::applicationDirPath()));
+        add(bench::measureWire());
+        add(bench::measureScreens());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "yumodo-bench: %s\n", error.what());
         return EXIT_FAILURE;

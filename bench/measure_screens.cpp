@@ -27,14 +27,17 @@ yumo::head::HeadVGroup& openFeed(test::Driver& app) {
     return feed;
 }
 
+/// A card for a copy of one of the records shown, under a new id.
+void addCopy(yumo::head::HeadVGroup& feed, const kelo::ArrayList& shown, int card, int id) {
+    const platform::Record copy = shown.getItemAt(card % shown.length()).toRecord().shallowCopy();
+    copy.set("id", id);
+    feed.createHeadItem(copy);
+}
+
 /// Cards for copies of the records already shown, until the feed holds `count`.
 void growTo(test::Driver& app, yumo::head::HeadVGroup& feed, int count) {
     const kelo::ArrayList shown = feed.dataProvider();
-    for (int card = shown.length(); card < count; ++card) {
-        const platform::Record copy = shown.getItemAt(card % shown.length()).toRecord().shallowCopy();
-        copy.set("id", 100000 + card);
-        feed.createHeadItem(copy);
-    }
+    for (int card = shown.length(); card < count; ++card) addCopy(feed, shown, card, 100000 + card);
     app.settle();
 }
 
@@ -94,11 +97,7 @@ double appendPage(int cards) {
     times.reserve(kRuns);
     for (int run = 0; run < kRuns; ++run) {
         times.push_back(milliseconds([&] {
-            for (int card = 0; card < 10; ++card) {
-                const platform::Record copy = shown.getItemAt(card % shown.length()).toRecord().shallowCopy();
-                copy.set("id", 200000 + run * 10 + card);
-                feed.createHeadItem(copy);
-            }
+            for (int card = 0; card < 10; ++card) addCopy(feed, shown, card, 200000 + run * 10 + card);
             app.stage().render(frame);
         }));
     }
