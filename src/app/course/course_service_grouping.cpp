@@ -9,11 +9,6 @@ namespace {
 
 constexpr int kMonthKeyLength = 7;
 
-/// `add_date` may come as a date or as a text; either way rows are ordered by the instant.
-qint64 addedAt(const Value& row) {
-    return Tool::dateOf(row["add_date"]).toMSecsSinceEpoch();
-}
-
 QStringList keysLatestFirst(const Record& map) {
     QStringList keys = map.keys();
     std::ranges::sort(keys, std::greater<>());
@@ -29,14 +24,15 @@ void CourseService::getCourseTasks(const ResultHandler& result) {
 }
 
 Record CourseService::getMapFormList(const Value& list) {
-    std::vector<Value> rows;
+    // `add_date` may come as a date or as a text; either way rows are ordered by the instant.
+    std::vector<std::pair<QDateTime, Value>> rows;
     for (const Value& row : list.items()) {
-        if (Tool::dateOf(row["add_date"]).isValid()) rows.push_back(row);
+        if (const QDateTime added = Tool::dateOf(row["add_date"]); added.isValid())
+            rows.emplace_back(added, row);
     }
-    std::ranges::stable_sort(rows, std::greater<>(), addedAt);
+    std::ranges::stable_sort(rows, std::greater<>(), &std::pair<QDateTime, Value>::first);
     Record months;
-    for (const Value& row : rows) {
-        const QDateTime date = Tool::dateOf(row["add_date"]);
+    for (const auto& [date, row] : rows) {
         const QString day = DateUtil::formatDate(date, "yyyy-MM-dd");
         const QString month = day.left(kMonthKeyLength);
         if (!months.has(month)) months.set(month, Record());
