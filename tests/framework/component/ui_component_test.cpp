@@ -7,6 +7,7 @@
 #include "framework/reflect/component_source.h"
 #include "framework/reflect/describe.h"
 #include "framework/reflect/reflect.h"
+#include "framework/system/config.h"
 #include "platform/value/json.h"
 #include "support/framework/framework_test.h"
 
@@ -124,6 +125,19 @@ TEST_F(Component, ClassPathsHaveAShortForm) {
     }
     EXPECT_EQ(log, (QStringList{"null", "null", "null", "null", "made"}));
     EXPECT_EQ(app.find<VGroup>().gap(), 4);
+}
+
+TEST_F(Component, ReflectAnswersWhatThePathNamesEvenBesideComponents) {
+    UIComponent& page = blankPage();
+    EXPECT_EQ(Reflect::reflect(page), &page);
+    EXPECT_NE(dynamic_cast<Config*>(Reflect::reflect("kelo.framework.system.Config")), nullptr);
+    EXPECT_NE(dynamic_cast<Label*>(Reflect::reflect("Label")), nullptr);
+    EXPECT_EQ(Reflect::reflect<UIComponent>("kelo.framework.system.Config"), nullptr)
+        << "where only a component fits";
+    for (const ComponentSource& nothing :
+         {ComponentSource(), ComponentSource(""), ComponentSource("no.Such")}) {
+        EXPECT_EQ(Reflect::reflect(nothing), nullptr);
+    }
 }
 
 TEST_F(Component, ATapClimbsUntilItIsStopped) {
