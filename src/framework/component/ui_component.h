@@ -380,6 +380,11 @@ private:
     static constexpr double kDefaultWidth = 150;
 
     void visitChild(const Handler& fun, int index);
+    /// The common step of the two: `ownMethods` lets a name without a point run a method of the component.
+    Value _executeEvent(const Handler& handler, const Value& second, const Value& third, bool ownMethods);
+    /// The walks of `separateValue` and `combineValue` over the parts of a path.
+    static Value _separateValue(const Value& record, QStringList parts);
+    static void _combineValue(const Value& record, QStringList parts, const Value& value);
     /// The tap's and the press look's own handlers, put while there is a `click` or a press look.
     void addMouseOverEffectEvents();
     void removeMouseOverEffectEvents();

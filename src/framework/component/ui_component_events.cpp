@@ -16,18 +16,20 @@ bool liesOutsideTheRoot(QPointF point) {
 }  // namespace
 
 Value UIComponent::executeEvent(const Handler& handler, const Value& second, const Value& third) {
-    const Value& named = handler.toValue();
-    if (named.isText() && !named.toString().contains('.')) {
-        return exeMethod(classInfo().bindMethod(named.toString(), *this), second, third);
-    }
-    return executeExternalEvent(handler, second, third);
+    return _executeEvent(handler, second, third, true);
 }
 
 Value UIComponent::executeExternalEvent(const Handler& handler, const Value& second, const Value& third) {
+    return _executeEvent(handler, second, third, false);
+}
+
+Value UIComponent::_executeEvent(const Handler& handler, const Value& second, const Value& third,
+                                 bool ownMethods) {
     const Value& named = handler.toValue();
-    const bool namesStatic = named.isText() && named.toString().contains('.');
-    return exeMethod((namesStatic ? Reflect::getStaticMember(named.toString()) : named).toFunction(), second,
-                     third);
+    if (!named.isText()) return exeMethod(named.toFunction(), second, third);
+    const QString name = named.toString();
+    if (name.contains('.')) return exeMethod(Reflect::getStaticMember(name).toFunction(), second, third);
+    return ownMethods ? exeMethod(classInfo().bindMethod(name, *this), second, third) : nullptr;
 }
 
 Value UIComponent::exeMethod(const Function& method, const Value& second, const Value& third) {

@@ -114,7 +114,10 @@ void UIComponent::setValue2(const Value& record) {
 }
 
 Value UIComponent::separateValue(const Value& record, const QString& path) {
-    QStringList parts = formatField(path);
+    return _separateValue(record, formatField(path));
+}
+
+Value UIComponent::_separateValue(const Value& record, QStringList parts) {
     if (parts.isEmpty()) return record;
 
     const QString last = parts.takeLast();
@@ -126,7 +129,10 @@ Value UIComponent::separateValue(const Value& record, const QString& path) {
 }
 
 void UIComponent::combineValue(const Value& record, const QString& path, const Value& value) {
-    QStringList parts = formatField(path);
+    _combineValue(record, formatField(path), value);
+}
+
+void UIComponent::_combineValue(const Value& record, QStringList parts, const Value& value) {
     if (parts.isEmpty()) return;
 
     const QString last = parts.takeLast();
