@@ -154,6 +154,36 @@ TEST_F(Component, ATapClimbsUntilItIsStopped) {
     EXPECT_TRUE(log.isEmpty()) << "leaving one child cancels the row's tap";
 }
 
+TEST_F(Component, AComponentListensOnlyForTheTypesThatHaveAHandler) {
+    struct Probe : UIComponent {
+        using UIComponent::listensTo;
+    };
+    auto& probe = blankPage().build<Probe>();
+    const auto listening = [&] {
+        QStringList types;
+        for (const auto& [type, name] : {std::pair{EventType::MouseDown, "mouseDown"},
+                                         {EventType::TouchBegin, "touchBegin"},
+                                         {EventType::TouchEnd, "touchEnd"},
+                                         {EventType::TouchOut, "touchOut"}}) {
+            if (probe.listensTo(type)) types.append(name);
+        }
+        return types.join(' ');
+    };
+    EXPECT_EQ(listening(), "");
+    probe.setMouseDown([] {});
+    EXPECT_EQ(listening(), "mouseDown");
+    probe.setMouseDown({});
+    probe.setClick([] {});
+    EXPECT_EQ(listening(), "touchBegin touchEnd touchOut");
+    probe.setTouchBegin([] {});
+    probe.setClick({});
+    EXPECT_EQ(listening(), "touchBegin") << "the user's own handler keeps it";
+
+    probe.destory();
+    EXPECT_EQ(listening(), "");
+    EXPECT_TRUE(probe.touchBegin()) << "the property still answers what was set";
+}
+
 TEST_F(Component, ThePressLookLastsUntilTheFingerLeaves) {
     UIComponent& button = box(blankPage(), {0, 0, 100, 100}, "tap");
     button.setArgs({prop::mouseOverColor = 0xFF0000, prop::mouseOverrideEffect = true});
