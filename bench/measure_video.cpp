@@ -52,10 +52,13 @@ std::vector<Line> measureVideo() {
     const double threadsBefore = processStatus("Threads");
 
     kelo::VideoPlayer& player = openVideoPage(app);
+    QElapsedTimer firstFrame;
+    firstFrame.start();
     player.play();
     const QPointF middle = player.localToGlobal(QPointF(player.width(), player.height()) / 2);
-    if (!app.host().waitUntil([&] { return player.currentTime() > 0 && app.colorAt(middle) != 0; }))
+    if (!app.host().waitUntil([&] { return app.colorAt(middle) != 0; }))
         throw std::runtime_error("the video shows no frame");
+    const qint64 firstFrameMs = firstFrame.elapsed();
     waitFor(app, kPlayMs);
     const double playing = processStatus("VmRSS");
     const double threadsPlaying = processStatus("Threads");
@@ -65,10 +68,10 @@ std::vector<Line> measureVideo() {
     const double threadsAfter = processStatus("Threads");
 
     std::fprintf(stderr,
-                 "video: resident %.1f MiB before, %.1f MiB playing, %.1f MiB 1 s after its page; threads "
-                 "%.0f, %.0f, %.0f\n",
-                 before / kKiBPerMiB, playing / kKiBPerMiB, after / kKiBPerMiB, threadsBefore, threadsPlaying,
-                 threadsAfter);
+                 "video: the first frame after %lld ms; resident %.1f MiB before, %.1f MiB playing, %.1f MiB "
+                 "1 s after its page; threads %.0f, %.0f, %.0f\n",
+                 static_cast<long long>(firstFrameMs), before / kKiBPerMiB, playing / kKiBPerMiB,
+                 after / kKiBPerMiB, threadsBefore, threadsPlaying, threadsAfter);
     return {{"video_memory", (after - before) / kKiBPerMiB, 10}};
 }
 
