@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/amf3/writer.h"
 #include "platform/value/json.h"
 #include "support/printers.h"
 
@@ -157,6 +158,30 @@ TEST_F(Amf3, RefusesADictionaryKeyedByArrays) {
     };
     EXPECT_FALSE(amf3::decode(dictionary(true)));
     EXPECT_EQ(amf3::decode(dictionary(false)).value()["7"].toArray().size(), 1000);
+}
+
+TEST_F(Amf3, LengthsCountsAndIndexesBeyondTheFormatWriteNothing) {
+    const Record shared;
+    const std::pair<Value, bool> cases[] = {
+        {"abc", true},
+        {"abcd", false},
+        {QByteArray("abc"), true},
+        {QByteArray("abcd"), false},
+        {Array{1, 2, 3}, true},
+        {Array{1, 2, 3, 4}, false},
+        {Record{{"a", "b"}, {"c", "d"}, {"e", "d"}}, true},   // a reference to the fourth text
+        {Record{{"a", "b"}, {"c", "d"}, {"e", "e"}}, false},  // and to the fifth
+        {Record{{"a", Record()}, {"b", Record()}, {"c", shared}, {"d", shared}}, true},
+        {Record{{"a", Record()}, {"b", Record()}, {"c", Record()}, {"d", shared}, {"e", shared}}, false},
+        {Array{List(), List()}, true},
+    };
+    for (const auto& [value, fits] : cases) {
+        const QByteArray bytes = amf3::encodeWithin(value, 3);
+        EXPECT_EQ(!bytes.isEmpty(), fits) << json::stringify(value).toStdString();
+        if (fits) {
+            EXPECT_EQ(bytes, amf3::encode(value));
+        }
+    }
 }
 
 TEST_F(Amf3, RefusesMalformedInput) {
