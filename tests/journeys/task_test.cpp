@@ -246,6 +246,7 @@ TEST_F(TaskJourney, FromHomeAFirstExecutionAddsACardAndAnEarlyEndGreysTheButton)
     app.screenshot("task-status");
     recordPrivately("玩完请记录", "能自己叠起两块");
     app.tap("提前结束任务");
+    app.screenshot("task-early-end-question");
     app.dismissAlert("提前结束任务可获得一半的任务成长值,您的孩子已经学会了吗？", "提前结束");
     EXPECT_TRUE(app.shows("当前已完成2次，任务已提前完成"));
     EXPECT_EQ(app.server().lastCall("exeTask").args[17], 1);
