@@ -444,6 +444,23 @@ TEST_F(TaskJourney, PartnersThatComeLateWaitForTheirTab) {
     app.screenshot("task-partners");
 }
 
+TEST_F(TaskJourney, OfTheTopStripOnlyTheBackPictureGoesBack) {
+    startLoggedIn();
+    open(create<details::TaskDetail>(firstTask(app.server())));
+    const int pages = Application::current()->numChildren();
+    app.drag({360, 900}, {0, -400});
+    const QRectF tab = test::screenRect(app.around("完成情况"));
+    ASSERT_LT(tab.center().y(), 120) << "the tab lies under the strip";
+    app.tapAt(tab.center());
+    app.screenshot("task-guidance-scrolled");
+    EXPECT_EQ(Application::current()->numChildren(), pages);
+    EXPECT_EQ(app.findAll<record::TaskExecuteDetail>().size(), 1u) << "the tab was switched";
+    app.tapAt({200, 60});
+    EXPECT_EQ(Application::current()->numChildren(), pages);
+    app.tapAt({60, 60});
+    EXPECT_EQ(Application::current()->numChildren(), pages - 1);
+}
+
 TEST_F(TaskJourney, TheFeedPagesOnFromItsOldestRecordAndShowsEachOnce) {
     startLoggedIn();
     Array first;
