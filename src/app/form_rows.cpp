@@ -44,6 +44,10 @@ Image& createArrow() {
                               nullptr);
 }
 
+double arrowRoom() {
+    return scaled(kArrowWidth + FormItem::kGapBeforeRightControl);
+}
+
 void pickPastDate(FormItem& row) {
     pickDate(row, KeloSystem::serverDate());
 }
