@@ -199,6 +199,19 @@ TEST_F(Shell, AWindowIsDraggedByItsStripAndClosedByItsVeil) {
     EXPECT_NE(PopUpWindow::global().currentPop(), nullptr);
 }
 
+TEST_F(Shell, APopUpThatCoversTheScreenFollowsItsSize) {
+    blankPage();
+    UIComponent& cover = panel(720, 1280);
+    PopUp::show(cover);
+    app.resize({720, 1000});
+    EXPECT_EQ(test::screenRect(cover), QRectF(0, 0, 720, 1000));
+    UIComponent& picker = panel(720, 300);
+    picker.moveTo(0, 700);
+    PopUp::show(picker);
+    app.resize({720, 1280});
+    EXPECT_EQ(test::screenRect(picker), QRectF(0, 700, 720, 300)) << "one that covers a part keeps its size";
+}
+
 TEST_F(Shell, AWindowWithoutAVeilLetsTapsThrough) {
     blankPage().setClick([this] { log.append("page"); });
     PopUpWindow::show(panel(), true, "none");
