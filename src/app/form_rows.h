@@ -30,7 +30,8 @@ Image& createArrow();
 /// those of the rows with an arrow.
 double arrowRoom();
 
-/// Opens the date wheels on today, the latest choice; each move writes the date into the row.
+/// Opens the date wheels on the row's date, or on today when it shows none, with today the latest choice;
+/// each move writes the date into the row.
 void pickPastDate(FormItem& row);
 /// The same, with another latest choice.
 void pickDate(FormItem& row, const QDateTime& latest);
