@@ -248,6 +248,7 @@ TEST_F(TaskJourney, FromHomeAFirstExecutionAddsACardAndAnEarlyEndGreysTheButton)
     app.screenshot("task-status");
     recordPrivately("玩完请记录", "能自己叠起两块");
     app.tap("提前结束任务");
+    app.screenshot("task-early-end-question");
     app.dismissAlert("提前结束任务可获得一半的任务成长值,您的孩子已经学会了吗？", "提前结束");
     EXPECT_TRUE(app.shows("当前已完成2次，任务已提前完成"));
     EXPECT_EQ(app.server().lastCall("exeTask").args[17], 1);
@@ -453,6 +454,23 @@ TEST_F(TaskJourney, PartnersThatComeLateWaitForTheirTab) {
     EXPECT_EQ(app.findAll<record::TaskExecuteDetail>().size(), 1u);
     EXPECT_FALSE(app.showsPart("游戏准备"));
     app.screenshot("task-partners");
+}
+
+TEST_F(TaskJourney, OfTheTopStripOnlyTheBackPictureGoesBack) {
+    startLoggedIn();
+    open(create<details::TaskDetail>(firstTask(app.server())));
+    const int pages = Application::current()->numChildren();
+    app.drag({360, 900}, {0, -400});
+    const QRectF tab = test::screenRect(app.around("完成情况"));
+    ASSERT_LT(tab.center().y(), 120) << "the tab lies under the strip";
+    app.tapAt(tab.center());
+    app.screenshot("task-guidance-scrolled");
+    EXPECT_EQ(Application::current()->numChildren(), pages);
+    EXPECT_EQ(app.findAll<record::TaskExecuteDetail>().size(), 1u) << "the tab was switched";
+    app.tapAt({200, 60});
+    EXPECT_EQ(Application::current()->numChildren(), pages);
+    app.tapAt({60, 60});
+    EXPECT_EQ(Application::current()->numChildren(), pages - 1);
 }
 
 TEST_F(TaskJourney, TheFeedPagesOnFromItsOldestRecordAndShowsEachOnce) {
