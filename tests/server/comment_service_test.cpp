@@ -21,7 +21,11 @@ protected:
     }
 
     Value strangerSays(const Value& diary, const Value& parentId, const QString& text) {
-        return call("saveComments", {diary["id"], kStrangerUserId, kStrangerBabyId, 15, parentId, text});
+        server.login(demo::otherPhone);
+        const Value comment =
+            call("saveComments", {diary["id"], kStrangerUserId, kStrangerBabyId, 15, parentId, text});
+        server.login();
+        return comment;
     }
 };
 

@@ -140,7 +140,7 @@ TEST_F(UserServiceTest, AnotherFamilysBabyIsOutOfReach) {
     EXPECT_EQ(call("saveBabyInfo", {Record{{"id", demo::babyId}, {"uid", stranger}, {"bname", "x"}}}), false);
     EXPECT_EQ(call("saveBabyRelation", {stranger, demo::babyId, 2}), false);
     EXPECT_EQ(call("setUserDefaultBaby", {stranger, demo::babyId}), false);
-    EXPECT_EQ(call("addBaby", {999, "果果", "2026-02-01", 1, 4, ""}), nullptr);
+    EXPECT_EQ(refusal("addBaby", {999, "果果", "2026-02-01", 1, 4, ""}), "没有权限！");
 }
 
 TEST_F(UserServiceTest, TheFirstProfileSaveMakesTheInfoRecord) {
