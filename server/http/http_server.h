@@ -18,7 +18,7 @@ public:
 
     static constexpr qsizetype kLargestBody = qsizetype{16} * 1024 * 1024;
     /// Connections beyond these wait to be accepted.
-    static constexpr int kMostConnections = 256;
+    static constexpr int kMostConnections = 1024;
 
     /// Takes the port, or any free one for 0; throws when it cannot. A client that has not sent its whole
     /// request `requestMs` after connecting is cut off.

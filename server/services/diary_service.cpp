@@ -131,6 +131,7 @@ void addDiaryService(Dispatcher& dispatcher) {
                               {"loadPartnerDiary", loadPartnerDiary},
                               {"getScoreLevelNum", getScoreLevelNum},
                           });
+    dispatcher.allowBeforeLogin("kelo.yumo.diary.DiaryService", {"getActiveList"});
 }
 
 }  // namespace standin

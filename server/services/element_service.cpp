@@ -49,6 +49,7 @@ void addElementService(Dispatcher& dispatcher) {
                            {"getLastElement", getLastElement},
                            {"getAllRecords", getAllRecords},
                            {"addElement", addElement}});
+    dispatcher.allowBeforeLogin("kelo.yumo.health.microelement.ElementService", {"getAllMicroelements"});
 }
 
 }  // namespace standin

@@ -107,6 +107,7 @@ void addTaskService(Dispatcher& dispatcher) {
                                                             {"getBabyDiarysBySid", getBabyDiarysBySid},
                                                             {"getLastTwoTypes", getLastTwoTypes},
                                                         });
+    dispatcher.allowBeforeLogin("kelo.yumo.task.TaskService", {"getLastTwoTypes"});
 }
 
 }  // namespace standin

@@ -177,8 +177,9 @@ void addUserService(Dispatcher& dispatcher) {
                                                             {"saveUserInfoProperty", saveUserInfoProperty},
                                                             {"getAgePeriod", getAgePeriod},
                                                         });
+    // The way in, and the dictionaries.
     dispatcher.allowBeforeLogin("kelo.yumo.user.UserService",
-                                {"login", "getDic", "register", "resetPassword"});
+                                {"login", "getDic", "getAgePeriod", "register", "resetPassword"});
 }
 
 }  // namespace standin

@@ -35,7 +35,8 @@ Request describe(const wire::Message& message) {
                     .path = QUrl::fromPercentEncoding(message.word(1).split('?').first()),
                     .target = message.word(1),
                     .contentType = message.header("Content-Type"),
-                    .body = message.body};
+                    .body = message.body,
+                    .cookie = message.header("Cookie")};
     if (request.path == "/amf3") {
         const Value call = platform::amf3::decode(request.body).value_or(Value());
         request.classPath = call["classPath"].toString();
@@ -210,6 +211,10 @@ QString TestServer::address() const {
 
 int TestServer::port() const {
     return front_->port();
+}
+
+int TestServer::standInPort() const {
+    return front_->standIn().port();
 }
 
 QString TestServer::passwordSalt() const {

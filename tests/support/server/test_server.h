@@ -39,6 +39,8 @@ struct Request {
     QString target;
     QByteArray contentType;
     QByteArray body;
+    /// The Cookie header; empty when there is none.
+    QByteArray cookie;
 
     /// @name Of a remote call
     /// @{
@@ -72,6 +74,8 @@ public:
     /// "host:port", for the server, the upload host and the file host alike.
     QString address() const;
     int port() const;
+    /// The stand-in's own, behind the front.
+    int standInPort() const;
     QString passwordSalt() const;
     QString uploadToken() const;
     QString lastSmsCode() const;
