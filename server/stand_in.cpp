@@ -128,7 +128,13 @@ private:
             qWarning().noquote() << (*request)["methodName"].toString() << "failed:" << failure.what();
             reply = {{"error", "服务器内部错误"}};
         }
-        HttpResponse response{kOk, "application/x-amf", platform::amf3::encode(reply)};
+        QByteArray bytes = platform::amf3::encode(reply);
+        if (bytes.isEmpty()) {
+            qWarning().noquote() << (*request)["methodName"].toString() << "has a reply too large to write";
+            reply = {{"error", "服务器内部错误"}};
+            bytes = platform::amf3::encode(reply);
+        }
+        HttpResponse response{kOk, "application/x-amf", bytes};
         // Not for a call whose transaction failed after the method.
         if (loggedInUser != 0 && !reply.has("error"))
             response.cookie = Sessions::cookieFor(sessions.start(loggedInUser));
