@@ -160,12 +160,17 @@ TEST_F(UserCentre, APasswordResetAndALogout) {
     app.typeInto("重复输入", "fresh1");
     app.tap("完成");
     app.dismissAlert("密码重置成功!");
+    const QByteArray session = app.server().lastCall("resetPassword").cookie;
+    EXPECT_TRUE(session.startsWith("yumodo_session=")) << "the login's session";
     app.tap("退出");
     EXPECT_TRUE(app.shows("手机号")) << "no phone number is filled in";
     logIn();
     app.dismissAlert("用户名或密码错误!");
+    EXPECT_EQ(app.server().lastCall("login").cookie, "") << "the logout ended the session";
     logIn(demo::phone, "fresh1");
     EXPECT_TRUE(app.shows("首页"));
+    const QByteArray next = app.server().calls().back().cookie;
+    EXPECT_TRUE(next.startsWith("yumodo_session=") && next != session);
 }
 
 }  // namespace
