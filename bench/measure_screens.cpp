@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QImage>
 #include <cstdio>
 #include <cstring>
@@ -106,12 +105,7 @@ double appendPage(int cards) {
 
 /// Resident memory, in kibibytes.
 double residentMemory() {
-    QFile status("/proc/self/status");
-    if (!status.open(QFile::ReadOnly)) throw std::runtime_error("cannot read the memory");
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble();
-    }
-    throw std::runtime_error("no resident memory");
+    return processStatus("VmRSS");
 }
 
 /// Resident memory after opening a task page from the home tab and going back, 20 times and 500 times.

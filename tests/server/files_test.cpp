@@ -25,8 +25,9 @@ protected:
                                              {"Content-Type: application/x-www-form-urlencoded"}));
     }
 
-    /// Through the front, which records it.
-    wire::Message upload(const QByteArray& bytes, const QString& token, const QByteArray& key = {}) {
+    /// Through the front, which records it. The cookie is a session's, or none.
+    wire::Message upload(const QByteArray& bytes, const QString& token, const QByteArray& key = {},
+                         const QByteArray& cookie = {}) {
         const auto part = [](const QByteArray& disposition, const QByteArray& content) {
             return "--edge\r\nContent-Disposition: form-data; name=" + disposition + "\r\n\r\n" + content +
                    "\r\n";
@@ -34,9 +35,9 @@ protected:
         const QByteArray form = part("\"token\"", token.toUtf8()) +
                                 (key.isEmpty() ? "" : part("\"key\"", key)) +
                                 part(R"("file"; filename="test")", bytes) + "--edge--\r\n";
-        return wire::exchange(
-            server.port(),
-            wire::request("POST", "/", form, {"Content-Type: multipart/form-data; boundary=edge"}));
+        QByteArrayList headers{"Content-Type: multipart/form-data; boundary=edge"};
+        if (!cookie.isEmpty()) headers.append("Cookie: " + cookie);
+        return wire::exchange(server.port(), wire::request("POST", "/", form, headers));
     }
 
     QByteArray uploadedPath(const QByteArray& bytes) {
@@ -46,7 +47,9 @@ protected:
                          .toUtf8();
     }
 
-    TestServer server;
+    static constexpr qsizetype kQuota = 64 * 1024;
+
+    TestServer server{{}, [](standin::Options& options) { options.pictureQuota = kQuota; }};
 };
 
 TEST_F(ServerFiles, AnUploadIsServedUnderANewKey) {
@@ -69,6 +72,22 @@ TEST_F(ServerFiles, UploadsNeedTheTokenAndCannotReplaceAPicture) {
     EXPECT_EQ(upload("second", server.uploadToken(), "name").status(), 409);
     EXPECT_EQ(upload("second", server.uploadToken(), "demo-baby-1").status(), 409);
     EXPECT_EQ(get("/name").body, "first");
+    EXPECT_EQ(server.sql("SELECT key FROM pictures").size(), 1) << "nothing is left of a refusal";
+}
+
+TEST_F(ServerFiles, EachUserKeepsPicturesUpToAQuota) {
+    const QString token = server.uploadToken();
+    const QByteArray user = server.sessionCookie();
+    EXPECT_EQ(upload(QByteArray(kQuota - 1, 'a'), token, {}, user).status(), 200);
+    EXPECT_EQ(upload("bc", token, "over", user).status(), 413);
+    EXPECT_EQ(get("/over").status(), 404);
+    EXPECT_EQ(upload("b", token, {}, user).status(), 200);
+
+    EXPECT_EQ(upload(QByteArray(kQuota, 'c'), token).status(), 200) << "before a login, a quota of its own";
+    EXPECT_EQ(upload("d", token).status(), 413);
+    server.login(demo::otherPhone);
+    EXPECT_EQ(upload("d", token, {}, server.sessionCookie()).status(), 200);
+    EXPECT_EQ(server.sql("SELECT key FROM pictures").size(), 4);
 }
 
 TEST_F(ServerFiles, AThumbnailIsCutFromTheMiddle) {

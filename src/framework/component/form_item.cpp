@@ -8,7 +8,6 @@ namespace {
 
 constexpr double kWidth = 720;
 constexpr double kLabelWidth = 200;
-constexpr double kGapBeforeRightControl = 20;
 
 }  // namespace
 

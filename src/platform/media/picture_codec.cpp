@@ -43,7 +43,7 @@ QImage decodePicture(const QByteArray& bytes) {
     buffer.setData(bytes);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(false);
+    reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isEmpty() || qint64{size.width()} * size.height() > kMaxPicturePixels) return {};
     return reader.read();
