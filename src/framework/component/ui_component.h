@@ -62,7 +62,8 @@ public:
     /// A disabled component and its children take no input and are dimmed.
     void setEnabled(bool enabled);
     virtual void setFocus();
-    /// Components never take double clicks.
+    /// Components never take double clicks: setting it changes nothing, and it always answers false.
+    bool doubleClickEnabled() const { return false; }
     void setDoubleClickEnabled(bool /*enabled*/) {}
 
     /// Free for the record that the component shows.

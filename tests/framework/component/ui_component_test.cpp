@@ -43,8 +43,10 @@ TEST_F(Component, PropertiesAreReachedByName) {
                    {"verticalScrollPosition", 9},
                    {"horizontalAlign", "right"},
                    {"cornerRadius", Array{10, "x", 3}},
-                   {"x", 7}});
+                   {"x", 7},
+                   {"doubleClickEnabled", true}});
     EXPECT_EQ(group.gap(), 12);
+    EXPECT_EQ(group.getProperty("doubleClickEnabled"), false) << "components never take double clicks";
     EXPECT_EQ(group.horizontalAlign(), HAlign::Right);
     EXPECT_EQ(group.getProperty("cornerRadius").toString(), "10,0,3,0");
     EXPECT_EQ(group.getProperty("width"), 400) << "the subclass's default";
