@@ -93,6 +93,7 @@ QString resetPassword(Call& call, const QString& phone, const QString& code, con
     requirePasswordHash(passwordHash);
     call.smsCodes.useUp(phone);
     call.db.update("users", account["id"].toInt(), {{"verifier", verifierFor(call, phone, passwordHash)}});
+    call.passwordChangedUser = account["id"].toInt();
     return {};
 }
 
