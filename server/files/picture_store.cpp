@@ -81,9 +81,15 @@ HttpResponse PictureStore::store(const QString& key, const QByteArray& bytes, in
         return held == bytes ? jsonResponse(kOk, {{"key", key}})
                              : jsonResponse(kConflict, {{"error", "the key is taken"}});
     }
-    const qint64 used =
-        db_.value("SELECT TOTAL(LENGTH(bytes)) FROM pictures WHERE user_id = ?", {userId}).toNumber();
-    if (used + bytes.size() > quota_) return jsonResponse(kPayloadTooLarge, {{"error", "over quota"}});
+    // A key is kept as well, and may be as long as the file.
+    const qint64 used = db_.value(
+                               "SELECT TOTAL(LENGTH(CAST(key AS BLOB)) + LENGTH(bytes)) FROM pictures "
+                               "WHERE user_id = ?",
+                               {userId})
+                            .toNumber();
+    if (used + key.toUtf8().size() + bytes.size() > quota_) {
+        return jsonResponse(kPayloadTooLarge, {{"error", "over quota"}});
+    }
     db_.insert("pictures", {{"key", key}, {"bytes", bytes}, {"user_id", userId}});
     return jsonResponse(kOk, {{"key", key}});
 }

@@ -9,7 +9,8 @@ namespace standin {
 class Database;
 
 /// The cloud store for the pictures that users add: its upload form and its public file host. Objects are
-/// rows of the database, so a key is never a path. Each user may keep pictures up to a quota.
+/// rows of the database, so a key is never a path. Each user may keep pictures, with their keys, up to a
+/// quota.
 class PictureStore {
 public:
     PictureStore(Database& db, QString uploadToken, qint64 quota);

@@ -78,12 +78,15 @@ TEST_F(ServerFiles, UploadsNeedTheTokenAndCannotReplaceAPicture) {
 TEST_F(ServerFiles, EachUserKeepsPicturesUpToAQuota) {
     const QString token = server.uploadToken();
     const QByteArray user = server.sessionCookie();
-    EXPECT_EQ(upload(QByteArray(kQuota - 1, 'a'), token, {}, user).status(), 200);
-    EXPECT_EQ(upload("bc", token, "over", user).status(), 413);
+    // Keys count with the files: "full" and "over" are four bytes each.
+    EXPECT_EQ(upload(QByteArray(kQuota - 10, 'a'), token, "full", user).status(), 200);
+    EXPECT_EQ(upload("bcd", token, "over", user).status(), 413);
     EXPECT_EQ(get("/over").status(), 404);
-    EXPECT_EQ(upload("b", token, {}, user).status(), 200);
+    EXPECT_EQ(upload("b", token, "k", user).status(), 200);
+    EXPECT_EQ(upload("b", token, QByteArray(kQuota, 'k'), user).status(), 413) << "a key as a file";
 
-    EXPECT_EQ(upload(QByteArray(kQuota, 'c'), token).status(), 200) << "before a login, a quota of its own";
+    EXPECT_EQ(upload(QByteArray(kQuota - 4, 'c'), token, "anon").status(), 200)
+        << "before a login, a quota of its own";
     EXPECT_EQ(upload("d", token).status(), 413);
     server.login(demo::otherPhone);
     EXPECT_EQ(upload("d", token, {}, server.sessionCookie()).status(), 200);
