@@ -60,6 +60,10 @@ void PictureStore::addOwners(Database& db) {
         CREATE INDEX pictures_by_user ON pictures (user_id))");
 }
 
+void PictureStore::adopt(Database& db, const QString& key, int userId) {
+    db.run("UPDATE pictures SET user_id = ? WHERE key = ? AND user_id = 0", {userId, key});
+}
+
 HttpResponse PictureStore::upload(const HttpRequest& request, int userId) {
     if (!isSameSecret(request.parts["token"], uploadToken_.toUtf8())) {
         return jsonResponse(kUnauthorized, {{"error", "bad token"}});

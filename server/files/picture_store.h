@@ -18,6 +18,9 @@ public:
     static void createTables(Database& db);
     /// Gives the pictures of a data folder from before quotas an owner, the one of uploads before a login.
     static void addOwners(Database& db);
+    /// Charges a picture that was uploaded before a login, such as the portrait of a registration, to the
+    /// user.
+    static void adopt(Database& db, const QString& key, int userId);
 
     /// Stores the form's "file" under its "key", or under a new one, for the user, 0 before a login. Answers
     /// {"key": ...}.

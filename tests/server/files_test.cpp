@@ -5,6 +5,7 @@
 
 #include "platform/value/json.h"
 #include "server/files/demo_files.h"
+#include "server/model/passwords.h"
 #include "support/printers.h"
 #include "support/server/test_server.h"
 
@@ -91,6 +92,22 @@ TEST_F(ServerFiles, EachUserKeepsPicturesUpToAQuota) {
     server.login(demo::otherPhone);
     EXPECT_EQ(upload("d", token, {}, server.sessionCookie()).status(), 200);
     EXPECT_EQ(server.sql("SELECT key FROM pictures").size(), 4);
+}
+
+TEST_F(ServerFiles, ARegistrationTakesItsPortraitOutOfTheAllowanceBeforeALogin) {
+    constexpr const char* kValidateCode = "kelo.yumo.code.ValidateCode";
+    constexpr const char* kPhone = "13712345678";
+    const QString token = server.uploadToken();
+    EXPECT_EQ(upload(QByteArray(kQuota - 8, 'p'), token, "portrait").status(), 200);
+    EXPECT_EQ(upload("next", token, "next").status(), 413);
+
+    server.logOut();
+    server.call(kValidateCode, "sendCode", {kPhone, true});
+    ASSERT_EQ(server.call(kValidateCode, "testCode", {kPhone, server.lastSmsCode()}), true);
+    ASSERT_EQ(server.call("kelo.yumo.user.UserService", "register",
+                          {kPhone, standin::md5("secret"), "果果", "2025-06-01", 1, 2, "portrait"}),
+              "");
+    EXPECT_EQ(upload("next", token, "next").status(), 200);
 }
 
 TEST_F(ServerFiles, AThumbnailIsCutFromTheMiddle) {
