@@ -146,7 +146,7 @@ TEST_F(IllCaseJourney, OpenedAsTheTimelineOpensItTheCaseStillSavesItsCureDate) {
     record.set("files", Array{});
     record.remove("records");
     record.remove("endTime");
-    UIComponent* page = Reflect::reflect(ComponentSource("kelo.yumo.health.illcase.IllDetail"));
+    UIComponent* page = Reflect::reflect<UIComponent>(ComponentSource("kelo.yumo.health.illcase.IllDetail"));
     ASSERT_NE(page, nullptr);
     page->setProperty("backgroundImage", "images/memory/background.png");
     page->setData(record);

@@ -55,7 +55,7 @@ void EventJoinItem::refresh() {
         caption_->setWidth(iconWidth_ > 0 ? iconWidth_ : text.rightEdge());
     }
     if (!input_ && component_) {
-        input_ = Reflect::reflect(component_);
+        input_ = Reflect::reflect<UIComponent>(component_);
         if (input_) {
             input_->setValueField(label_);
             addChild(*input_);

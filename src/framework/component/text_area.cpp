@@ -124,8 +124,9 @@ void TextArea::CursorMove(const KeyEvent& event) {
 void TextArea::BeginMouseMove(const PointerEvent& event) {
     if (!platform::Stage::current().finger().isDown() || DragManager::currentDragTarget()) return;
     const QPointF point = textField().globalToLocal(event.stagePosition());
+    // With no line under the pointer (-1), the window reaches above the first line, which scrolls to the top.
     const int line = text_->getLineIndexAtPoint(point.x(), point.y());
-    if (line >= 0) showLines(line - kLinesAroundPointer, line + kLinesAroundPointer);
+    showLines(line - kLinesAroundPointer, line + kLinesAroundPointer);
 }
 
 }  // namespace kelo

@@ -96,6 +96,7 @@ void Entry::useWebHosting(const WebHosting& hosting) {
     installed_ = false;
     inetAddress_ = hosting.inetAddress;
     urlParameters_ = hosting.urlParameters;
+    myurl_ = hosting.myurl;
 }
 
 void Entry::addSystem() {

@@ -45,6 +45,8 @@ public:
     bool isInstalledApp() const { return installed_; }
     bool debug() const;
     const Record& urlParameters() const { return urlParameters_; }
+    /// The address of the page that the app runs in; empty when installed.
+    const QString& myurl() const { return myurl_; }
 
     virtual QString appVersion() const = 0;
     /// Opens the first screen, once the root has laid its layers.
@@ -69,6 +71,7 @@ private:
     QString defaultInetAddress_;
     QString inetAddress_;
     Record urlParameters_;
+    QString myurl_;
     bool installed_ = true;
     Ref<KeloSystem> system_;
 };

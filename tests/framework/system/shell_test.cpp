@@ -55,6 +55,18 @@ TEST_F(Shell, SingletonsRefuseASecondInstance) {
     EXPECT_THROW(create<DragManager>(), Error);
 }
 
+TEST_F(Shell, TheRootHoldsItsSixLayersFromTheBottomUp) {
+    const KeloSystem& root = KeloSystem::current();
+    const std::vector<const UIComponent*> layers{root.apps(),  root.popupwin(), root.popup(),
+                                                 root.alert(), root.busy(),     root.dragManager()};
+    EXPECT_EQ(layers[0], &Applications::current());
+    EXPECT_EQ(layers[1], &PopUpWindow::global());
+    for (int index = 0; index < static_cast<int>(layers.size()); ++index) {
+        ASSERT_NE(layers[index], nullptr);
+        EXPECT_EQ(root.getChildIndex(*layers[index]), index);
+    }
+}
+
 TEST_F(Shell, StacksAreNamedShownOneAtATimeAndUnwound) {
     Application& untitled = Application::open(create<Page>());
     UIComponent& first = panel();
@@ -245,6 +257,7 @@ TEST_F(Shell, AFullScreenWindowIsHandedBackOnce) {
     for (const bool byBackKey : {true, false}) {
         PopUpWindow::show(*window, true, "normal", [this] { log.append("exit"); });
         EXPECT_TRUE(app.stage().isFullScreen());
+        EXPECT_EQ(PopUpWindow::global().oldDisplayState(), "normal");
         EXPECT_EQ(window->width(), 720);
         if (byBackKey) app.back();
         app.stage().setFullScreen(false);
@@ -272,6 +285,7 @@ TEST(WebHosting, ReadsTheAddressAndTheQuery) {
         WebHosting::fromUrls("http://a.example:81/app", "http://p/?debug=true&amp;bad=1=2&x=");
     EXPECT_EQ(hosting.inetAddress, "a.example:81");
     EXPECT_EQ(hosting.urlParameters.keys(), (QStringList{"debug", "x"}));
+    EXPECT_EQ(hosting.myurl, "http://p/?debug=true&bad=1=2&x=");
     EXPECT_EQ(WebHosting::fromUrls("b.example/app", "").inetAddress, "b.example");
 }
 
