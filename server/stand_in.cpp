@@ -102,25 +102,28 @@ private:
     HttpResponse route(const HttpRequest& request) {
         if (request.path == "/download") return download(request);
         if (request.isPost) {
-            const int userId = sessions.userOf(request.cookies.value(Sessions::kCookie));
-            if (request.path == "/amf3") return remoteCall(request.body, userId);
+            const QByteArray session = request.cookies.value(Sessions::kCookie);
+            const int userId = sessions.userOf(session);
+            if (request.path == "/amf3") return remoteCall(request.body, session, userId);
             return request.path == "/" ? pictures.upload(request, userId) : HttpResponse{kNotFound};
         }
         return request.path.startsWith(kMemberFolder) ? memberPortrait(request) : pictures.fetch(request);
     }
 
-    HttpResponse remoteCall(const QByteArray& body, int userId) {
+    HttpResponse remoteCall(const QByteArray& body, const QByteArray& session, int userId) {
         const std::optional<Value> request = platform::amf3::decode(body);
         if (!request || !request->isRecord()) return {kBadRequest};
 
         Record reply;
         int loggedInUser = 0;
+        int passwordChangedUser = 0;
         try {
             db.transact([&] {
                 Call call{db,        now(),    (*request)["kuid"].toInt(), userId,
                           passwords, smsCodes, options.appVersion};
                 reply.set("data", dispatcher.dispatch(call, *request));
                 loggedInUser = call.loggedInUser;
+                passwordChangedUser = call.passwordChangedUser;
             });
         } catch (const Refusal& refusal) {
             reply = {{"error", refusal.message()}};
@@ -136,6 +139,8 @@ private:
         }
         HttpResponse response{kOk, "application/x-amf", bytes};
         // Not for a call whose transaction failed after the method.
+        if (passwordChangedUser != 0 && !reply.has("error"))
+            sessions.endOthersOf(passwordChangedUser, session);
         if (loggedInUser != 0 && !reply.has("error"))
             response.cookie = Sessions::cookieFor(sessions.start(loggedInUser));
         return response;

@@ -60,6 +60,10 @@ void PictureStore::addOwners(Database& db) {
         CREATE INDEX pictures_by_user ON pictures (user_id))");
 }
 
+void PictureStore::adopt(Database& db, const QString& key, int userId) {
+    db.run("UPDATE pictures SET user_id = ? WHERE key = ? AND user_id = 0", {userId, key});
+}
+
 HttpResponse PictureStore::upload(const HttpRequest& request, int userId) {
     if (!isSameSecret(request.parts["token"], uploadToken_.toUtf8())) {
         return jsonResponse(kUnauthorized, {{"error", "bad token"}});
@@ -81,9 +85,15 @@ HttpResponse PictureStore::store(const QString& key, const QByteArray& bytes, in
         return held == bytes ? jsonResponse(kOk, {{"key", key}})
                              : jsonResponse(kConflict, {{"error", "the key is taken"}});
     }
-    const qint64 used =
-        db_.value("SELECT TOTAL(LENGTH(bytes)) FROM pictures WHERE user_id = ?", {userId}).toNumber();
-    if (used + bytes.size() > quota_) return jsonResponse(kPayloadTooLarge, {{"error", "over quota"}});
+    // A key is kept as well, and may be as long as the file.
+    const qint64 used = db_.value(
+                               "SELECT TOTAL(LENGTH(CAST(key AS BLOB)) + LENGTH(bytes)) FROM pictures "
+                               "WHERE user_id = ?",
+                               {userId})
+                            .toNumber();
+    if (used + key.toUtf8().size() + bytes.size() > quota_) {
+        return jsonResponse(kPayloadTooLarge, {{"error", "over quota"}});
+    }
     db_.insert("pictures", {{"key", key}, {"bytes", bytes}, {"user_id", userId}});
     return jsonResponse(kOk, {{"key", key}});
 }

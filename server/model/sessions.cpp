@@ -19,6 +19,12 @@ QByteArray Sessions::start(int userId) {
     return id;
 }
 
+void Sessions::endOthersOf(int userId, const QByteArray& keptId) {
+    const std::lock_guard lock(mutex_);
+    QList<QByteArray>& held = ofUser_[userId];
+    held.removeIf([&](const QByteArray& id) { return id != keptId && users_.remove(id); });
+}
+
 int Sessions::userOf(const QByteArray& id) const {
     const std::lock_guard lock(mutex_);
     return users_.value(id);

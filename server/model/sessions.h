@@ -18,6 +18,8 @@ public:
 
     /// Answers the new session's id.
     QByteArray start(int userId);
+    /// Ends every session of the user but the one that is kept, as when the password changes.
+    void endOthersOf(int userId, const QByteArray& keptId);
     /// The user of the session; 0 for an unknown id.
     int userOf(const QByteArray& id) const;
     /// The header that hands the session to the client.

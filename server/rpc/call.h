@@ -24,6 +24,8 @@ struct Call {
     const AppVersion& appVersion;
     /// Set by a login or registration that succeeded: the user whom the reply logs in.
     int loggedInUser = 0;
+    /// Set by a password reset that succeeded: the user whose other sessions end, wherever they were begun.
+    int passwordChangedUser = 0;
 };
 
 inline constexpr const char* kLoginFirst = "请先登录！";

@@ -48,6 +48,16 @@ List getBabyDoTasks(Call& call, int babyId, const QString& endDate, int count) {
     return taskRecords(call.db, babyId, ids);
 }
 
+/// Refuses a plan task that belongs to another baby's class, whose class an execution would show.
+void requireOwnPlanTask(Call& call, int babyId, int planTaskId) {
+    require(planTaskId == 0 || call.db
+                                   .value("SELECT 1 FROM plan_tasks JOIN plans ON plans.id = plan_id "
+                                          "WHERE plan_tasks.id = ? AND baby_id = ?",
+                                          {planTaskId, babyId})
+                                   .toBool(),
+            kNotYours);
+}
+
 /// Answers the new execution with what it earned, or null when it was not recorded. The type, the end of the
 /// task and the baby's age are known here, so the app's word on them is not needed.
 Value exeTask(Call& call, int sid, int taskId, int /*babyTaskId*/, int planTaskId, int babyId, int userId,
@@ -55,6 +65,7 @@ Value exeTask(Call& call, int sid, int taskId, int /*babyTaskId*/, int planTaskI
               int initiativeId, int independId, int heartId, int standardId, int isPublic, int /*type*/,
               const QString& /*endDate*/, int advanced) {
     requireBabyOf(call, userId, babyId);
+    requireOwnPlanTask(call, babyId, planTaskId);
     const BabyTask task{babyId, taskId, planTaskId};
     // A call that is sent twice must not count twice.
     if (sid != taskRecord(call.db, task)["executeNum"].toInt() + 1) return nullptr;

@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <array>
 
+#include "server/files/picture_store.h"
 #include "server/model/accounts.h"
 #include "server/model/dictionaries.h"
 #include "server/model/growth.h"
@@ -80,6 +81,8 @@ QString register_(Call& call, const QString& phone, const QString& passwordHash,
 
     const int userId = createUser(call.db, phone, verifier);
     createBaby(call.db, userId, baby, call.now);
+    // Or the uploads before a login would fill their shared allowance with the portraits of registrations.
+    PictureStore::adopt(call.db, portrait, userId);
     call.smsCodes.useUp(phone);
     call.loggedInUser = userId;
     return {};
@@ -93,6 +96,7 @@ QString resetPassword(Call& call, const QString& phone, const QString& code, con
     requirePasswordHash(passwordHash);
     call.smsCodes.useUp(phone);
     call.db.update("users", account["id"].toInt(), {{"verifier", verifierFor(call, phone, passwordHash)}});
+    call.passwordChangedUser = account["id"].toInt();
     return {};
 }
 

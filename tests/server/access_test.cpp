@@ -90,6 +90,29 @@ TEST_F(AccessTest, AnotherFamilyNeitherReadsNorWritesWhatIsTheFamilys) {
     EXPECT_NE(family(), before);
 }
 
+TEST_F(AccessTest, AnotherFamilysExecutionCannotJoinTheFamilysClass) {
+    const Value homework = server.sql(R"(
+        SELECT plan_tasks.id AS plan_task_id, plan_tasks.task_id, task_standards.id AS standard_id
+        FROM homework JOIN plan_tasks USING (id) JOIN plans ON plans.id = plan_id
+        JOIN task_standards ON task_standards.task_id = plan_tasks.task_id
+        WHERE plans.baby_id = ?)",
+                                      {demo::babyId})[0];
+    const auto execute = [&](int babyId, int userId) {
+        return server.reply(kTaskService, "exeTask",
+                            {1, homework["task_id"], 0, homework["plan_task_id"], babyId, userId, 14,
+                             "我家的", "", 1, 1, 1, 1, homework["standard_id"], 0, 3, "", 0});
+    };
+
+    server.login(demo::otherPhone);
+    // Its entry would show the family's class: its title, teacher, place and hours.
+    EXPECT_EQ(execute(kStrangerBabyId, kStrangerUserId)["error"], "没有权限！");
+    EXPECT_EQ(server
+                  .sql("SELECT id FROM baby_tasks WHERE plan_task_id = ? AND baby_id = ?",
+                       {homework["plan_task_id"], kStrangerBabyId})
+                  .size(),
+              0);
+}
+
 TEST_F(AccessTest, WhatIsPublicIsReadByAnyoneLoggedIn) {
     const Value shared = writeDiary(1)["id"];
     server.call(kCommentService, "saveComments", {shared, demo::userId, demo::babyId, 14, 0, "好"});
@@ -127,6 +150,24 @@ TEST_F(AccessTest, BeforeALoginOnlyTheWayInIsOpen) {
         return request;
     }());
     EXPECT_EQ(platform::amf3::decode(made.body).value()["error"], "请先登录！");
+}
+
+TEST_F(AccessTest, APasswordResetEndsTheOtherSessionsOfTheUser) {
+    const auto userBehind = [&](const QByteArray& cookie) {
+        wire::Message request = wire::remoteCall(kCourseService, "getAllBabyTeachers", {});
+        request.head += "\r\nCookie: " + cookie;
+        return platform::amf3::decode(server.exchange(request).body).value()["error"].toString();
+    };
+    // Say, whoever guessed the old password.
+    const QByteArray elsewhere = server.sessionCookie();
+    const QByteArray other = (server.login(demo::otherPhone), server.sessionCookie());
+    const QByteArray resetting = (server.login(), server.sessionCookie());
+
+    server.call("kelo.yumo.code.ValidateCode", "sendCode", {demo::phone, false});
+    EXPECT_EQ(call("resetPassword", {demo::phone, server.lastSmsCode(), standin::md5("fresh")}), "");
+    EXPECT_EQ(userBehind(elsewhere), "请先登录！");
+    EXPECT_EQ(userBehind(resetting), "") << "the settings page that reset it goes on";
+    EXPECT_EQ(userBehind(other), "") << "another user's";
 }
 
 TEST_F(AccessTest, EachLoginStartsASessionThatScriptsCannotRead) {

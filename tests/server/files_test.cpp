@@ -5,6 +5,7 @@
 
 #include "platform/value/json.h"
 #include "server/files/demo_files.h"
+#include "server/model/passwords.h"
 #include "support/printers.h"
 #include "support/server/test_server.h"
 
@@ -78,16 +79,35 @@ TEST_F(ServerFiles, UploadsNeedTheTokenAndCannotReplaceAPicture) {
 TEST_F(ServerFiles, EachUserKeepsPicturesUpToAQuota) {
     const QString token = server.uploadToken();
     const QByteArray user = server.sessionCookie();
-    EXPECT_EQ(upload(QByteArray(kQuota - 1, 'a'), token, {}, user).status(), 200);
-    EXPECT_EQ(upload("bc", token, "over", user).status(), 413);
+    // Keys count with the files: "full" and "over" are four bytes each.
+    EXPECT_EQ(upload(QByteArray(kQuota - 10, 'a'), token, "full", user).status(), 200);
+    EXPECT_EQ(upload("bcd", token, "over", user).status(), 413);
     EXPECT_EQ(get("/over").status(), 404);
-    EXPECT_EQ(upload("b", token, {}, user).status(), 200);
+    EXPECT_EQ(upload("b", token, "k", user).status(), 200);
+    EXPECT_EQ(upload("b", token, QByteArray(kQuota, 'k'), user).status(), 413) << "a key as a file";
 
-    EXPECT_EQ(upload(QByteArray(kQuota, 'c'), token).status(), 200) << "before a login, a quota of its own";
+    EXPECT_EQ(upload(QByteArray(kQuota - 4, 'c'), token, "anon").status(), 200)
+        << "before a login, a quota of its own";
     EXPECT_EQ(upload("d", token).status(), 413);
     server.login(demo::otherPhone);
     EXPECT_EQ(upload("d", token, {}, server.sessionCookie()).status(), 200);
     EXPECT_EQ(server.sql("SELECT key FROM pictures").size(), 4);
+}
+
+TEST_F(ServerFiles, ARegistrationTakesItsPortraitOutOfTheAllowanceBeforeALogin) {
+    constexpr const char* kValidateCode = "kelo.yumo.code.ValidateCode";
+    constexpr const char* kPhone = "13712345678";
+    const QString token = server.uploadToken();
+    EXPECT_EQ(upload(QByteArray(kQuota - 8, 'p'), token, "portrait").status(), 200);
+    EXPECT_EQ(upload("next", token, "next").status(), 413);
+
+    server.logOut();
+    server.call(kValidateCode, "sendCode", {kPhone, true});
+    ASSERT_EQ(server.call(kValidateCode, "testCode", {kPhone, server.lastSmsCode()}), true);
+    ASSERT_EQ(server.call("kelo.yumo.user.UserService", "register",
+                          {kPhone, standin::md5("secret"), "果果", "2025-06-01", 1, 2, "portrait"}),
+              "");
+    EXPECT_EQ(upload("next", token, "next").status(), 200);
 }
 
 TEST_F(ServerFiles, AThumbnailIsCutFromTheMiddle) {
