@@ -26,6 +26,9 @@ FormItem& addRow(Form& form, UIComponent& component, const Args& row);
 TextInput& createInput(const QString& requiredTip = {}, const Args& args = {});
 /// The ">" at the end of a row that leads on.
 Image& createArrow();
+/// The bag of a row whose caption, without colon, begins at the rows' margin whatever its length, rather
+/// than ending where the caption column ends. What the bag already gives stays.
+Args withLeftCaption(const Args& row);
 
 /// Opens the date wheels on today, the latest choice; each move writes the date into the row.
 void pickPastDate(FormItem& row);
