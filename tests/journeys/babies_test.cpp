@@ -6,6 +6,8 @@
 #include "app/tool.h"
 #include "app/user/user_service.h"
 #include "framework/component/form_item.h"
+#include "framework/component/icon.h"
+#include "framework/component/label.h"
 #include "framework/system/application.h"
 #include "platform/media/picture_codec.h"
 #include "support/app/journey.h"
@@ -91,6 +93,20 @@ TEST_F(Babies, AParentAddsRenamesAndSwitchesBabies) {
     app.tap("我的");
     app.tap("我的宝贝");
     EXPECT_TRUE(app.showsPart("果果\u00A0♀\u00A0\u00A0\u00A0\u00A0当前宝贝"));
+}
+
+TEST_F(Babies, TheLongestNameLeavesTheMarkOfTheCurrentBabyInsideItsRow) {
+    openMyBabies();
+    app.tap(">", 0);
+    app.typeInto("小名", "一二三四五六七八九十");
+    app.tap("修改");
+    app.dismissAlert("修改成功！");
+    app.screenshot("my-baby-long-name");
+    const auto& lines =
+        app.around<Icon>("一二三四五六七八九十\u00A0♂\u00A0\u00A0\u00A0\u00A0当前宝贝\n1岁+2个月");
+    EXPECT_LE(lines.textField().x() + lines.textField().width(), lines.width())
+        << "the caption ends in its row";
+    EXPECT_EQ(lines.numLines(), 3) << "the first line wraps";
 }
 
 TEST_F(Babies, ANewPortraitOfTheCurrentBabyShowsInTheMemoryTab) {
