@@ -11,6 +11,7 @@
 #include "framework/system/application.h"
 #include "platform/media/picture_codec.h"
 #include "support/app/journey.h"
+#include "support/framework/screen_text.h"
 #include "support/framework/wheels.h"
 #include "support/server/fault.h"
 
@@ -95,7 +96,7 @@ TEST_F(Babies, AParentAddsRenamesAndSwitchesBabies) {
     EXPECT_TRUE(app.showsPart("果果\u00A0♀\u00A0\u00A0\u00A0\u00A0当前宝贝"));
 }
 
-TEST_F(Babies, TheLongestNameLeavesTheMarkOfTheCurrentBabyInsideItsRow) {
+TEST_F(Babies, TheLongestNameStaysWholeInItsRowAndOnTheHomeTab) {
     openMyBabies();
     app.tap(">", 0);
     app.typeInto("小名", "一二三四五六七八九十");
@@ -107,6 +108,14 @@ TEST_F(Babies, TheLongestNameLeavesTheMarkOfTheCurrentBabyInsideItsRow) {
     EXPECT_LE(lines.textField().x() + lines.textField().width(), lines.width())
         << "the caption ends in its row";
     EXPECT_EQ(lines.numLines(), 3) << "the first line wraps";
+
+    app.back();
+    app.tap("首页");
+    app.screenshot("home-long-name");
+    const auto& name = app.around<Label>("一二三四五六七八九十，至今已完成任务");
+    EXPECT_LE(name.textWidth(), name.width()) << "the line is not cut";
+    EXPECT_LE(test::screenRect(name.textField()).right(),
+              test::screenRect(app.around<Label>("3项").textField()).left());
 }
 
 TEST_F(Babies, ANewPortraitOfTheCurrentBabyShowsInTheMemoryTab) {
