@@ -90,6 +90,7 @@ void Home::refreshBabyName() {
         name->setValue(UserService::currentBaby()["bname"].toString() + "，至今已完成任务");
     }
     home->fitNameBesideCount();
+    home->callTaskBlock("refreshTitle");
 }
 
 void Home::refresh() {
