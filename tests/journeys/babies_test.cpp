@@ -113,9 +113,13 @@ TEST_F(Babies, TheLongestNameStaysWholeInItsRowAndOnTheHomeTab) {
     app.tap("首页");
     app.screenshot("home-long-name");
     const auto& name = app.around<Label>("一二三四五六七八九十，至今已完成任务");
-    EXPECT_LE(name.textWidth(), name.width()) << "the line is not cut";
+    EXPECT_LE(name.textWidth(), name.textField().width()) << "the line is not cut";
     EXPECT_LE(test::screenRect(name.textField()).right(),
               test::screenRect(app.around<Label>("3项").textField()).left());
+
+    startLoggedIn();
+    const auto& built = app.around<Label>("一二三四五六七八九十，至今已完成任务");
+    EXPECT_LE(built.textWidth(), built.textField().width()) << "nor when the tab is built with it";
 }
 
 TEST_F(Babies, ARenamedCurrentBabyIsNamedAnewOnEveryTab) {

@@ -185,7 +185,7 @@ void Home::fitNameBesideCount() {
     if (!name || !count) return;
     // The count's own text margins keep the two apart.
     const double countLeft = count->x() + count->width() - count->textWidth();
-    name->setWidth(std::max(0.0, countLeft - name->x()));
+    name->sizeChange(std::max(0.0, countLeft - name->x()), name->height());
 }
 
 void Home::scrollRefresh(bool pulledDown) {
