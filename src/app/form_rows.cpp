@@ -10,6 +10,7 @@
 #include "framework/system/application.h"
 #include "framework/system/kelo_system.h"
 #include "framework/tools/date_util.h"
+#include "framework/tools/object_util.h"
 #include "framework/tools/qiniu.h"
 
 namespace yumo::forms {
@@ -19,6 +20,7 @@ using user::UserService;
 
 constexpr double kArrowWidth = 60;
 constexpr double kArrowHeight = 32;
+constexpr double kCaptionMargin = 20;
 
 }  // namespace
 
@@ -46,6 +48,12 @@ Image& createArrow() {
 
 double arrowRoom() {
     return scaled(kArrowWidth + FormItem::kGapBeforeRightControl);
+}
+
+Args withLeftCaption(const Args& row) {
+    const Args look{prop::horizontalAlign = HAlign::Left, prop::leftMargin = scaled(kCaptionMargin)};
+    ObjectUtil::putAll(look, row);
+    return look;
 }
 
 void pickPastDate(FormItem& row) {

@@ -29,6 +29,9 @@ Image& createArrow();
 /// How much further from the row's end the arrow puts the component: a value that ends here ends with
 /// those of the rows with an arrow.
 double arrowRoom();
+/// The bag of a row whose caption, without colon, begins at the rows' margin whatever its length, rather
+/// than ending where the caption column ends. What the bag already gives stays.
+Args withLeftCaption(const Args& row);
 
 /// Opens the date wheels on the row's date, or on today when it shows none, with today the latest choice;
 /// each move writes the date into the row.

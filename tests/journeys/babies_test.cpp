@@ -6,10 +6,12 @@
 #include "app/tool.h"
 #include "app/user/user_service.h"
 #include "framework/component/form_item.h"
+#include "framework/component/icon.h"
 #include "framework/component/label.h"
 #include "framework/system/application.h"
 #include "platform/media/picture_codec.h"
 #include "support/app/journey.h"
+#include "support/framework/screen_text.h"
 #include "support/framework/wheels.h"
 #include "support/server/fault.h"
 
@@ -104,6 +106,52 @@ TEST_F(Babies, AParentAddsRenamesAndSwitchesBabies) {
     app.tap("我的");
     app.tap("我的宝贝");
     EXPECT_TRUE(app.showsPart("果果\u00A0♀\u00A0\u00A0\u00A0\u00A0当前宝贝"));
+}
+
+TEST_F(Babies, TheLongestNameStaysWholeInItsRowAndOnTheHomeTab) {
+    openMyBabies();
+    app.tap(">", 0);
+    app.typeInto("小名", "一二三四五六七八九十");
+    app.tap("修改");
+    app.dismissAlert("修改成功！");
+    app.screenshot("my-baby-long-name");
+    const auto& lines =
+        app.around<Icon>("一二三四五六七八九十\u00A0♂\u00A0\u00A0\u00A0\u00A0当前宝贝\n1岁+2个月");
+    EXPECT_LE(lines.textField().x() + lines.textField().width(), lines.width())
+        << "the caption ends in its row";
+    EXPECT_EQ(lines.numLines(), 3) << "the first line wraps";
+
+    app.back();
+    app.tap("首页");
+    app.screenshot("home-long-name");
+    const auto& name = app.around<Label>("一二三四五六七八九十，至今已完成任务");
+    EXPECT_LE(name.textWidth(), name.textField().width()) << "the line is not cut";
+    EXPECT_LE(test::screenRect(name.textField()).right(),
+              test::screenRect(app.around<Label>("3项").textField()).left());
+
+    startLoggedIn();
+    const auto& built = app.around<Label>("一二三四五六七八九十，至今已完成任务");
+    EXPECT_LE(built.textWidth(), built.textField().width()) << "nor when the tab is built with it";
+}
+
+TEST_F(Babies, ARenamedCurrentBabyIsNamedAnewOnEveryTab) {
+    startLoggedIn();
+    app.tap("回忆");
+    app.tap("我的");
+    app.tap("我的宝贝");
+    app.tap(">", 0);
+    app.typeInto("小名", "毛毛");
+    app.tap("修改");
+    app.dismissAlert("修改成功！");
+    app.back();
+    app.tap("首页");
+    EXPECT_TRUE(app.shows("毛毛宝贝的成长游戏"));
+    EXPECT_FALSE(app.shows("豆豆宝贝的成长游戏"));
+    app.screenshot("home-renamed");
+    app.tap("回忆");
+    app.screenshot("memory-renamed");
+    EXPECT_TRUE(app.shows("毛毛")) << "the bar's nickname";
+    EXPECT_FALSE(app.shows("豆豆"));
 }
 
 TEST_F(Babies, ANewPortraitOfTheCurrentBabyShowsInTheMemoryTab) {

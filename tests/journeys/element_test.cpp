@@ -32,6 +32,7 @@ TEST_F(ElementJourney, ACheckIsSavedAsTypedAndGraded) {
 
     app.tap("新增");
     app.screenshot("element-add");
+    test::expectCaptionsAtMargin(app, {"锌", "铁", "时间"});
     app.typeInto("锌", "");
     app.tap("确定");
     EXPECT_TRUE(app.dismissAlert("请输入锌元素检测值！"));

@@ -29,6 +29,7 @@ TEST_F(HeightWeightJourney, ASavedHeightReplacesEveryLineOfThePanel) {
 
     app.tap("74\n厘米");
     app.screenshot("height-record");
+    test::expectCaptionsAtMargin(app, {"时间"});
     test::turnWheels(app, {"78", ".5厘米"});
     EXPECT_TRUE(app.shows("78.5厘米"));
     app.tap("保存");

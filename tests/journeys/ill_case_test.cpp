@@ -55,6 +55,7 @@ TEST_F(IllCaseJourney, ANewCaseWithAVisitAndACureDateOutlastsAPull) {
     app.screenshot("ill-case-medicine");
     app.tap("添加");
     app.screenshot("ill-case-add");
+    test::expectCaptionsAtMargin(app, {"生病时间"});
     app.tap("确定");
     EXPECT_TRUE(app.dismissAlert("添加成功！"));
 
@@ -70,6 +71,7 @@ TEST_F(IllCaseJourney, ANewCaseWithAVisitAndACureDateOutlastsAPull) {
 
     app.tap("感冒");
     app.screenshot("ill-detail");
+    test::expectCaptionsAtMargin(app, {"生病时间", "治愈时间"});
     app.tap("点击添加一条记录");
     EXPECT_TRUE(app.shows("复诊时间"));
     app.tap("确定");

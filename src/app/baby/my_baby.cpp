@@ -88,12 +88,13 @@ void MyBaby::addAddRow() {
 
 FormItem& MyBaby::createBabyRow(const Value& baby) {
     const Value portrait = UserService::portraitOf(baby["portrait"]);
-    Icon& lines = Tool::createIcon(
-        {prop::direction = IconDirection::Right, prop::iconFillMode = FillMode::Adapt, prop::icon = portrait,
-         prop::isHtmlText = true, prop::multiline = true, prop::iconPadding = scaled(kPortraitPadding),
-         prop::leftMargin = scaled(kPortraitPadding), prop::circularCuttingRadius = 0,
-         prop::horizontalAlign = HAlign::Left, prop::fontSize = Theme::fontSize_big},
-        babyLines(baby, UserService::currentUser()["defaultbaby"]), 0, 0, false);
+    Icon& lines =
+        Tool::createIcon({prop::direction = IconDirection::Right, prop::iconFillMode = FillMode::Adapt,
+                          prop::icon = portrait, prop::isHtmlText = true, prop::multiline = true,
+                          prop::wordWrap = true, prop::iconPadding = scaled(kPortraitPadding),
+                          prop::leftMargin = scaled(kPortraitPadding), prop::circularCuttingRadius = 0,
+                          prop::horizontalAlign = HAlign::Left, prop::fontSize = Theme::fontSize_big},
+                         babyLines(baby, UserService::currentUser()["defaultbaby"]), 0, 0, false);
 
     UIComponent* end = nullptr;
     if (managesBabies()) {

@@ -1,5 +1,7 @@
 #include "app/home/home.h"
 
+#include <algorithm>
+
 #include "app/event/event_service.h"
 #include "app/event/event_texts.h"
 #include "app/home/menu.h"
@@ -9,6 +11,7 @@
 #include "app/tool.h"
 #include "app/user/user_service.h"
 #include "framework/component/images_viewer.h"
+#include "framework/component/text.h"
 #include "framework/reflect/class_info.h"
 
 namespace yumo::home {
@@ -86,6 +89,8 @@ void Home::refreshBabyName() {
     if (UIComponent* name = home->counters_->getComponent("babyName")) {
         name->setValue(UserService::currentBaby()["bname"].toString() + "，至今已完成任务");
     }
+    home->fitNameBesideCount();
+    home->callTaskBlock("refreshTitle");
 }
 
 void Home::refresh() {
@@ -171,6 +176,16 @@ void Home::refreshMiddleUI() {
     counters_->getComponent("currentMonthGrowthValue")
         ->setValue(captioned("本月成长值", bigNumber(number("currentMonthGrowthValue"))));
     counters_->getComponent("growthValue")->setValue(captioned("成长值", bigNumber(number("growthValue"))));
+    fitNameBesideCount();
+}
+
+void Home::fitNameBesideCount() {
+    UIComponent* name = counters_->getComponent("babyName");
+    const auto* count = dynamic_cast<Text*>(counters_->getComponent("taskNums"));
+    if (!name || !count) return;
+    // The count's own text margins keep the two apart.
+    const double countLeft = count->x() + count->width() - count->textWidth();
+    name->sizeChange(std::max(0.0, countLeft - name->x()), name->height());
 }
 
 void Home::scrollRefresh(bool pulledDown) {

@@ -44,6 +44,8 @@ private:
     void addBanner();
     void addMenu();
     void addCounters();
+    /// Gives the name line what the count at its right leaves of the row, so that a long name is not cut.
+    void fitNameBesideCount();
     void addTaskBlock();
     void scrollRefresh(bool pulledDown);
     /// Runs a method of the task block by its name, when the block has one.

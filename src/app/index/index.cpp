@@ -43,13 +43,27 @@ void Index::hideAddPopUI() {
     if (const Weak<AddPopUI>& overlay = appState<Shared>().addPopUI) overlay->setVisible(false);
 }
 
-void Index::updateBabyImage() {
+namespace {
+
+UIComponent* memoryBar() {
     const Application* memory = Application::getApp(tab::memory);
     const auto* screen = memory ? memory->pageFromTop<Index>(memory->numChildren() - 1) : nullptr;
-    UIComponent* bar = screen ? screen->pageTopUI() : nullptr;
+    return screen ? screen->pageTopUI() : nullptr;
+}
+
+}  // namespace
+
+void Index::updateBabyImage() {
+    UIComponent* bar = memoryBar();
     if (!bar) return;
     if (auto* portrait = bar->getProperty("leftUI").as<UIComponent>()) {
         portrait->setValue(user::UserService::currentBabyPortrait());
+    }
+}
+
+void Index::updateBabyName() {
+    if (auto* bar = dynamic_cast<memory::Top*>(memoryBar())) {
+        bar->updateBabyName(user::UserService::currentBaby()["bname"].toString());
     }
 }
 

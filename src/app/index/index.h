@@ -27,6 +27,8 @@ public:
     static void hideAddPopUI();
     /// Shows the current baby's new portrait in the bar of the memory tab, once that tab is open.
     static void updateBabyImage();
+    /// Shows the current baby's new nickname in the bar of the memory tab, once that tab is open.
+    static void updateBabyName();
 
     void refresh() override;
     void destory() override;

@@ -146,6 +146,11 @@ void Top::_drawSkin(const SkinColors& /*colors*/) {
         .drawRect({0, barHeight(), width(), scaled(kStripHeight)});
 }
 
+void Top::updateBabyName(const QString& name) {
+    babyName = name;
+    if (name_) name_->setValue(name);
+}
+
 void Top::updateInfoLabel(const QString& ageStr, const QString& datelineStr) {
     age = ageStr;
     dateline = datelineStr;

@@ -36,6 +36,8 @@ public:
     bool sizeChange(double width, double height) override;
     void layout();
     void updateInfoLabel(const QString& ageStr, const QString& datelineStr);
+    /// Shows the nickname again, after the baby was renamed.
+    void updateBabyName(const QString& name);
     /// The portrait.
     Image* leftUI() const { return portrait_.get(); }
     void backUp();

@@ -22,6 +22,12 @@ struct Shared {
     Weak<GrowTask> current;
 };
 
+/// The title names the current baby, or greets when there is none.
+QString titleText() {
+    const Value baby = user::UserService::currentBaby();
+    return (baby.isNull() ? QString("HI，") : baby["bname"].toString()) + "宝贝的成长游戏";
+}
+
 Args blockText(VAlign align) {
     return {
         prop::fontColor = kBlockText, prop::horizontalAlign = HAlign::Center,   prop::verticalAlign = align,
@@ -33,7 +39,8 @@ Args blockText(VAlign align) {
 const ClassInfo& GrowTask::staticClass() {
     static const ClassInfo info = Describe<GrowTask, VGroup>("kelo.yumo.task.GrowTask")
                                       .method("refreshTask", &GrowTask::refreshTask)
-                                      .method("reloadTask", &GrowTask::reloadTask);
+                                      .method("reloadTask", &GrowTask::reloadTask)
+                                      .method("refreshTitle", &GrowTask::refreshTitle);
     return info;
 }
 
@@ -81,9 +88,7 @@ void GrowTask::clickTask(UIComponent& card) {
 void GrowTask::refresh() {
     VGroup::refresh();
     if (!title_) {
-        const Value baby = user::UserService::currentBaby();
-        const QString name = baby.isNull() ? QString("HI，") : baby["bname"].toString();
-        title_ = Tool::createLabel(name + "宝贝的成长游戏", width(), scaled(kTitleHeight), 0, 0,
+        title_ = Tool::createLabel(titleText(), width(), scaled(kTitleHeight), 0, 0,
                                    blockText(VAlign::Center), nullptr);
         addChildToSuper(*title_);
         link_ = Tool::createLabel("查看更多任务", width(), scaled(kTitleHeight), 0, 0, blockText(VAlign::Top),
@@ -100,6 +105,10 @@ void GrowTask::destory() {
     VGroup::destory();
     totalTasks_ = ArrayList();
     if (appState<Shared>().current.get() == this) appState<Shared>().current = nullptr;
+}
+
+void GrowTask::refreshTitle() {
+    if (title_) title_->setValue(titleText());
 }
 
 void GrowTask::refreshTask() {

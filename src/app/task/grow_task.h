@@ -39,6 +39,8 @@ public:
     /// The home tab's pull down and pull up.
     void refreshTask();
     void reloadTask();
+    /// Names the current baby in the title again, after it was renamed.
+    void refreshTitle();
 
     /// The tasks shown, in order.
     const ArrayList& totalTasks() const { return totalTasks_; }

@@ -59,6 +59,7 @@ void UserService::saveBabyInfo(const Record& changes, const Value& baby, const R
             if (changes["id"].looselyEquals(currentBaby()["id"])) {
                 updateUserAndCurrentBaby(nullptr, fields);
                 index::Index::updateBabyImage();
+                index::Index::updateBabyName();
                 home::Home::refreshBabyName();
             }
         }

@@ -257,8 +257,12 @@ void Icon::layoutCaptionBeside() {
         image_->moveTo((height() - image_->width()) / 2, (height() - image_->height()) / 2);
     }
     const double pictureWidth = image_ ? image_->width() : 0;
-    field.setWidth(width() - pictureWidth);
-    field.setX(image_ ? pictureWidth + leftMargin() + kGapBesideCaption : 0);
+    const double x = image_ ? pictureWidth + leftMargin() + kGapBesideCaption : 0;
+    // A caption that starts after the gap ends at the edge, so that a long one wraps instead of running out
+    // of the icon. A centred one is moved back over the gap below.
+    const bool centred = image_ && horizontalAlign() == HAlign::Center;
+    field.setWidth(centred ? width() - pictureWidth : width() - x);
+    field.setX(x);
     subTextfield(field, kCaptionLines);
     field.setHeight(std::min(textHeight(), height()));
     switch (verticalAlign()) {

@@ -1,11 +1,16 @@
 #include "support/app/journey.h"
 
+#include <optional>
+
+#include "framework/component/form_item.h"
+#include "framework/component/label.h"
 #include "framework/component/media_button.h"
 #include "framework/component/text_input.h"
 #include "framework/system/application.h"
 #include "main_entry.h"
 #include "platform/device/settings.h"
 #include "support/framework/pictures.h"
+#include "support/framework/screen_text.h"
 
 namespace test {
 
@@ -42,6 +47,18 @@ void expectShownValues(Driver& app, const QString& name) {
     for (const QString& text : app.texts()) {
         for (const char* missing : {"null", "NaN", "undefined"})
             EXPECT_FALSE(text.contains(missing)) << name.toStdString() << ": " << text.toStdString();
+    }
+}
+
+void expectCaptionsAtMargin(Driver& app, const QStringList& captions) {
+    constexpr double kMostMargin = 30;
+    std::optional<double> first;
+    for (const QString& caption : captions) {
+        const double inset = screenRect(app.around<kelo::Label>(caption).textField()).left() -
+                             screenRect(app.around<kelo::FormItem>(caption)).left();
+        EXPECT_LT(inset, kMostMargin) << caption.toStdString();
+        if (!first) first = inset;
+        EXPECT_NEAR(inset, *first, 1) << caption.toStdString();
     }
 }
 

@@ -17,6 +17,8 @@ void chooseTraits(Driver& app);
 /// Takes a picture of the screen under `name`, and expects no text on it of a missing value: "null", "NaN"
 /// or "undefined".
 void expectShownValues(Driver& app, const QString& name);
+/// Expects the letters of each caption to begin at the same small margin of its row, however long it is.
+void expectCaptionsAtMargin(Driver& app, const QStringList& captions);
 
 /// The whole app on a new phone, with the demo world on the server. Nothing runs until the test starts it.
 /// It is Wednesday, 11 March 2026, 10:20; docs/demo-data.md tells what the demo family finds.

@@ -82,10 +82,11 @@ void HeightWeightRecord::addDateRow(UIComponent& middle) {
     row.setHeight(scaled(Theme::formItemHeight));
     row.setBorderColor(palette::outline);
     row.setComponent(day);
-    row.setArgs({prop::label = "时间", prop::needColon = false,
-                 prop::rightComponent = Tool::createImage2("images/arrow.png", scaled(kArrowSide),
-                                                           scaled(kArrowSide), 0, 0, {}, nullptr),
-                 prop::click = &forms::pickPastDate});
+    row.setArgs(forms::withLeftCaption(
+        {prop::label = "时间", prop::needColon = false,
+         prop::rightComponent = Tool::createImage2("images/arrow.png", scaled(kArrowSide), scaled(kArrowSide),
+                                                   0, 0, {}, nullptr),
+         prop::click = &forms::pickPastDate}));
     dateRow_ = middle.attach(row);
 }
 

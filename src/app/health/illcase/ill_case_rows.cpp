@@ -61,8 +61,9 @@ FormItem& createLinkRow(const QString& label, const QString& value, const Handle
     auto& row = create<FormItem>();
     row.setBorderColor(palette::outline);
     row.setComponent(shown);
-    row.setArgs({prop::label = label, prop::needColon = false, prop::rightComponent = forms::createArrow(),
-                 prop::backgroundColor = palette::white, prop::backgroundAlpha = 1});
+    row.setArgs(forms::withLeftCaption({prop::label = label, prop::needColon = false,
+                                        prop::rightComponent = forms::createArrow(),
+                                        prop::backgroundColor = palette::white, prop::backgroundAlpha = 1}));
     if (click) row.setClick(click);
     return row;
 }

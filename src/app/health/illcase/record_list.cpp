@@ -13,7 +13,6 @@ namespace yumo::health {
 namespace {
 
 constexpr double kLinkHeight = 90;
-constexpr double kRowInset = 20;
 
 /// A `dateline` may come as a date or as a text; both are compared as instants.
 int byInstant(const Value& first, const Value& second) {
@@ -68,7 +67,6 @@ FormItem& RecordList::createRow(const Value& record) {
     });
     row.setWidth(displayAreaWidth());
     row.setLabelWidth(0);
-    row.setLeftMargin(scaled(kRowInset));
     row.refresh();
     return row;
 }

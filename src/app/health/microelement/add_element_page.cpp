@@ -70,8 +70,9 @@ void AddElementPage::addElementRow(const Value& element) {
     stepper.setStepSize(kStep);
     stepper.setDecimalDigits(kDecimals);
     forms::addRow(*form_, stepper,
-                  {prop::label = element["elementName"].toString(),
-                   prop::valueField = element["englishName"].toString(), prop::needColon = false});
+                  forms::withLeftCaption({prop::label = element["elementName"].toString(),
+                                          prop::valueField = element["englishName"].toString(),
+                                          prop::needColon = false}));
     stepper.setValue(0);
     ++elementCount_;
 }
@@ -81,9 +82,10 @@ void AddElementPage::addDateRow() {
                                    {prop::fontSize = Theme::fontSize_big, prop::fontColor = palette::accent,
                                     prop::horizontalAlign = HAlign::Right},
                                    nullptr);
-    forms::addRow(*form_, day,
-                  {prop::label = "时间", prop::valueField = kCheckDate, prop::needColon = false,
-                   prop::bottomLine = false, prop::click = &forms::pickPastDate});
+    forms::addRow(
+        *form_, day,
+        forms::withLeftCaption({prop::label = "时间", prop::valueField = kCheckDate, prop::needColon = false,
+                                prop::bottomLine = false, prop::click = &forms::pickPastDate}));
 }
 
 /// The steppers are read as they show, since a tap on the button leaves a typed value uncommitted.
