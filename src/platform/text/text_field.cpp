@@ -10,6 +10,12 @@ namespace platform {
 namespace {
 
 constexpr QChar kMask = u'•';
+/// Screens' worth of texts. A field beyond them, used longest ago, lays its text out again when it is
+/// measured or drawn next: a long list's rows out of sight keep no shaped text.
+constexpr std::size_t kKeptLayouts = 512;
+
+/// The fields that keep a layout, the one used last first.
+std::list<const TextField*> laidOut;
 
 double usableLength(double wanted, double current) {
     return std::isfinite(wanted) ? std::max(0.0, wanted) : current;
@@ -18,7 +24,9 @@ double usableLength(double wanted, double current) {
 }  // namespace
 
 TextField::TextField() = default;
-TextField::~TextField() = default;
+TextField::~TextField() {
+    if (layout_) laidOut.erase(layoutPlace_);
+}
 
 void TextField::setSize(double width, double height) {
     const QSizeF size(usableLength(width, size_.width()), usableLength(height, size_.height()));
@@ -114,15 +122,27 @@ int TextField::getLineIndexAtPoint(double x, double y) const {
 const TextLayout& TextField::layout() const {
     const double boxWidth = width() - 2 * kGutter;
     const auto wrapWidth = wordWrap_ ? std::optional(boxWidth) : std::nullopt;
-    if (!layout_ || layout_->wrapWidth() != wrapWidth) {
+    if (layout_ && layout_->wrapWidth() == wrapWidth) {
+        laidOut.splice(laidOut.begin(), laidOut, layoutPlace_);
+    } else {
+        if (!layout_) layoutPlace_ = laidOut.insert(laidOut.begin(), this);
+        laidOut.splice(laidOut.begin(), laidOut, layoutPlace_);
         layout_ = std::make_unique<TextLayout>(shownContent(), defaultFormat_, wrapWidth);
+        // Only other fields let go, so what a caller of theirs holds is never taken away.
+        while (laidOut.size() > kKeptLayouts) laidOut.back()->forgetLayout();
     }
     layout_->setBoxWidth(boxWidth);
     return *layout_;
 }
 
-void TextField::dropLayout() {
+void TextField::forgetLayout() const {
+    if (!layout_) return;
+    laidOut.erase(layoutPlace_);
     layout_.reset();
+}
+
+void TextField::dropLayout() {
+    forgetLayout();
     dropImages();
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -130,6 +131,8 @@ private:
     void setContent(StyledText content);
     StyledText shownContent() const;
     const TextLayout& layout() const;
+    /// Its images stay.
+    void forgetLayout() const;
     void dropLayout();
     void dropImages();
 
@@ -173,6 +176,8 @@ private:
     double scrollX_ = 0;
     int scrollLine_ = 0;
     mutable std::unique_ptr<TextLayout> layout_;
+    /// Its place among the fields that keep a layout, while it keeps one.
+    mutable std::list<const TextField*>::iterator layoutPlace_;
     /// One image for every few lines, so that a tall text renders only what comes into sight.
     mutable std::vector<std::unique_ptr<RasterCache>> strips_;
 

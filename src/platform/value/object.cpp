@@ -1,6 +1,9 @@
 #include "platform/value/object.h"
 
 #include <QDebug>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <QString>
 #include <vector>
 
@@ -10,6 +13,7 @@ namespace {
 int liveObjects = 0;
 int turnDepth = 0;
 int caughtErrors = 0;
+bool releaseMemory = false;
 
 /// Objects whose count has been zero at some time in this turn. Never destroyed, as statics may let go of an
 /// object while the process ends.
@@ -100,8 +104,19 @@ void runTurn(const std::function<void()>& work) {
         ++caughtErrors;
         qWarning().noquote() << "Uncaught error:" << QString::fromUtf8(error.what());
     }
-    if (turnDepth == 1) Object::collect();
+    if (turnDepth == 1) {
+        Object::collect();
+        if (std::exchange(releaseMemory, false)) {
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        }
+    }
     --turnDepth;
+}
+
+void releaseMemoryAfterTurn() {
+    releaseMemory = true;
 }
 
 int caughtErrorCount() {

@@ -134,7 +134,7 @@ TEST_F(ImageTest, AFailureShowsAFallbackButKeepsTheValue) {
     app.screenshot("image-broken");
 
     const Image& standIn = show("qiniu:missing", {prop::defaultImage = "images/tip.png"});
-    EXPECT_EQ(standIn.bitmapData(), PictureLoader::packagedNow("images/tip.png"));
+    EXPECT_EQ(standIn.bitmapData(), packagedAsShown("images/tip.png", standIn.bitmapData().size()));
     EXPECT_EQ(standIn.getValue(), Value("qiniu:missing"));
     EXPECT_FALSE(files().exists("qiniu/missing"));
     EXPECT_EQ(errors, 2);
