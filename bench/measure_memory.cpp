@@ -15,14 +15,25 @@
 namespace bench {
 namespace {
 
+constexpr QSize kBareWindow{720, 1280};
 constexpr int kComments = 1000;
 constexpr int kPushedPages = 20;
 constexpr int kDrags = 25;
 
-/// What a window would show after each step.
+/// What a window would show after each step, into one image for the whole run, as a window's.
 void paint(test::Driver& app) {
-    QImage frame(kScreen, QImage::Format_RGB32);
+    static QImage frame;
+    const QSize size = app.stage().size().toSize();
+    if (frame.size() != size) frame = QImage(size, QImage::Format_RGB32);
     app.stage().render(frame);
+}
+
+/// The resident memory once what a frame asked for, such as pictures decoded again, has arrived and shows.
+double settledMemory(test::Driver& app) {
+    paint(app);
+    app.settle();
+    paint(app);
+    return residentMemory();
 }
 
 /// Half a screen up the list, or down again for the last few, painting as the finger goes.
@@ -35,10 +46,11 @@ void dragThrough(test::Driver& app, kelo::Container& list, int drags) {
     }
 }
 
-/// All four tabs, a task page pushed and popped 20 times, and 25 drags each of the feed and the timeline.
+/// All four tabs, a task page pushed and popped 20 times, and 25 drags each of the feed and the timeline, on
+/// a phone of the bare window's size.
 void journey() {
     test::Driver app(test::createApp);
-    app.start(kScreen);
+    app.start(kBareWindow);
     test::logIn(app);
     for (const char* tab : {"首页", "动态", "回忆", "我的"}) {
         app.tap(tab);
@@ -55,8 +67,7 @@ void journey() {
     app.tap("回忆");
     dragThrough(app, app.find<yumo::memory::Memory>(), kDrags);
     app.pullDown();
-    paint(app);
-    std::printf("memory %.0f\n", residentMemory());
+    std::printf("memory %.0f\n", settledMemory(app));
 }
 
 /// A feed of `cards` cards, shown screen by screen from the first card to the last.
@@ -70,7 +81,7 @@ void feed(int cards) {
         app.settle();
         paint(app);
     }
-    std::printf("memory %.0f\n", residentMemory());
+    std::printf("memory %.0f\n", settledMemory(app));
 }
 
 /// A feed card's record given 1,000 more comments, opened and popped: the memory before, while open and
@@ -91,15 +102,12 @@ void comments() {
         {kComments, card->data()["id"]});
     const QString text = app.textsIn(*card).first();
     app.scrollTo(text);
-    paint(app);
-    const double before = residentMemory();
+    const double before = settledMemory(app);
     app.tap(text);
     if (app.findAll<yumo::task::record::RecordDetail>().empty()) throw std::runtime_error("no record opened");
-    paint(app);
-    const double opened = residentMemory();
+    const double opened = settledMemory(app);
     app.back();
-    paint(app);
-    std::printf("memory %.0f %.0f %.0f\n", before, opened, residentMemory());
+    std::printf("memory %.0f %.0f %.0f\n", before, opened, settledMemory(app));
 }
 
 std::vector<double> measured(const QString& program, const QString& name) {

@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <algorithm>
-#include <cmath>
 
 #include "framework/component/picture_cache.h"
 #include "framework/reflect/describe.h"
@@ -164,10 +163,9 @@ PictureLoader& Image::initLoader() {
     const auto fit = [box, mode, density](QSize natural) {
         if (box.isEmpty()) return natural;
         const QSizeF scale = scaleFor(mode, QSizeF(natural), box);
-        // Up to the next pixel, but not for a rounding error of the scale.
-        const auto pixels = [](double length) { return static_cast<int>(std::ceil(length - 1e-6)); };
-        return QSize(pixels(natural.width() * scale.width() * density),
-                     pixels(natural.height() * scale.height() * density));
+        // Rounded as the drawing rounds it, so that the pixels are drawn as they are.
+        return QSize(qRound(natural.width() * scale.width() * density),
+                     qRound(natural.height() * scale.height() * density));
     };
     loader_ = create<PictureLoader>(effects(), done, fit);
     loader_->setFitName(

@@ -1,6 +1,7 @@
 #include "framework/component/picture_loader.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -50,8 +51,29 @@ LoadedPicture readPackaged(const AppFiles& files, const QString& path, const pla
     return bytes ? decode(*bytes, fit) : failed("No packaged file " + path);
 }
 
+bool isOpaque(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        if (!std::all_of(row, row + picture.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
+/// In a format that a painter draws as it is, where that loses nothing: a picture without transparent
+/// pixels, as most photos, need not be copied to be drawn fast.
+QImage quickToDraw(QImage picture) {
+    const QImage::Format format = picture.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) return picture;
+    if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB32);
+    if (format != QImage::Format_ARGB32) picture.convertTo(QImage::Format_ARGB32);
+    if (isOpaque(picture)) picture.convertTo(QImage::Format_RGB32);
+    return picture;
+}
+
 QImage finished(const PictureEffects& effects, const LoadedPicture& picture) {
-    return effects.forPixels(picture.naturalSize, picture.original.size()).appliedTo(picture.original);
+    return quickToDraw(
+        effects.forPixels(picture.naturalSize, picture.original.size()).appliedTo(picture.original));
 }
 
 /// The pictures that are shown, by file, fit and effects.

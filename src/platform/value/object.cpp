@@ -13,7 +13,8 @@ namespace {
 int liveObjects = 0;
 int turnDepth = 0;
 int caughtErrors = 0;
-bool releaseMemory = false;
+/// The turns that still hand freed memory back at their end.
+int releasingTurns = 0;
 
 /// Objects whose count has been zero at some time in this turn. Never destroyed, as statics may let go of an
 /// object while the process ends.
@@ -106,7 +107,8 @@ void runTurn(const std::function<void()>& work) {
     }
     if (turnDepth == 1) {
         Object::collect();
-        if (std::exchange(releaseMemory, false)) {
+        if (releasingTurns > 0) {
+            --releasingTurns;
 #if defined(__GLIBC__)
             malloc_trim(0);
 #endif
@@ -116,7 +118,19 @@ void runTurn(const std::function<void()>& work) {
 }
 
 void releaseMemoryAfterTurn() {
-    releaseMemory = true;
+    // What the page held is mostly freed in this turn, and what its replies and pictures held in the next.
+    releasingTurns = 2;
+}
+
+void keepMemoryLean() {
+#if defined(__GLIBC__)
+    // Left to itself, the allocator raises this bound to the largest block freed so far, after which
+    // pixels come from pools that it keeps when they are freed.
+    constexpr int kLargeBlock = 128 * 1024;
+    constexpr int kThreadPools = 2;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_ARENA_MAX, kThreadPools);
+#endif
 }
 
 int caughtErrorCount() {
