@@ -98,15 +98,15 @@ void TextField::setDisplayAsPassword(bool masked) {
 }
 
 double TextField::textWidth() const {
-    return std::ceil(layout().width());
+    return std::ceil(measures().width);
 }
 
 double TextField::textHeight() const {
-    return length() > 0 || editable_ ? layout().height() : 0;
+    return length() > 0 || editable_ ? measures().height : 0;
 }
 
 int TextField::numLines() const {
-    return layout().lineCount();
+    return measures().lines;
 }
 
 int TextField::getLineIndexOfChar(int index) const {
@@ -119,15 +119,25 @@ int TextField::getLineIndexAtPoint(double x, double y) const {
     return layout().lineAtY(textY);
 }
 
+std::optional<double> TextField::wrapWidth() const {
+    return wordWrap_ ? std::optional(width() - 2 * kGutter) : std::nullopt;
+}
+
+const TextField::Measures& TextField::measures() const {
+    if (!measures_ || measures_->wrapWidth != wrapWidth()) layout();
+    return *measures_;
+}
+
 const TextLayout& TextField::layout() const {
     const double boxWidth = width() - 2 * kGutter;
-    const auto wrapWidth = wordWrap_ ? std::optional(boxWidth) : std::nullopt;
+    const auto wrapWidth = this->wrapWidth();
     if (layout_ && layout_->wrapWidth() == wrapWidth) {
         laidOut.splice(laidOut.begin(), laidOut, layoutPlace_);
     } else {
         if (!layout_) layoutPlace_ = laidOut.insert(laidOut.begin(), this);
         laidOut.splice(laidOut.begin(), laidOut, layoutPlace_);
         layout_ = std::make_unique<TextLayout>(shownContent(), defaultFormat_, wrapWidth);
+        measures_ = {wrapWidth, layout_->width(), layout_->height(), layout_->lineCount()};
         // Only other fields let go, so what a caller of theirs holds is never taken away.
         while (laidOut.size() > kKeptLayouts) laidOut.back()->forgetLayout();
     }
@@ -143,6 +153,8 @@ void TextField::forgetLayout() const {
 
 void TextField::dropLayout() {
     forgetLayout();
+    measures_.reset();
+    bounds_.reset();
     dropImages();
 }
 

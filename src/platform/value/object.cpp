@@ -127,9 +127,7 @@ void keepMemoryLean() {
     // Left to itself, the allocator raises this bound to the largest block freed so far, after which
     // pixels come from pools that it keeps when they are freed.
     constexpr int kLargeBlock = 128 * 1024;
-    constexpr int kThreadPools = 2;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_ARENA_MAX, kThreadPools);
 #endif
 }
 

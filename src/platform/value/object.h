@@ -146,7 +146,7 @@ void runTurn(const std::function<void()>& work);
 /// turn that tore down a page, whose memory the allocator would otherwise keep for itself.
 void releaseMemoryAfterTurn();
 /// Has the allocator give large blocks, such as pictures' pixels, back to the system as soon as they are
-/// freed, and keep few pools for threads; for the whole process.
+/// freed; for the whole process.
 void keepMemoryLean();
 
 /// The number of errors that turns have caught so far.
