@@ -2,11 +2,13 @@
 // It prints one line for each: "name value limit". scripts/bench builds and runs it.
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 #include "measures.h"
 
@@ -30,6 +32,16 @@ double medianMilliseconds(int runs, const std::function<void()>& work) {
     times.reserve(runs);
     for (int run = 0; run < runs; ++run) times.push_back(milliseconds(work));
     return median(times);
+}
+
+double processStatus(const char* key) {
+    QFile status("/proc/self/status");
+    if (!status.open(QFile::ReadOnly)) throw std::runtime_error("cannot read the process status");
+    const QByteArray start = QByteArray(key) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(start)) return line.mid(start.size()).trimmed().split(' ').value(0).toDouble();
+    }
+    throw std::runtime_error(std::string("no ") + key + " in the process status");
 }
 
 }  // namespace bench
@@ -60,6 +72,7 @@ int main(int argc, char** argv) {
         add(bench::measureStart(QGuiApplication::applicationDirPath()));
         add(bench::measureWire());
         add(bench::measureScreens());
+        add(bench::measureVideo());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "yumodo-bench: %s\n", error.what());
         return EXIT_FAILURE;

@@ -1,7 +1,8 @@
 #include "feeds.h"
 
-#include <QFile>
 #include <stdexcept>
+
+#include "measures.h"
 
 namespace bench {
 
@@ -27,12 +28,7 @@ void growTo(test::Driver& app, yumo::head::HeadVGroup& feed, int count) {
 }
 
 double residentMemory() {
-    QFile status("/proc/self/status");
-    if (!status.open(QFile::ReadOnly)) throw std::runtime_error("cannot read the memory");
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble();
-    }
-    throw std::runtime_error("no resident memory");
+    return processStatus("VmRSS");
 }
 
 }  // namespace bench

@@ -19,6 +19,9 @@ double median(std::vector<double> samples);
 double milliseconds(const std::function<void()>& work);
 /// Runs the work `runs` times and answers the median of the times, in milliseconds.
 double medianMilliseconds(int runs, const std::function<void()>& work);
+/// The number in this line of /proc/self/status, such as "VmRSS" (resident memory, in kibibytes) or
+/// "Threads".
+double processStatus(const char* key);
 
 /// Process start to the painted login screen, and peak memory, against a bare window; the frames that a
 /// still login screen paints.
@@ -34,5 +37,7 @@ std::vector<Line> measureScreens();
 std::vector<Line> measureMemory(const QString& programFolder, const QString& program);
 /// In such a process: runs the measure of that name and prints "memory KIBIBYTES...".
 void reportMemory(const QString& name);
+/// The memory that a played video leaves behind once its page is gone.
+std::vector<Line> measureVideo();
 
 }  // namespace bench

@@ -28,6 +28,11 @@ struct Options {
     AppVersion appVersion;
     /// The PBKDF2 rounds for passwords that are set from now on.
     int passwordRounds = 100'000;
+    /// How long a client has from connecting to sending its whole request.
+    int requestMs = 5000;
+    /// The bytes that each user may keep in the picture store. What is uploaded before a login shares one
+    /// such allowance, until a registration takes its portrait over.
+    qint64 pictureQuota = qint64{64} * 1024 * 1024;
 };
 
 }  // namespace standin

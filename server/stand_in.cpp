@@ -10,6 +10,7 @@
 #include "server/http/http_server.h"
 #include "server/model/passwords.h"
 #include "server/model/secrets.h"
+#include "server/model/sessions.h"
 #include "server/model/sms_codes.h"
 #include "server/rpc/dispatcher.h"
 #include "server/services/services.h"
@@ -19,6 +20,7 @@ namespace standin {
 namespace {
 
 constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr auto kOwnersFolder = kOwnerOnly | QFile::ExeOwner;
 
 constexpr const char* kClientSettings = R"([server]
 address=%1
@@ -30,10 +32,12 @@ fileHost=%1
 uploadToken=%3
 )";
 
-/// Makes the data folder when it is missing and answers the database's path in it.
+/// Makes the data folder, for its owner only, when it is missing and answers the database's path in it.
 QString prepareDatabaseFile(const QString& dataDir) {
+    const bool hasFolder =
+        QDir(dataDir).exists() || (QDir().mkpath(dataDir) && QFile::setPermissions(dataDir, kOwnersFolder));
     QFile file(QDir(dataDir).filePath("records.sqlite"));
-    if (!QDir().mkpath(dataDir) || !(file.exists() || file.open(QFile::NewOnly, kOwnerOnly))) {
+    if (!hasFolder || !(file.exists() || file.open(QFile::NewOnly, kOwnerOnly))) {
         throw Error("cannot use the data folder " + dataDir);
     }
     return file.fileName();
@@ -56,11 +60,12 @@ public:
           secrets(loadSecrets(db)),
           passwords(secrets.passwordSalt, options.passwordRounds),
           smsCodes(options.smsSink),
-          pictures(db, secrets.uploadToken),
-          http(options.port, [this](const HttpRequest& request) { return route(request); }) {
+          pictures(db, secrets.uploadToken, options.pictureQuota),
+          http(options.port, options.requestMs,
+               [this](const HttpRequest& request) { return route(request); }) {
         platform::amf3::registerListAlias("flex.messaging.io.ArrayCollection");
         addServices(dispatcher);
-        db.transact([this] { seedOnce(); });
+        db.transact([this] { prepareRecords(); });
         writePrivateFile(
             QDir(options.dataDir).filePath("client.ini"),
             QString(kClientSettings).arg(http.address(), secrets.passwordSalt, secrets.uploadToken));
@@ -72,6 +77,7 @@ public:
     const Secrets secrets;
     const Passwords passwords;
     SmsCodes smsCodes;
+    Sessions sessions;
     PictureStore pictures;
     Dispatcher dispatcher;
     /// Last, so that it stops before anything that its requests use.
@@ -80,32 +86,44 @@ public:
 private:
     QDateTime now() const { return Value::fromEpochMs(options.clock()).toDate(); }
 
-    void seedOnce() {
-        if (db.value("PRAGMA user_version").toBool()) return;
-        dispatcher.createTables(db);
-        PictureStore::createTables(db);
-        demo::seedWorld({db, now(), passwords});
-        db.runScript("PRAGMA user_version = 1");
+    void prepareRecords() {
+        if (!db.value("PRAGMA user_version").toBool()) {
+            dispatcher.createTables(db);
+            PictureStore::createTables(db);
+            demo::seedWorld({db, now(), passwords});
+            db.runScript("PRAGMA user_version = 1");
+        }
+        if (db.value("PRAGMA user_version").toInt() == 1) {
+            PictureStore::addOwners(db);
+            db.runScript("PRAGMA user_version = 2");
+        }
     }
 
     HttpResponse route(const HttpRequest& request) {
         if (request.path == "/download") return download(request);
         if (request.isPost) {
-            if (request.path == "/amf3") return remoteCall(request.body);
-            return request.path == "/" ? pictures.upload(request) : HttpResponse{kNotFound};
+            const QByteArray session = request.cookies.value(Sessions::kCookie);
+            const int userId = sessions.userOf(session);
+            if (request.path == "/amf3") return remoteCall(request.body, session, userId);
+            return request.path == "/" ? pictures.upload(request, userId) : HttpResponse{kNotFound};
         }
         return request.path.startsWith(kMemberFolder) ? memberPortrait(request) : pictures.fetch(request);
     }
 
-    HttpResponse remoteCall(const QByteArray& body) {
+    HttpResponse remoteCall(const QByteArray& body, const QByteArray& session, int userId) {
         const std::optional<Value> request = platform::amf3::decode(body);
         if (!request || !request->isRecord()) return {kBadRequest};
 
         Record reply;
+        int loggedInUser = 0;
+        int passwordChangedUser = 0;
         try {
             db.transact([&] {
-                Call call{db, now(), (*request)["kuid"].toInt(), passwords, smsCodes, options.appVersion};
+                Call call{db,        now(),    (*request)["kuid"].toInt(), userId,
+                          passwords, smsCodes, options.appVersion};
                 reply.set("data", dispatcher.dispatch(call, *request));
+                loggedInUser = call.loggedInUser;
+                passwordChangedUser = call.passwordChangedUser;
             });
         } catch (const Refusal& refusal) {
             reply = {{"error", refusal.message()}};
@@ -113,7 +131,19 @@ private:
             qWarning().noquote() << (*request)["methodName"].toString() << "failed:" << failure.what();
             reply = {{"error", "服务器内部错误"}};
         }
-        return {kOk, "application/x-amf", platform::amf3::encode(reply)};
+        QByteArray bytes = platform::amf3::encode(reply);
+        if (bytes.isEmpty()) {
+            qWarning().noquote() << (*request)["methodName"].toString() << "has a reply too large to write";
+            reply = {{"error", "服务器内部错误"}};
+            bytes = platform::amf3::encode(reply);
+        }
+        HttpResponse response{kOk, "application/x-amf", bytes};
+        // Not for a call whose transaction failed after the method.
+        if (passwordChangedUser != 0 && !reply.has("error"))
+            sessions.endOthersOf(passwordChangedUser, session);
+        if (loggedInUser != 0 && !reply.has("error"))
+            response.cookie = Sessions::cookieFor(sessions.start(loggedInUser));
+        return response;
     }
 };
 

@@ -8,7 +8,9 @@
 #include "framework/esb/esb.h"
 #include "framework/system/application.h"
 #include "framework/tools/qiniu.h"
+#include "platform/device/host.h"
 #include "platform/device/settings.h"
+#include "platform/net/http_client.h"
 
 namespace yumo {
 
@@ -23,6 +25,8 @@ void Main::login() {
 }
 
 void Main::logout() {
+    // The server's session ends with the app's.
+    platform::Host::current().http().forgetCookies();
     Application::closeAll();
     user::UserService::destory();
     diary::DiaryService::exit();

@@ -47,14 +47,24 @@ QByteArray thumbnail(const QImage& picture, QSize size) {
 
 }  // namespace
 
-PictureStore::PictureStore(Database& db, QString uploadToken)
-    : db_(db), uploadToken_(std::move(uploadToken)) {}
+PictureStore::PictureStore(Database& db, QString uploadToken, qint64 quota)
+    : db_(db), uploadToken_(std::move(uploadToken)), quota_(quota) {}
 
 void PictureStore::createTables(Database& db) {
     db.runScript("CREATE TABLE pictures (key TEXT PRIMARY KEY, bytes BLOB NOT NULL)");
 }
 
-HttpResponse PictureStore::upload(const HttpRequest& request) {
+void PictureStore::addOwners(Database& db) {
+    db.runScript(R"(
+        ALTER TABLE pictures ADD COLUMN user_id INTEGER NOT NULL DEFAULT 0;
+        CREATE INDEX pictures_by_user ON pictures (user_id))");
+}
+
+void PictureStore::adopt(Database& db, const QString& key, int userId) {
+    db.run("UPDATE pictures SET user_id = ? WHERE key = ? AND user_id = 0", {userId, key});
+}
+
+HttpResponse PictureStore::upload(const HttpRequest& request, int userId) {
     if (!isSameSecret(request.parts["token"], uploadToken_.toUtf8())) {
         return jsonResponse(kUnauthorized, {{"error", "bad token"}});
     }
@@ -63,9 +73,28 @@ HttpResponse PictureStore::upload(const HttpRequest& request) {
     const QString key =
         request.parts["key"].isEmpty() ? randomText(kKeyLength) : QString(request.parts["key"]);
 
-    db_.transact([&] { db_.run("INSERT OR IGNORE INTO pictures VALUES (?, ?)", {key, bytes}); });
+    HttpResponse response;
+    db_.transact([&] { response = store(key, bytes, userId); });
+    return response;
+}
+
+/// Within one transaction, so that a refusal leaves nothing behind.
+HttpResponse PictureStore::store(const QString& key, const QByteArray& bytes, int userId) {
     // Apps cache a picture by its key for good, so a key keeps its first content.
-    if (read(key) != bytes) return jsonResponse(kConflict, {{"error", "the key is taken"}});
+    if (const QByteArray held = stored(key); !held.isEmpty()) {
+        return held == bytes ? jsonResponse(kOk, {{"key", key}})
+                             : jsonResponse(kConflict, {{"error", "the key is taken"}});
+    }
+    // A key is kept as well, and may be as long as the file.
+    const qint64 used = db_.value(
+                               "SELECT TOTAL(LENGTH(CAST(key AS BLOB)) + LENGTH(bytes)) FROM pictures "
+                               "WHERE user_id = ?",
+                               {userId})
+                            .toNumber();
+    if (used + key.toUtf8().size() + bytes.size() > quota_) {
+        return jsonResponse(kPayloadTooLarge, {{"error", "over quota"}});
+    }
+    db_.insert("pictures", {{"key", key}, {"bytes", bytes}, {"user_id", userId}});
     return jsonResponse(kOk, {{"key", key}});
 }
 
@@ -80,10 +109,15 @@ HttpResponse PictureStore::fetch(const HttpRequest& request) {
 }
 
 QByteArray PictureStore::read(const QString& key) {
-    if (const QString name = demo::nameOfKey(key); !name.isEmpty()) return demo::readFile(name);
+    if (!demo::nameOfKey(key).isEmpty()) return stored(key);
     QByteArray bytes;
-    db_.transact([&] { bytes = db_.value("SELECT bytes FROM pictures WHERE key = ?", {key}).toBytes(); });
+    db_.transact([&] { bytes = stored(key); });
     return bytes;
+}
+
+QByteArray PictureStore::stored(const QString& key) {
+    if (const QString name = demo::nameOfKey(key); !name.isEmpty()) return demo::readFile(name);
+    return db_.value("SELECT bytes FROM pictures WHERE key = ?", {key}).toBytes();
 }
 
 }  // namespace standin

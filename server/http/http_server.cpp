@@ -1,22 +1,168 @@
 #include "server/http/http_server.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QDebug>
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <list>
+#include <mutex>
 
 #include "server/types.h"
 
 namespace standin {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr int kWorkerCount = 8;
+/// How long each write of a response may wait for the client to take more.
+constexpr std::chrono::seconds kWriteWait(5);
+
+/// Repeats a system call that a signal interrupts.
+template <class SystemCall>
+auto uninterrupted(SystemCall call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) result = call();
+    return result;
+}
+
+/// Whether the socket becomes ready for the events before the time is up.
+bool waitFor(int socket, short events, Clock::duration time) {
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(time).count();
+    if (ms <= 0) return false;
+    pollfd entry{.fd = socket, .events = events, .revents = 0};
+    return uninterrupted([&] { return poll(&entry, 1, static_cast<int>(ms)); }) > 0;
+}
+
+/// A connection as the library reads and writes it. Reading ends at a deadline for the whole request, however
+/// slowly its bytes trickle in.
+class ConnectionStream : public httplib::Stream {
+public:
+    ConnectionStream(socket_t socket, Clock::time_point deadline) : socket_(socket), deadline_(deadline) {}
+
+    bool is_readable() const override {
+        return start_ < end_ || waitFor(socket_, POLLIN, deadline_ - Clock::now());
+    }
+    bool is_writable() const override { return waitFor(socket_, POLLOUT, kWriteWait); }
+
+    ssize_t read(char* data, size_t size) override {
+        if (start_ == end_) {
+            if (!is_readable()) return -1;
+            const ssize_t count =
+                uninterrupted([&] { return recv(socket_, buffer_.data(), buffer_.size(), 0); });
+            if (count <= 0) return count;
+            start_ = 0;
+            end_ = static_cast<std::size_t>(count);
+        }
+        const std::size_t count = std::min(size, end_ - start_);
+        std::copy_n(buffer_.data() + start_, count, data);
+        start_ += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* data, size_t size) override {
+        if (!is_writable()) return -1;
+        return uninterrupted([&] { return send(socket_, data, size, MSG_NOSIGNAL); });
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        addressOf(getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        addressOf(getsockname, ip, port);
+    }
+    socket_t socket() const override { return socket_; }
+
+private:
+    void addressOf(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (query(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+            inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()) == nullptr) {
+            return;
+        }
+        ip = text.data();
+        port = ntohs(address.sin_port);
+    }
+
+    socket_t socket_;
+    Clock::time_point deadline_;
+    std::array<char, 4096> buffer_{};
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
+};
+
+/// A thread for each connection, so that a slow client keeps no other waiting. Beyond a bound, the next
+/// connection waits to be accepted until one ends.
+class ConnectionThreads : public httplib::TaskQueue {
+public:
+    ~ConnectionThreads() override { shutdown(); }
+
+    void enqueue(std::function<void()> serve) override {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [this] { return running_ < HttpServer::kMostConnections; });
+        threads_.remove_if([](Worker& worker) {
+            if (worker.isDone) worker.thread.join();
+            return worker.isDone;
+        });
+        ++running_;
+        Worker& worker = threads_.emplace_back();
+        worker.thread = std::thread([this, &worker, serve = std::move(serve)] {
+            serve();
+            const std::lock_guard done(mutex_);
+            worker.isDone = true;
+            --running_;
+            ended_.notify_all();
+        });
+    }
+
+    /// Waits for the connections to end.
+    void shutdown() override {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [this] { return running_ == 0; });
+        for (Worker& worker : threads_) worker.thread.join();
+        threads_.clear();
+    }
+
+private:
+    struct Worker {
+        std::thread thread;
+        bool isDone = false;
+    };
+
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    std::list<Worker> threads_;
+    int running_ = 0;
+};
+
+/// "a=1; b=2", from every Cookie header of the request.
+QHash<QByteArray, QByteArray> cookiesOf(const httplib::Request& source) {
+    QHash<QByteArray, QByteArray> cookies;
+    const auto [first, last] = source.headers.equal_range("Cookie");
+    for (auto header = first; header != last; ++header) {
+        for (const QByteArray& pair : QByteArray::fromStdString(header->second).split(';')) {
+            const qsizetype equals = pair.indexOf('=');
+            if (equals > 0) cookies.insert(pair.left(equals).trimmed(), pair.mid(equals + 1).trimmed());
+        }
+    }
+    return cookies;
+}
 
 HttpRequest withoutBody(const httplib::Request& source) {
     return {.isPost = source.method == "POST",
             .path = QString::fromStdString(source.path),
-            .query = QString::fromStdString(source.target).section('?', 1)};
+            .query = QString::fromStdString(source.target).section('?', 1),
+            .cookies = cookiesOf(source)};
 }
 
 /// Reads the body into the request. An oversized one is read to its end and dropped, so that the client gets
@@ -65,6 +211,7 @@ void send(HttpResponse response, const httplib::Request& source, httplib::Respon
         if (ranges.size() == 1) target.set_header("Content-Range", cutToRange(response, ranges.front()));
     }
     target.status = response.status;
+    if (!response.cookie.isEmpty()) target.set_header("Set-Cookie", response.cookie.toStdString());
     if (!response.body.isEmpty()) {
         target.set_content(response.body.constData(), response.body.size(),
                            response.contentType.toStdString());
@@ -75,10 +222,9 @@ void send(HttpResponse response, const httplib::Request& source, httplib::Respon
 
 class HttpServer::Engine : public httplib::Server {
 public:
-    explicit Engine(HttpServer::Handler handler) : handler_(std::move(handler)) {
-        new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
-        // One request a connection: no idle client holds a worker or delays the stop.
-        set_keep_alive_max_count(1);
+    Engine(int requestMs, HttpServer::Handler handler)
+        : requestTime_(std::chrono::milliseconds(requestMs)), handler_(std::move(handler)) {
+        new_task_queue = [] { return new ConnectionThreads; };
         set_tcp_nodelay(true);
         // The library's default would let a second server share the port unnoticed.
         set_socket_options([](socket_t socket) {
@@ -111,6 +257,16 @@ public:
     }
 
 private:
+    /// One request a connection, so that no idle client holds a thread or delays the stop.
+    bool process_and_close_socket(socket_t socket) override {
+        ConnectionStream stream(socket, Clock::now() + requestTime_);
+        bool isClosed = false;
+        const bool isServed = process_request(stream, true, isClosed, nullptr);
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return isServed;
+    }
+
     HttpResponse answer(const HttpRequest& request) const {
         try {
             return handler_(request);
@@ -120,11 +276,12 @@ private:
         }
     }
 
+    Clock::duration requestTime_;
     HttpServer::Handler handler_;
 };
 
-HttpServer::HttpServer(int port, Handler handler)
-    : engine_(std::make_unique<Engine>(std::move(handler))), port_(engine_->bindLoopback(port)) {}
+HttpServer::HttpServer(int port, int requestMs, Handler handler)
+    : engine_(std::make_unique<Engine>(requestMs, std::move(handler))), port_(engine_->bindLoopback(port)) {}
 
 HttpServer::~HttpServer() {
     if (!listener_.joinable()) return;

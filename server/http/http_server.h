@@ -10,16 +10,19 @@
 namespace standin {
 
 /// HTTP on the loopback interface. It refuses oversized bodies and cuts byte ranges out of what the handler
-/// answers.
+/// answers. Each connection has a thread of its own and one request, which must arrive whole in time.
 class HttpServer {
 public:
     /// Called on several threads at once.
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
     static constexpr qsizetype kLargestBody = qsizetype{16} * 1024 * 1024;
+    /// Connections beyond these wait to be accepted.
+    static constexpr int kMostConnections = 1024;
 
-    /// Takes the port, or any free one for 0; throws when it cannot.
-    HttpServer(int port, Handler handler);
+    /// Takes the port, or any free one for 0; throws when it cannot. A client that has not sent its whole
+    /// request `requestMs` after connecting is cut off.
+    HttpServer(int port, int requestMs, Handler handler);
     ~HttpServer();
 
     void start();

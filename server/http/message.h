@@ -11,6 +11,7 @@ enum HttpStatus {
     kPartialContent = 206,
     kBadRequest = 400,
     kUnauthorized = 401,
+    kForbidden = 403,
     kNotFound = 404,
     kConflict = 409,
     kPayloadTooLarge = 413,
@@ -29,12 +30,16 @@ struct HttpRequest {
     QByteArray body;
     /// The fields and files of a multipart form, by name.
     QHash<QString, QByteArray> parts;
+    /// The values of the cookies that came with it, by name.
+    QHash<QByteArray, QByteArray> cookies;
 };
 
 struct HttpResponse {
     HttpStatus status = kOk;
     QByteArray contentType;
     QByteArray body;
+    /// A cookie to set, in the form of the Set-Cookie header; none when empty.
+    QByteArray cookie;
 };
 
 }  // namespace standin

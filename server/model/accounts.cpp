@@ -49,13 +49,25 @@ bool isRelated(Database& db, int userId, int babyId) {
     return db.value("SELECT 1 FROM relations WHERE user_id = ? AND baby_id = ?", {userId, babyId}).toBool();
 }
 
-Value requireBaby(Database& db, int babyId) {
-    return requireFound(db.find("babies", babyId), "宝贝不存在");
+void requireSelf(const Call& call, int userId) {
+    require(userId == call.userId, kNotYours);
 }
 
-Value requireBabyOf(Database& db, int userId, int babyId) {
-    require(isRelated(db, userId, babyId), "宝贝不存在");
-    return requireBaby(db, babyId);
+Value requireOwnBaby(Call& call, int babyId) {
+    require(isRelated(call.db, call.userId, babyId), "宝贝不存在");
+    return requireFound(call.db.find("babies", babyId), "宝贝不存在");
+}
+
+void requireReadableDiary(Call& call, int diaryId) {
+    const Value diary = call.db.find("diaries", diaryId);
+    require(diary.isNull() || diary["isPublic"].toBool() ||
+                isRelated(call.db, call.userId, diary["baby_id"].toInt()),
+            kNotYours);
+}
+
+Value requireBabyOf(Call& call, int userId, int babyId) {
+    requireSelf(call, userId);
+    return requireOwnBaby(call, babyId);
 }
 
 }  // namespace standin

@@ -8,6 +8,8 @@
 // Users and their babies.
 namespace standin {
 
+struct Call;
+
 inline constexpr const char* kAccountTables = R"(
     CREATE TABLE users (
         id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, verifier TEXT,
@@ -51,9 +53,13 @@ Value userRecord(Database& db, int userId);
 List babiesOf(Database& db, int userId, const QDateTime& now);
 
 bool isRelated(Database& db, int userId, int babyId);
-/// The row of `babies`; refuses the call when there is none.
-Value requireBaby(Database& db, int babyId);
-/// The same, refusing also when the baby is not the user's.
-Value requireBabyOf(Database& db, int userId, int babyId);
+/// Refuses the call unless it names the user who is logged in.
+void requireSelf(const Call& call, int userId);
+/// The row of `babies`; refuses the call unless the user who is logged in is related to the baby.
+Value requireOwnBaby(Call& call, int babyId);
+/// The same, refusing also when the call names another user than the one who is logged in.
+Value requireBabyOf(Call& call, int userId, int babyId);
+/// Refuses the call when the diary is another family's and not public.
+void requireReadableDiary(Call& call, int diaryId);
 
 }  // namespace standin

@@ -37,10 +37,13 @@ QString Passwords::makeVerifier(const QString& username, const QString& password
     return derive(loginDigest(username, salt_, passwordHash), rounds_, randomText(kVerifierSaltLength));
 }
 
-bool Passwords::verify(const QString& verifier, const QString& digest) {
+bool Passwords::verify(const QString& verifier, const QString& digest) const {
     const QStringList fields = verifier.split('$');
-    return fields.size() == 3 &&
-           isSameSecret(verifier.toUtf8(), derive(digest, fields[0].toInt(), fields[1]).toUtf8());
+    if (fields.size() != 3) {
+        derive(digest, rounds_, randomText(kVerifierSaltLength));
+        return false;
+    }
+    return isSameSecret(verifier.toUtf8(), derive(digest, fields[0].toInt(), fields[1]).toUtf8());
 }
 
 }  // namespace standin

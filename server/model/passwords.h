@@ -16,7 +16,9 @@ public:
     Passwords(QString salt, int rounds);
 
     QString makeVerifier(const QString& username, const QString& passwordHash) const;
-    static bool verify(const QString& verifier, const QString& digest);
+    /// Whether the digest is the one that the verifier was made from. Without a verifier, as for an unknown
+    /// phone, it answers false in the time that a wrong password takes.
+    bool verify(const QString& verifier, const QString& digest) const;
 
 private:
     QString salt_;

@@ -17,10 +17,19 @@ struct Call {
     QDateTime now;
     /// The object that the call addresses; 0 for a service call.
     int kuid;
+    /// The user who is logged in on the connection; 0 before a login.
+    int userId;
     const Passwords& passwords;
     SmsCodes& smsCodes;
     const AppVersion& appVersion;
+    /// Set by a login or registration that succeeded: the user whom the reply logs in.
+    int loggedInUser = 0;
+    /// Set by a password reset that succeeded: the user whose other sessions end, wherever they were begun.
+    int passwordChangedUser = 0;
 };
+
+inline constexpr const char* kLoginFirst = "请先登录！";
+inline constexpr const char* kNotYours = "没有权限！";
 
 /// Undoes the call and answers it with an error reply, whose message the user gets to read.
 class Refusal : public Error {

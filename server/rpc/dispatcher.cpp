@@ -7,6 +7,10 @@ void Dispatcher::addMethods(const QString& classPath,
     for (const auto& [name, method] : methods) methods_.insert({{classPath, name}, method});
 }
 
+void Dispatcher::allowBeforeLogin(const QString& classPath, std::initializer_list<const char*> methodNames) {
+    for (const char* name : methodNames) openBeforeLogin_.insert({classPath, name});
+}
+
 void Dispatcher::addTables(const char* sql) {
     tables_.push_back(sql);
 }
@@ -20,6 +24,7 @@ Value Dispatcher::dispatch(Call& call, const Value& request) const {
     const auto methodName = checked<QString>(request["methodName"]);
     const auto [first, last] = methods_.equal_range({classPath, methodName});
     if (first == last) throw Refusal(QString("找不到方法：%1:%2").arg(classPath, methodName));
+    require(call.userId != 0 || openBeforeLogin_.contains({classPath, methodName}), kLoginFirst);
 
     const Array arguments = checked<std::optional<Array>>(request["args"]).value_or(Array());
     for (auto method = first; method != last; ++method) {

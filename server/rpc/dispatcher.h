@@ -3,6 +3,7 @@
 #include <QString>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@ class Dispatcher {
 public:
     /// Adds to the methods of a server class. Methods of one name differ in their number of arguments.
     void addMethods(const QString& classPath, std::initializer_list<std::pair<const char*, Method>> methods);
+    /// Lets these methods be called before a login, which all others wait for.
+    void allowBeforeLogin(const QString& classPath, std::initializer_list<const char*> methodNames);
     /// Adds statements that run once, on a new database, before the demo world is seeded.
     void addTables(const char* sql);
 
@@ -26,6 +29,7 @@ public:
 
 private:
     std::multimap<std::pair<QString, QString>, Method> methods_;
+    std::set<std::pair<QString, QString>> openBeforeLogin_;
     std::vector<const char*> tables_;
 };
 

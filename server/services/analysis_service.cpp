@@ -38,7 +38,7 @@ int growthThisWeek(const Call& call, int babyId) {
 }
 
 Record getCurrentAnalysisData(Call& call, int babyId, bool needLevel) {
-    const Value baby = requireBaby(call.db, babyId);
+    const Value baby = requireOwnBaby(call, babyId);
     Record data = pick(growthCounters(call.db, babyId, call.now),
                        {"growthValue", "level", "score", "currentMonthGrowthValue"});
     if (!needLevel) data.remove("level");
@@ -53,6 +53,7 @@ Record getCurrentAnalysisData(Call& call, int babyId, bool needLevel) {
 
 Record getAnalysisData(Call& call, const QString& dictionary, const QString& trait, int babyId,
                        const QDateTime& endDate) {
+    requireOwnBaby(call, babyId);
     return traitCounts(call.db, babyId, trait, dictionary, endDate);
 }
 

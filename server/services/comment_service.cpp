@@ -8,14 +8,20 @@
 namespace standin {
 namespace {
 
+constexpr int kLongestComment = 1000;
+/// A user may comment so often in a minute.
+constexpr int kMostCommentsPerMinute = 30;
+constexpr int kSecondsPerMinute = 60;
+
 List getCommentsOfOne(Call& call, int diaryId) {
+    requireReadableDiary(call, diaryId);
     return commentThreads(call.db, diaryId);
 }
 
 /// The threads of all these diaries that were begun by the end date, newest first.
 List getCommentsOfMany(Call& call, const Array& diaryIds, const QDateTime& endDate) {
     std::vector<List> threads;
-    for (const Value& diaryId : diaryIds) threads.push_back(commentThreads(call.db, checked<int>(diaryId)));
+    for (const Value& diaryId : diaryIds) threads.push_back(getCommentsOfOne(call, checked<int>(diaryId)));
     List comments = newestOf(threads, std::numeric_limits<int>::max());
     std::erase_if(comments.source().items(), [end = afterSecond(endDate)](const Value& comment) {
         return comment["dateline"].toDate() >= end;
@@ -31,10 +37,19 @@ bool isAllowed(Database& db, const NewComment& comment) {
            db.find("comments", comment.parentId)["diary_id"].toInt() == comment.diaryId;
 }
 
+bool isFlooding(Call& call, int userId) {
+    return call.db
+               .value("SELECT COUNT(*) FROM comments WHERE user_id = ? AND dateline > ?",
+                      {userId, call.now.addSecs(-kSecondsPerMinute)})
+               .toInt() >= kMostCommentsPerMinute;
+}
+
 /// Answers the saved comment, or null.
 Value saveComments(Call& call, int diaryId, int userId, int babyId, int /*monthAge*/, int parentId,
                    const QString& content) {
-    requireBabyOf(call.db, userId, babyId);
+    requireBabyOf(call, userId, babyId);
+    require(content.size() <= kLongestComment, "评论内容过长！");
+    require(!isFlooding(call, userId), "评论过于频繁，请稍后再试！");
     const NewComment comment{diaryId, parentId, userId, babyId, content};
     if (content.isEmpty() || !isAllowed(call.db, comment)) return nullptr;
     return commentRecord(call.db, addComment(call.db, comment, call.now));

@@ -15,7 +15,7 @@ QDate firstDayOfWeek(int year, int week) {
 
 /// The times go out as epoch milliseconds.
 List getCourseByWeek(Call& call, int year, int week, int babyId) {
-    requireBaby(call.db, babyId);
+    requireOwnBaby(call, babyId);
     require(week >= 0 && week <= kLastWeek);
     const QDate sunday = firstDayOfWeek(year, week);
     return call.db.rows(R"(

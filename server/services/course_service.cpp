@@ -9,14 +9,15 @@ namespace standin {
 namespace {
 
 /// The row of `classes`; refuses the call unless the class is this baby's.
-Value requireClass(Database& db, int babyId, int planId) {
-    return requireFound(db.row("SELECT * FROM classes WHERE id = ? AND baby_id = ?", {planId, babyId}),
+Value requireClass(Call& call, int babyId, int planId) {
+    requireOwnBaby(call, babyId);
+    return requireFound(call.db.row("SELECT * FROM classes WHERE id = ? AND baby_id = ?", {planId, babyId}),
                         "课程不存在");
 }
 
 /// The homework of all the baby's classes.
 List getCourseTask(Call& call, int userId, int babyId) {
-    requireBabyOf(call.db, userId, babyId);
+    requireBabyOf(call, userId, babyId);
     Array all;
     for (const Value& lesson :
          call.db.rows("SELECT * FROM classes WHERE baby_id = ? ORDER BY id", {babyId})) {
@@ -26,13 +27,13 @@ List getCourseTask(Call& call, int userId, int babyId) {
 }
 
 List getSingleCourseTask(Call& call, int babyId, int planId) {
-    return homeworkOf(call.db, requireClass(call.db, babyId, planId));
+    return homeworkOf(call.db, requireClass(call, babyId, planId));
 }
 
 /// The class knows its own organisation and teacher.
 Record getCourseDetail(Call& call, int babyId, int planId, const QString& /*organizationId*/,
                        int /*teacherId*/) {
-    const Value lesson = requireClass(call.db, babyId, planId);
+    const Value lesson = requireClass(call, babyId, planId);
     return {{"teacher", teacherRecord(call.db, lesson["teacher_id"].toInt())},
             {"organization", organizationRecord(call.db, lesson["org_id"].toInt())},
             {"taskList", classTasks(call.db, lesson)}};
@@ -41,7 +42,7 @@ Record getCourseDetail(Call& call, int babyId, int planId, const QString& /*orga
 /// The facts of the class and its tasks. The app copies a stored evaluation into the facts without
 /// overwriting, so they must have none of its keys.
 List getFinishedCourseInfo(Call& call, int planId, int babyId) {
-    const Value lesson = requireClass(call.db, babyId, planId);
+    const Value lesson = requireClass(call, babyId, planId);
     const Record facts =
         pick(lesson, {"teacher_id", "teacher_name", "organization_name", "class_title", "train_id"});
     facts.set("organization_id", lesson["org_id"].toString());
@@ -86,7 +87,7 @@ bool hasAttended(Call& call, const Evaluation& evaluation) {
 bool saveEvaluation(Call& call, int babyId, int userId, int diaryId, int teacherId, int teacherStars,
                     const QString& content, const QString& organizationId, int environment, int safety,
                     int health, int service, int attraction) {
-    requireBabyOf(call.db, userId, babyId);
+    requireBabyOf(call, userId, babyId);
     const Evaluation evaluation{babyId,
                                 diaryId,
                                 teacherId,
@@ -101,6 +102,7 @@ bool saveEvaluation(Call& call, int babyId, int userId, int diaryId, int teacher
 }
 
 Value queryEvaluation(Call& call, int babyId, int diaryId, int teacherId, const QString& organizationId) {
+    requireOwnBaby(call, babyId);
     return call.db.row(
         "SELECT * FROM evaluations WHERE baby_id = ? AND diary_id = ? AND teacher_id = ? AND org_id = ?",
         {babyId, diaryId, teacherId, organizationId});

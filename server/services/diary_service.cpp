@@ -18,7 +18,7 @@ Value saveRecall(Call& call, int userId, int babyId, int /*monthAge*/, int /*isF
                  const QString& content, const QString& location, int isPublic, const QString& files,
                  int actionId, int addressId, int durationId, int accompanyId, int initiativeId,
                  int independId, int heartId, bool /*isLazy*/) {
-    requireBabyOf(call.db, userId, babyId);
+    requireBabyOf(call, userId, babyId);
     if (content.isEmpty() && files.isEmpty()) return nullptr;
     const Record columns{{"content", content},
                          {"files", files},
@@ -37,6 +37,7 @@ Value saveRecall(Call& call, int userId, int babyId, int /*monthAge*/, int /*isF
 List loadMemoryDiary(Call& call, int babyId, const QString& startDate, const QString& endDate, int independId,
                      int initiativeId, int durationId, int accompanyId, int heartId, const QString& kind,
                      int addressId, int count) {
+    requireOwnBaby(call, babyId);
     const Record choices{{"independ_id", independId}, {"initiative_id", initiativeId},
                          {"date_id", durationId},     {"accompany_id", accompanyId},
                          {"heart_id", heartId},       {"address_id", addressId}};
@@ -45,11 +46,13 @@ List loadMemoryDiary(Call& call, int babyId, const QString& startDate, const QSt
 }
 
 Value getOneDiary(Call& call, const Record& entry, int babyId) {
+    requireOwnBaby(call, babyId);
     return timelineDetails(call.db, babyId, checked<QString>(entry["tableName"]), checked<int>(entry["id"]));
 }
 
 /// The timeline entry of an execution that `exeTask` has just answered.
 Value getExecutionEntry(Call& call, const Record& execution, int babyId) {
+    requireOwnBaby(call, babyId);
     return timelineDetails(call.db, babyId, kDiaryTableName, checked<int>(execution["id"]));
 }
 
@@ -72,13 +75,15 @@ Array loadFirstPublicDiaries(Call& call, int count) {
     return {picks, loadNextPublicDiaries(call, {}, pickIds, count)};
 }
 
-/// The call does not say who praises, so every praise counts.
+/// Every praise counts.
 bool praise(Call& call, int diaryId, bool cancel) {
+    requireReadableDiary(call, diaryId);
     return call.db.run("UPDATE diaries SET praiseNum = praiseNum + ?1 WHERE id = ?2 AND praiseNum + ?1 >= 0",
                        {cancel ? -1 : 1, diaryId}) > 0;
 }
 
 Record getIndependAnalysisData(Call& call, int babyId, const QDateTime& endDate) {
+    requireOwnBaby(call, babyId);
     return {{"independMap", independenceCounts(call.db, babyId, endDate)}};
 }
 
@@ -93,12 +98,14 @@ List getActiveList(Call& /*call*/) {
 
 /// Other babies' latest public executions of a task.
 List loadPartnerDiary(Call& call, int taskId, int babyId) {
+    requireOwnBaby(call, babyId);
     return findDiaries(call.db, "task_id = ? AND isPublic AND diaries.baby_id != ?", {taskId, babyId},
                        kPartnerCount);
 }
 
 /// How often the baby earned each score in a task.
 List getScoreLevelNum(Call& call, int babyId, int taskId) {
+    requireOwnBaby(call, babyId);
     return call.db.rows(R"(
         SELECT score, COUNT(*) AS num FROM diaries JOIN baby_tasks ON baby_tasks.id = baby_task_id
         WHERE diaries.baby_id = ? AND task_id = ? GROUP BY score ORDER BY score)",
@@ -124,6 +131,7 @@ void addDiaryService(Dispatcher& dispatcher) {
                               {"loadPartnerDiary", loadPartnerDiary},
                               {"getScoreLevelNum", getScoreLevelNum},
                           });
+    dispatcher.allowBeforeLogin("kelo.yumo.diary.DiaryService", {"getActiveList"});
 }
 
 }  // namespace standin

@@ -11,7 +11,7 @@ List getAllMicroelements(Call&) {
 
 /// Newest first.
 List getAllRecords(Call& call, int babyId, int userId) {
-    requireBabyOf(call.db, userId, babyId);
+    requireBabyOf(call, userId, babyId);
     Array checks;
     for (const Value& row : call.db.rows(
              "SELECT * FROM element_checks WHERE baby_id = ? ORDER BY dateline DESC, id DESC", {babyId})) {
@@ -26,7 +26,7 @@ Value getLastElement(Call& call, int babyId, int userId) {
 }
 
 List addElement(Call& call, const Record& check, int babyId, int userId) {
-    requireBabyOf(call.db, userId, babyId);
+    requireBabyOf(call, userId, babyId);
     Record readings;
     for (const Value& element : microelements()) {
         const QString key = element["englishName"].toString();
@@ -49,6 +49,7 @@ void addElementService(Dispatcher& dispatcher) {
                            {"getLastElement", getLastElement},
                            {"getAllRecords", getAllRecords},
                            {"addElement", addElement}});
+    dispatcher.allowBeforeLogin("kelo.yumo.health.microelement.ElementService", {"getAllMicroelements"});
 }
 
 }  // namespace standin

@@ -62,18 +62,19 @@ List eventsBefore(Call& call, int babyId, const QDateTime& end, int count) {
 }
 
 List queryMyEvent(Call& call, int userId, int babyId, const QDateTime& endTime) {
-    requireBabyOf(call.db, userId, babyId);
+    requireBabyOf(call, userId, babyId);
     return eventsBefore(call, babyId, endTime, kEventsPerPage);
 }
 
 List getSixEvent(Call& call, int babyId) {
+    requireOwnBaby(call, babyId);
     return eventsBefore(call, babyId, call.now, kBannerCount);
 }
 
 /// Answers the baby as the event lists it; null when it is on the list already or the event is over.
 Value join(Call& call, int eventId, int babyId, int userId, const QString& contacter,
            const QString& telephone, int peoplenum, const QString& notes) {
-    requireBabyOf(call.db, userId, babyId);
+    requireBabyOf(call, userId, babyId);
     const Value event = call.db.row("SELECT startTime FROM events WHERE event_id = ?", {eventId});
     if (event.isNull() || hasEnded(event, call.now) || hasJoined(joinedBabies(call.db, eventId), babyId)) {
         return nullptr;

@@ -13,7 +13,7 @@ QDateTime measuredAt(const QDateTime& checkDate, const QDateTime& now) {
 
 Value addHeightWeightRecord(Call& call, int userId, int babyId, int quantity, double value,
                             const QDateTime& checkDate, const QDateTime& birthday) {
-    requireBabyOf(call.db, userId, babyId);
+    requireBabyOf(call, userId, babyId);
     require((quantity == kHeight || quantity == kWeight) && value > 0);
     const int id = call.db.insert("measurements", {{"baby_id", babyId},
                                                    {"type", quantity},
@@ -24,7 +24,7 @@ Value addHeightWeightRecord(Call& call, int userId, int babyId, int quantity, do
 
 /// Newest first.
 List getHeightWeightRecords(Call& call, int userId, int babyId, int quantity, const QDateTime& birthday) {
-    requireBabyOf(call.db, userId, babyId);
+    requireBabyOf(call, userId, babyId);
     List history = call.db.rows(
         "SELECT * FROM measurements WHERE baby_id = ? AND type = ? ORDER BY dateline DESC, id DESC",
         {babyId, quantity});

@@ -29,7 +29,7 @@ List checkedPills(const Array& sent) {
 
 /// The latest illness first.
 List queryIllCase(Call& call, int babyId) {
-    requireBaby(call.db, babyId);
+    requireOwnBaby(call, babyId);
     List cases = call.db.rows(
         "SELECT * FROM ill_cases WHERE baby_id = ? AND parent_id = 0 ORDER BY illTime DESC, id DESC",
         {babyId});
@@ -40,7 +40,7 @@ List queryIllCase(Call& call, int babyId) {
 /// Adds a case, or with a parent a follow-up visit. Without a date the illness began now.
 Value addCases(Call& call, int parentId, const QString& title, const Value& illTime, const QString& files,
                int babyId, int userId, const QString& cureDate, const std::optional<Array>& pills) {
-    requireBabyOf(call.db, userId, babyId);
+    requireBabyOf(call, userId, babyId);
     requireCureDate(cureDate);
     if (parentId == 0) {
         require(!title.isEmpty());
@@ -60,6 +60,7 @@ Value addCases(Call& call, int parentId, const QString& title, const Value& illT
 }
 
 bool updateCureTime(Call& call, const QString& cureDate, int caseId, int babyId) {
+    requireOwnBaby(call, babyId);
     requireIllCase(call.db, babyId, caseId);
     requireCureDate(cureDate);
     return call.db.update("ill_cases", caseId, {{"endTime", cureDate}});

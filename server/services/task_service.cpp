@@ -23,7 +23,7 @@ List taskRecords(Database& db, int babyId, const List& taskIds) {
 /// the page follows, and a sequence of 0 stands before all of that age.
 List queryMyTask(Call& call, int userId, int babyId, int monthAge, const QString& category,
                  const QString& state, int startAge, int endAge, int sequence, bool isDefaultQuery) {
-    requireBabyOf(call.db, userId, babyId);
+    requireBabyOf(call, userId, babyId);
     const int youngest = startAge == kAnyAge && isDefaultQuery ? monthAge : startAge;
     const int oldest = endAge == kAnyAge ? std::numeric_limits<int>::max() : endAge;
     const List ids = call.db.column(R"(
@@ -38,6 +38,7 @@ List queryMyTask(Call& call, int userId, int babyId, int monthAge, const QString
 
 /// The running growth tasks, the one taken up last first.
 List getBabyDoTasks(Call& call, int babyId, const QString& endDate, int count) {
+    requireOwnBaby(call, babyId);
     const List ids =
         call.db.column(R"(
         SELECT task_id FROM baby_tasks JOIN tasks ON tasks.id = task_id
@@ -47,13 +48,24 @@ List getBabyDoTasks(Call& call, int babyId, const QString& endDate, int count) {
     return taskRecords(call.db, babyId, ids);
 }
 
+/// Refuses a plan task that belongs to another baby's class, whose class an execution would show.
+void requireOwnPlanTask(Call& call, int babyId, int planTaskId) {
+    require(planTaskId == 0 || call.db
+                                   .value("SELECT 1 FROM plan_tasks JOIN plans ON plans.id = plan_id "
+                                          "WHERE plan_tasks.id = ? AND baby_id = ?",
+                                          {planTaskId, babyId})
+                                   .toBool(),
+            kNotYours);
+}
+
 /// Answers the new execution with what it earned, or null when it was not recorded. The type, the end of the
 /// task and the baby's age are known here, so the app's word on them is not needed.
 Value exeTask(Call& call, int sid, int taskId, int /*babyTaskId*/, int planTaskId, int babyId, int userId,
               int /*monthAge*/, const QString& content, const QString& files, int accompanyId,
               int initiativeId, int independId, int heartId, int standardId, int isPublic, int /*type*/,
               const QString& /*endDate*/, int advanced) {
-    requireBabyOf(call.db, userId, babyId);
+    requireBabyOf(call, userId, babyId);
+    requireOwnPlanTask(call, babyId, planTaskId);
     const BabyTask task{babyId, taskId, planTaskId};
     // A call that is sent twice must not count twice.
     if (sid != taskRecord(call.db, task)["executeNum"].toInt() + 1) return nullptr;
@@ -73,6 +85,7 @@ Value exeTask(Call& call, int sid, int taskId, int /*babyTaskId*/, int planTaskI
 
 /// The number of babies who joined, then the latest executions that are public or the baby's own.
 List getPartnerDiarys(Call& call, int babyId, int taskId, const QDateTime& endDate, int count) {
+    requireOwnBaby(call, babyId);
     const Array reply{Record{{"joinNum", joinCount(call.db, taskId)}}};
     for (const Value& diary :
          findDiaries(call.db, "task_id = ? AND (isPublic OR diaries.baby_id = ?) AND dateline < ?",
@@ -105,6 +118,7 @@ void addTaskService(Dispatcher& dispatcher) {
                                                             {"getBabyDiarysBySid", getBabyDiarysBySid},
                                                             {"getLastTwoTypes", getLastTwoTypes},
                                                         });
+    dispatcher.allowBeforeLogin("kelo.yumo.task.TaskService", {"getLastTwoTypes"});
 }
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <array>
 
+#include "server/files/picture_store.h"
 #include "server/model/accounts.h"
 #include "server/model/dictionaries.h"
 #include "server/model/growth.h"
@@ -26,11 +27,17 @@ QString checkedBabyName(const Value& value) {
     return name;
 }
 
-QString verifierFor(const Call& call, const QString& phone, const QString& passwordHash) {
+void requirePasswordHash(const QString& passwordHash) {
     require(QRegularExpression(QRegularExpression::anchoredPattern("[0-9a-f]{32}"))
                 .match(passwordHash)
                 .hasMatch());
-    return call.passwords.makeVerifier(phone, passwordHash);
+}
+
+/// Hashes between the turns of the other calls, which would wait for it otherwise.
+QString verifierFor(Call& call, const QString& phone, const QString& passwordHash) {
+    QString verifier;
+    call.db.outsideTurn([&] { verifier = call.passwords.makeVerifier(phone, passwordHash); });
+    return verifier;
 }
 
 /// Always whole, whatever version the app holds: they are small, and an app that has lost its copy recovers.
@@ -41,27 +48,43 @@ Record getDic(Call& /*call*/, const Value& /*heldVersion*/) {
 Value login(Call& call, const QString& username, const QString& digest, const Value& heldVersion,
             bool needLvs) {
     const Value account = userByPhone(call.db, username);
-    if (!Passwords::verify(account["verifier"].toString(), digest)) return nullptr;
+    bool isRight = false;
+    call.db.outsideTurn([&] { isRight = call.passwords.verify(account["verifier"].toString(), digest); });
+    if (!isRight) return nullptr;
 
-    Value user = userRecord(call.db, account["id"].toInt());
-    user.set("babys", babiesOf(call.db, account["id"].toInt(), call.now));
+    const int userId = account["id"].toInt();
+    Value user = userRecord(call.db, userId);
+    user.set("babys", babiesOf(call.db, userId, call.now));
     user.set("appVersion",
              Record{{"android", call.appVersion.number}, {"android_update", call.appVersion.isCompulsory}});
     if (needLvs) {
         user.set("lvs", levelTable());
         user.set("dic", getDic(call, heldVersion));
     }
+    call.loggedInUser = userId;
     return user;
 }
 
 /// Answers why the account was not made, or the empty text.
 QString register_(Call& call, const QString& phone, const QString& passwordHash, const Value& babyName,
                   const QDateTime& birthday, const Value& sex, int relationId, const QString& portrait) {
-    if (!userByPhone(call.db, phone).isNull()) return "该手机号已注册！";
-    if (!call.smsCodes.hasPassedTest(phone, call.now)) return "请先验证手机号！";
+    const auto whyNot = [&]() -> QString {
+        if (!userByPhone(call.db, phone).isNull()) return "该手机号已注册！";
+        return call.smsCodes.hasPassedTest(phone, call.now) ? QString() : "请先验证手机号！";
+    };
+    if (QString reason = whyNot(); !reason.isEmpty()) return reason;
     const NewBaby baby{checkedBabyName(babyName), birthday, checkedSex(sex), relationId, portrait};
-    createBaby(call.db, createUser(call.db, phone, verifierFor(call, phone, passwordHash)), baby, call.now);
+    requirePasswordHash(passwordHash);
+    const QString verifier = verifierFor(call, phone, passwordHash);
+    // Another registration of the phone may have come in meanwhile.
+    if (QString reason = whyNot(); !reason.isEmpty()) return reason;
+
+    const int userId = createUser(call.db, phone, verifier);
+    createBaby(call.db, userId, baby, call.now);
+    // Or the uploads before a login would fill their shared allowance with the portraits of registrations.
+    PictureStore::adopt(call.db, portrait, userId);
     call.smsCodes.useUp(phone);
+    call.loggedInUser = userId;
     return {};
 }
 
@@ -70,13 +93,16 @@ QString resetPassword(Call& call, const QString& phone, const QString& code, con
     const Value account = userByPhone(call.db, phone);
     if (account.isNull()) return "该手机号尚未注册！";
     if (!call.smsCodes.test(phone, code, call.now)) return "验证码错误！";
-    call.db.update("users", account["id"].toInt(), {{"verifier", verifierFor(call, phone, passwordHash)}});
+    requirePasswordHash(passwordHash);
     call.smsCodes.useUp(phone);
+    call.db.update("users", account["id"].toInt(), {{"verifier", verifierFor(call, phone, passwordHash)}});
+    call.passwordChangedUser = account["id"].toInt();
     return {};
 }
 
 Value addBaby(Call& call, int userId, const Value& name, const QDateTime& birthday, const Value& sex,
               int relationId, const QString& portrait) {
+    requireSelf(call, userId);
     if (call.db.find("users", userId).isNull()) return nullptr;
     createBaby(call.db, userId, {checkedBabyName(name), birthday, checkedSex(sex), relationId, portrait},
                call.now);
@@ -84,6 +110,7 @@ Value addBaby(Call& call, int userId, const Value& name, const QDateTime& birthd
 }
 
 bool saveBabyRelation(Call& call, int userId, int babyId, int relationId) {
+    requireSelf(call, userId);
     call.db.run("UPDATE users SET defaultrelation_id = ? WHERE id = ? AND defaultbaby = ?",
                 {relationId, userId, babyId});
     return call.db.run("UPDATE relations SET relation_id = ? WHERE user_id = ? AND baby_id = ?",
@@ -94,6 +121,7 @@ bool saveBabyRelation(Call& call, int userId, int babyId, int relationId) {
 bool saveBabyInfo(Call& call, const Record& changes) {
     const int userId = checked<int>(changes["uid"]);
     const int babyId = checked<int>(changes["id"]);
+    requireSelf(call, userId);
     if (!isRelated(call.db, userId, babyId)) return false;
 
     Record columns;
@@ -107,6 +135,7 @@ bool saveBabyInfo(Call& call, const Record& changes) {
 }
 
 bool setUserDefaultBaby(Call& call, int userId, int babyId) {
+    requireSelf(call, userId);
     const Value relationId = call.db.value(
         "SELECT relation_id FROM relations WHERE user_id = ? AND baby_id = ?", {userId, babyId});
     return !relationId.isNull() &&
@@ -117,6 +146,7 @@ bool setUserDefaultBaby(Call& call, int userId, int babyId) {
 Value saveUserInfoProperty(Call& call, int userId, const QString& property, const Value& value) {
     require(QStringList{"portrait", "name", "address", "area", "sex"}.contains(property), "不能保存该属性");
     const Value checkedValue = property == "sex" ? Value(checkedSex(value)) : Value(checked<QString>(value));
+    requireSelf(call, userId);
 
     const Value user = userRecord(call.db, userId);
     if (user.isNull()) return nullptr;
@@ -151,6 +181,9 @@ void addUserService(Dispatcher& dispatcher) {
                                                             {"saveUserInfoProperty", saveUserInfoProperty},
                                                             {"getAgePeriod", getAgePeriod},
                                                         });
+    // The way in, and the dictionaries.
+    dispatcher.allowBeforeLogin("kelo.yumo.user.UserService",
+                                {"login", "getDic", "getAgePeriod", "register", "resetPassword"});
 }
 
 }  // namespace standin

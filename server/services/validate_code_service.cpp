@@ -17,8 +17,7 @@ QString sendCode(Call& call, const QString& phone, bool isForRegistration) {
     const bool isRegistered = !userByPhone(call.db, phone).isNull();
     if (isForRegistration && isRegistered) return "该手机号已注册！";
     if (!isForRegistration && !isRegistered) return "该手机号尚未注册！";
-    call.smsCodes.send(phone, call.now);
-    return {};
+    return call.smsCodes.send(phone, call.now) ? QString() : "验证码发送过于频繁，请稍后再试！";
 }
 
 bool testCode(Call& call, const QString& phone, const QString& code) {
@@ -29,6 +28,7 @@ bool testCode(Call& call, const QString& phone, const QString& code) {
 
 void addValidateCode(Dispatcher& dispatcher) {
     dispatcher.addMethods("kelo.yumo.code.ValidateCode", {{"sendCode", sendCode}, {"testCode", testCode}});
+    dispatcher.allowBeforeLogin("kelo.yumo.code.ValidateCode", {"sendCode", "testCode"});
 }
 
 }  // namespace standin

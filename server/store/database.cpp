@@ -4,6 +4,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/amf3/amf3.h"
 
@@ -61,6 +62,12 @@ void bindBytes(SQLite::Statement& statement, int index, const QByteArray& bytes)
     statement.bind(index, bytes.constData(), static_cast<int>(bytes.size()));
 }
 
+void bindAmf(SQLite::Statement& statement, int index, const Value& value) {
+    const QByteArray bytes = platform::amf3::encode(value);
+    if (bytes.isEmpty()) throw Error("a value too large to store");
+    bindBytes(statement, index, bytes);
+}
+
 void bindValue(SQLite::Statement& statement, int index, const Value& value) {
     switch (value.kind()) {
         case Value::Kind::Boolean:
@@ -70,7 +77,7 @@ void bindValue(SQLite::Statement& statement, int index, const Value& value) {
         case Value::Kind::Bytes: return bindBytes(statement, index, value.toBytes());
         case Value::Kind::Array:
         case Value::Kind::Record:
-        case Value::Kind::List: return bindBytes(statement, index, platform::amf3::encode(value));
+        case Value::Kind::List: return bindAmf(statement, index, value);
         default: return statement.bind(index);
     }
 }
@@ -108,10 +115,18 @@ Value firstOrNull(const List& list) {
 
 }  // namespace
 
+/// What the thread that holds the turn has begun.
+struct Turn {
+    std::unique_lock<std::mutex> lock;
+    std::optional<SQLite::Transaction> transaction;
+};
+
 struct Database::Connection {
     SQLite::Database sqlite;
     std::map<QString, Query> queries;
     std::mutex turn;
+    /// Of the thread that holds the turn.
+    Turn* current = nullptr;
 
     explicit Connection(const QString& path)
         : sqlite(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {}
@@ -137,10 +152,30 @@ Database::Database(const QString& path) : connection_(std::make_unique<Connectio
 Database::~Database() = default;
 
 void Database::transact(const std::function<void()>& work) {
-    const std::lock_guard lock(connection_->turn);
-    SQLite::Transaction transaction(connection_->sqlite);
+    Turn turn{std::unique_lock(connection_->turn), std::nullopt};
+    turn.transaction.emplace(connection_->sqlite);
+    connection_->current = &turn;
     work();
-    transaction.commit();
+    turn.transaction->commit();
+}
+
+void Database::outsideTurn(const std::function<void()>& work) {
+    Turn& turn = *connection_->current;
+    turn.transaction->commit();
+    turn.transaction.reset();
+    turn.lock.unlock();
+    const auto takeTurnAgain = [&] {
+        turn.lock.lock();
+        connection_->current = &turn;
+        turn.transaction.emplace(connection_->sqlite);
+    };
+    try {
+        work();
+    } catch (...) {
+        takeTurnAgain();
+        throw;
+    }
+    takeTurnAgain();
 }
 
 List Database::rows(const QString& sql, const Parameters& parameters) {

@@ -29,6 +29,9 @@ public:
 
     /// Runs the work as one transaction, which an exception undoes. Threads take turns.
     void transact(const std::function<void()>& work);
+    /// Within `transact`: commits what has been done so far, runs the work while other threads take their
+    /// turns, and goes on in a new transaction. For slow work that needs no records, such as hashing.
+    void outsideTurn(const std::function<void()>& work);
 
     /// A record for each row.
     List rows(const QString& sql, const Parameters& parameters = {});

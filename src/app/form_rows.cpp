@@ -44,6 +44,10 @@ Image& createArrow() {
                               nullptr);
 }
 
+double arrowRoom() {
+    return scaled(kArrowWidth + FormItem::kGapBeforeRightControl);
+}
+
 void pickPastDate(FormItem& row) {
     pickDate(row, KeloSystem::serverDate());
 }
@@ -51,6 +55,8 @@ void pickPastDate(FormItem& row) {
 void pickDate(FormItem& row, const QDateTime& latest) {
     auto& picker = create<DateChoser>();
     picker.setMaximumDate(latest);
+    // The wheels start on the date that the row shows, such as a stored one; on today when it shows none.
+    picker.setDefaultDate(DateUtil::unformatDate(row.getValue().toString(), kPickerDate));
     picker.setChange(guard(&row, [&row](DateChoser& wheels) { row.setValue(wheels.selectedDate()); }));
     picker.showAtBottom();
 }

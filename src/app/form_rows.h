@@ -26,8 +26,12 @@ FormItem& addRow(Form& form, UIComponent& component, const Args& row);
 TextInput& createInput(const QString& requiredTip = {}, const Args& args = {});
 /// The ">" at the end of a row that leads on.
 Image& createArrow();
+/// How much further from the row's end the arrow puts the component: a value that ends here ends with
+/// those of the rows with an arrow.
+double arrowRoom();
 
-/// Opens the date wheels on today, the latest choice; each move writes the date into the row.
+/// Opens the date wheels on the row's date, or on today when it shows none, with today the latest choice;
+/// each move writes the date into the row.
 void pickPastDate(FormItem& row);
 /// The same, with another latest choice.
 void pickDate(FormItem& row, const QDateTime& latest);

@@ -5,6 +5,7 @@
 #include "framework/tools/array_util.h"
 #include "framework/tools/math_util.h"
 #include "framework/tools/sort.h"
+#include "platform/amf3/amf3.h"
 
 namespace kelo {
 
@@ -170,6 +171,17 @@ QString ArrayList::join(const QString& separator) const {
     QStringList texts;
     for (const Value& item : *this) texts.append(item.toString());
     return texts.join(separator);
+}
+
+void ArrayList::writeExternal(QByteArray& output) const {
+    output += platform::amf3::encode(source());
+}
+
+bool ArrayList::readExternal(const QByteArray& input) const {
+    const std::optional<Value> body = platform::amf3::decode(input);
+    if (!body || !(body->isArray() || body->isNull())) return false;
+    setSource(body->toArray());
+    return true;
 }
 
 }  // namespace kelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "framework/tools/min_max.h"
@@ -89,6 +90,15 @@ public:
     /// told otherwise, so that `fun` may remove the item it is given.
     void loopExecute(const Function& fun, bool ascending = false) const;
     QString join(const QString& separator) const;
+
+    /// @name The body of the list's wire form: its items as one AMF3 array. The codec writes the class
+    /// name before it and reads it back the same way.
+    /// @{
+    void writeExternal(QByteArray& output) const;
+    /// The list takes the body's array; a null body empties it. Answers false, and leaves the list as it
+    /// was, for bytes that are not one array or null.
+    bool readExternal(const QByteArray& input) const;
+    /// @}
 
 private:
     std::vector<Value>& items() const { return source().items(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/tools/array_util.h"
+#include "platform/amf3/amf3.h"
 #include "support/printers.h"
 
 namespace kelo {
@@ -35,6 +36,34 @@ TEST(ArrayList, SharesItsArrayUntilItIsEmptied) {
     EXPECT_TRUE(list.isEmpty());
     EXPECT_EQ(array.size(), 3);
     EXPECT_TRUE(ArrayList(Value("text")).isEmpty());
+}
+
+TEST(ArrayList, ItsBodyIsWhatFollowsTheClassNameOnTheWire) {
+    const QString formerAlias = platform::amf3::listAlias();
+    platform::amf3::registerListAlias("flex.messaging.io.ArrayCollection");
+    const ArrayList list = letters("ab");
+    QByteArray body;
+    list.writeExternal(body);
+    EXPECT_TRUE(platform::amf3::encode(list).endsWith(body));
+    EXPECT_GT(platform::amf3::encode(list).size(), body.size());
+
+    list.addItem(letters("c"));
+    body.clear();
+    list.writeExternal(body);
+
+    const ArrayList read = letters("z");
+    ASSERT_TRUE(read.readExternal(body));
+    EXPECT_EQ(read.length(), 3);
+    EXPECT_EQ(read.getItemAt(0), "a");
+    EXPECT_EQ(ArrayList(read.getItemAt(2)).join(""), "c");
+
+    EXPECT_TRUE(read.readExternal(platform::amf3::encode(nullptr)));
+    EXPECT_TRUE(read.isEmpty());
+    read.addItem("kept");
+    EXPECT_FALSE(read.readExternal(platform::amf3::encode("text")));
+    EXPECT_FALSE(read.readExternal("\x09"));
+    EXPECT_EQ(read.join(""), "kept");
+    platform::amf3::registerListAlias(formerAlias);
 }
 
 TEST(ArrayList, EditsByPosition) {

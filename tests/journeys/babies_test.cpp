@@ -6,6 +6,7 @@
 #include "app/tool.h"
 #include "app/user/user_service.h"
 #include "framework/component/form_item.h"
+#include "framework/component/label.h"
 #include "framework/system/application.h"
 #include "platform/media/picture_codec.h"
 #include "support/app/journey.h"
@@ -54,6 +55,18 @@ TEST_F(Babies, AParentAddsRenamesAndSwitchesBabies) {
     app.tap("性别");
     app.tap("女");
     app.screenshot("baby-add");
+    for (const char* caption : {"头像", "小名", "生日"}) {
+        const Label& shown = app.around<Label>(caption);
+        const FormItem& row = app.around<FormItem>(caption);
+        EXPECT_EQ(test::screenRect(shown).x() + shown.leftMargin() - (test::screenRect(row).x() + row.left()),
+                  30)
+            << caption << " stands as far in as on the other forms";
+    }
+    const auto valueEnd = [](const Text& value) {
+        return test::screenRect(value).right() - value.rightMargin();
+    };
+    EXPECT_EQ(valueEnd(app.around<Text>("果果")), valueEnd(app.around<Text>("女")))
+        << "the name ends with the values of the rows with an arrow";
     app.tap("完成");
     app.dismissAlert("宝贝添加成功");
     EXPECT_EQ(app.server().lastCall("addBaby").args[5], "");

@@ -37,7 +37,7 @@ protected:
     /// page of a tab's stack, where the execution flow expects them.
     void openByClassPath(const QString& classPath) {
         startLoggedIn();
-        UIComponent* page = Reflect::reflect(ComponentSource(classPath));
+        UIComponent* page = Reflect::reflect<UIComponent>(ComponentSource(classPath));
         ASSERT_NE(page, nullptr) << classPath.toStdString();
         open(*page);
     }
@@ -98,7 +98,7 @@ TEST_F(CourseJourney, TheWeekTableShowsThisWeeksClassesAndMovesByWeeks) {
 TEST_F(CourseJourney, TheDaysBeforeTheFirstSundayAreWeekZero) {
     startLoggedIn();
     app.setNow(QDateTime(QDate(2026, 1, 1), QTime(10, 0)));
-    open(*Reflect::reflect(ComponentSource("kelo.yumo.course.CourseTablePage")));
+    open(*Reflect::reflect<UIComponent>(ComponentSource("kelo.yumo.course.CourseTablePage")));
     EXPECT_TRUE(app.shows("第0周"));
     EXPECT_TRUE(app.shows("星期日\n12-28"));
     EXPECT_TRUE(app.shows("星期六\n01-03"));
@@ -259,7 +259,7 @@ TEST_F(CourseJourney, TheHomeworkTimelineGroupsByMonthAndDayAndComesBackAfterAnE
 TEST_F(CourseJourney, AFailedHomeworkLoadStillLeavesAWayBack) {
     startLoggedIn();
     app.server().once("getCourseTask", Fault::error("出错了"));
-    UIComponent* page = Reflect::reflect(ComponentSource("kelo.yumo.course.CourseTaskPage"));
+    UIComponent* page = Reflect::reflect<UIComponent>(ComponentSource("kelo.yumo.course.CourseTaskPage"));
     open(*page);
     EXPECT_TRUE(app.dismissAlert("服务器消息:出错了"));
     EXPECT_TRUE(app.shows("作业"));
@@ -267,7 +267,7 @@ TEST_F(CourseJourney, AFailedHomeworkLoadStillLeavesAWayBack) {
     EXPECT_NE(pageTitle(), "作业");
 
     app.server().once("getCourseTask", Fault::data(nullptr));
-    open(*Reflect::reflect(ComponentSource("kelo.yumo.course.CourseTaskPage")));
+    open(*Reflect::reflect<UIComponent>(ComponentSource("kelo.yumo.course.CourseTaskPage")));
     EXPECT_EQ(app.alertText(), "");
     EXPECT_TRUE(app.shows("作业"));
     EXPECT_TRUE(app.findAll<CourseTaskItem>().empty());
@@ -299,7 +299,7 @@ TEST_F(CourseJourney, TeachersLeadToTheirPagesAndOrganisations) {
 TEST_F(CourseJourney, RepliesWithoutTheExpectedPartsOpenLessButNeverBreak) {
     startLoggedIn();
     app.server().once("getCourseByWeek", Fault::data(nullptr));
-    UIComponent* page = Reflect::reflect(ComponentSource("kelo.yumo.course.CourseTablePage"));
+    UIComponent* page = Reflect::reflect<UIComponent>(ComponentSource("kelo.yumo.course.CourseTablePage"));
     open(*page);
     EXPECT_TRUE(app.shows("17:00\n~\n17:45\n8")) << "a null week is an empty one";
     EXPECT_FALSE(app.shows("已完成"));
@@ -367,10 +367,16 @@ TEST_F(CourseJourney, TheEvaluationTellsWhatIsMissingAndKeepsItsInputWhenRefused
     app.tap("点评老师");
     rateEverything();
     auto& text = app.find<TextArea>();
+    EXPECT_EQ(text.getValue(), "对老师说点什么吧");
+    EXPECT_EQ(text.textField().defaultTextFormat().color, 0xCCCCCCu);
     app.typeInto(text, "谢谢");
+    EXPECT_EQ(text.textField().defaultTextFormat().color, Theme::fontColor) << "as it is shown";
     app.typeInto(text, "");
     app.tap("提交");
     EXPECT_TRUE(app.dismissAlert("对老师说点什么吧")) << "emptied while it has the focus";
+    app.stage().setFocus(nullptr);
+    EXPECT_EQ(text.getValue(), "对老师说点什么吧") << "the placeholder comes back";
+    EXPECT_EQ(text.textField().defaultTextFormat().color, 0xCCCCCCu);
 
     app.typeInto(text, "谢谢老师");
     app.server().once("saveEvaluation", Fault::data(false));

@@ -54,22 +54,33 @@ TEST_F(Events, ASignUpShowsOnTheDetailsAndOnTheCard) {
     app.screenshot("event-join");
     app.tap("参加");
     app.dismissAlert("请填写联系人");
-    fill("王芳", "013", "2");
-    EXPECT_EQ(app.findAll<TextInput>()[1]->getValue(), "0") << "typing keeps the field a whole number";
-    app.findAll<TextInput>()[1]->setValue("013");
+    struct Refused {
+        QString telephone, people, tip;
+    };
+    for (const auto& [telephone, people, tip] :
+         {Refused{"013", "2", "请填写电话"}, Refused{"1380013800", "2", "请填写电话"},
+          Refused{"027-87654321", "", "请填写人数"}, Refused{"13800138000", "0", "请填写人数"},
+          Refused{"13800138000", "99999999999", "请填写人数"}}) {
+        fill("王芳", telephone, people);
+        app.tap("参加");
+        EXPECT_TRUE(app.dismissAlert(tip)) << (telephone + " " + people).toStdString();
+    }
+    const auto inputs = app.findAll<TextInput>();
+    inputs[2]->setValue("-3");
     app.tap("参加");
-    app.dismissAlert("请填写电话");
-    fill("王芳", "13800138000", "99999999999");
-    app.tap("参加");
-    app.dismissAlert("请填写人数");
+    EXPECT_TRUE(app.dismissAlert("请填写人数")) << "a pasted negative count";
     EXPECT_TRUE(app.server().calls("join").empty());
 
-    fill("王芳", "13800138000", "2");
+    fill("王芳", "027-8765a4321", "+2");
+    EXPECT_EQ(inputs[1]->getValue(), "027-87654321")
+        << "an area code's 0 leaves room for the digits after it";
+    EXPECT_EQ(inputs[2]->getValue(), "2");
+    app.screenshot("event-join-filled");
     app.tap("参加");
     app.dismissAlert("参加成功！");
     const Value sent = app.server().lastCall("join").args;
     EXPECT_EQ(sent[3], "王芳");
-    EXPECT_EQ(sent[4], "13800138000");
+    EXPECT_EQ(sent[4], "027-87654321");
     EXPECT_EQ(sent[5], 2);
     EXPECT_EQ(sent[6], "");
     app.screenshot("event-joined");
@@ -106,7 +117,7 @@ TEST_F(Events, ASignUpRedrawsThePageOfItsOwnEvent) {
     EventDetail& other = *held;
     other.setSize(720, 1280);
     other.refresh();
-    fill("王芳", "13800138000", "0");
+    fill("王芳", "13800138000", "1");
     app.tap("参加");
     app.dismissAlert("参加成功！");
     EXPECT_EQ(first.data()["buttonLab"], "我已参加");
@@ -124,7 +135,7 @@ TEST_F(Events, ASecondSignUpIsRefused) {
     app.tap("江滩亲子野餐日");
     app.tap("我要参加");
     app.server().once("join", Fault::data(nullptr));
-    fill("王芳", "13800138000", "-1");
+    fill("王芳", "13800138000", "3");
     app.tap("参加");
     app.dismissAlert("参加失败！");
     EXPECT_EQ(app.findAll<EventJoin>().size(), 1u);

@@ -81,6 +81,7 @@ TEST_F(IllCaseJourney, ANewCaseWithAVisitAndACureDateOutlastsAPull) {
     EXPECT_EQ(app.count("2026-03-11"), 3) << "the header, the visit and the case's own row";
 
     app.tap("尚未治愈，恢复中");
+    EXPECT_EQ(test::wheelEntries(app), (QStringList{"2026年", "03月", "11日"})) << "today, without a date";
     test::turnWheel(app, 2, "12日");
     test::closePicker(app);
     app.back();
@@ -125,6 +126,8 @@ TEST_F(IllCaseJourney, AnUnchangedCureDateSendsNothingAndARefusedOneIsNotTaken) 
 
     app.tap("幼儿急疹");
     app.tap("2026年01月31日");
+    EXPECT_EQ(test::wheelEntries(app), (QStringList{"2026年", "01月", "31日"})) << "the stored cure date";
+    app.screenshot("ill-cure-date");
     test::turnWheel(app, 2, "30日");
     test::closePicker(app);
     app.server().once("updateCureTime", Fault::error("忙"));
@@ -143,7 +146,7 @@ TEST_F(IllCaseJourney, OpenedAsTheTimelineOpensItTheCaseStillSavesItsCureDate) {
     record.set("files", Array{});
     record.remove("records");
     record.remove("endTime");
-    UIComponent* page = Reflect::reflect(ComponentSource("kelo.yumo.health.illcase.IllDetail"));
+    UIComponent* page = Reflect::reflect<UIComponent>(ComponentSource("kelo.yumo.health.illcase.IllDetail"));
     ASSERT_NE(page, nullptr);
     page->setProperty("backgroundImage", "images/memory/background.png");
     page->setData(record);
@@ -152,6 +155,7 @@ TEST_F(IllCaseJourney, OpenedAsTheTimelineOpensItTheCaseStillSavesItsCureDate) {
     EXPECT_TRUE(record["records"].isList()) << "the list that new visits join";
 
     app.tap("尚未治愈，恢复中");
+    EXPECT_EQ(test::wheelEntries(app), (QStringList{"2026年", "03月", "11日"})) << "today, without a date";
     test::turnWheel(app, 2, "12日");
     test::closePicker(app);
     app.server().once("updateCureTime", Fault::data(nullptr));

@@ -126,7 +126,8 @@ TEST_P(ScreenSizes, TheFeedTheTimelineAndTheEventsShowTheirValues) {
 /// Nothing in the app opens the course pages: they are made from their class paths.
 TEST_P(ScreenSizes, TheCoursePagesShowTheirValues) {
     startLoggedIn(GetParam());
-    open(*kelo::Reflect::reflect(kelo::ComponentSource("kelo.yumo.course.CourseTablePage")));
+    open(*kelo::Reflect::reflect<kelo::UIComponent>(
+        kelo::ComponentSource("kelo.yumo.course.CourseTablePage")));
     look("course-table");
     app.tap("音乐课");
     look("course-detail");
@@ -157,7 +158,8 @@ TEST_P(ScreenSizes, TheCoursePagesShowTheirValues) {
     look("course-organization");
     for (int page = 0; page < 4; ++page) app.back();
 
-    open(*kelo::Reflect::reflect(kelo::ComponentSource("kelo.yumo.course.CourseTaskPage")));
+    open(
+        *kelo::Reflect::reflect<kelo::UIComponent>(kelo::ComponentSource("kelo.yumo.course.CourseTaskPage")));
     look("course-homework-timeline");
 }
 

@@ -4,6 +4,7 @@
 #include "app/task/details/menu.h"
 #include "app/task/details/task_detail.h"
 #include "app/task/details/task_detail_middle.h"
+#include "app/task/execute/task_character.h"
 #include "app/task/execute/task_result.h"
 #include "app/task/grow_task.h"
 #include "app/task/line/task_trends.h"
@@ -18,6 +19,7 @@
 #include "framework/component/check_box.h"
 #include "framework/component/icon.h"
 #include "framework/component/image.h"
+#include "framework/component/label.h"
 #include "framework/component/media_button.h"
 #include "framework/component/page.h"
 #include "framework/component/page_top.h"
@@ -246,6 +248,7 @@ TEST_F(TaskJourney, FromHomeAFirstExecutionAddsACardAndAnEarlyEndGreysTheButton)
     app.screenshot("task-status");
     recordPrivately("玩完请记录", "能自己叠起两块");
     app.tap("提前结束任务");
+    app.screenshot("task-early-end-question");
     app.dismissAlert("提前结束任务可获得一半的任务成长值,您的孩子已经学会了吗？", "提前结束");
     EXPECT_TRUE(app.shows("当前已完成2次，任务已提前完成"));
     EXPECT_EQ(app.server().lastCall("exeTask").args[17], 1);
@@ -339,6 +342,16 @@ TEST_F(TaskJourney, OfTwoCaregiversOfOneNameTheTappedOneIsSent) {
     for (const auto& [row, cell] : {std::pair{"主动性", "主动"}, {"独立性", "独立"}, {"心理情绪", "开心"}}) {
         app.tap(row);
         app.tap(cell);
+    }
+    const auto& traits = app.find<execute::CharacterVGroup>();
+    const std::tuple<const Label*, const char*, const char*> rows[] = {
+        {&traits.partnerLabel(), "陪伴人", "妈妈"},
+        {&traits.activeLabel(), "主动性", "主动"},
+        {&traits.independenceLabel(), "独立性", "独立"},
+        {&traits.moodLabel(), "心理情绪", "开心"}};
+    for (const auto& [label, name, chosen] : rows) {
+        EXPECT_EQ(label->getText(), name);
+        EXPECT_EQ(label->data(), chosen) << name;
     }
     app.tap("去选择宝贝表现");
     app.tap("能自己叠起三块以上");
@@ -441,6 +454,23 @@ TEST_F(TaskJourney, PartnersThatComeLateWaitForTheirTab) {
     EXPECT_EQ(app.findAll<record::TaskExecuteDetail>().size(), 1u);
     EXPECT_FALSE(app.showsPart("游戏准备"));
     app.screenshot("task-partners");
+}
+
+TEST_F(TaskJourney, OfTheTopStripOnlyTheBackPictureGoesBack) {
+    startLoggedIn();
+    open(create<details::TaskDetail>(firstTask(app.server())));
+    const int pages = Application::current()->numChildren();
+    app.drag({360, 900}, {0, -400});
+    const QRectF tab = test::screenRect(app.around("完成情况"));
+    ASSERT_LT(tab.center().y(), 120) << "the tab lies under the strip";
+    app.tapAt(tab.center());
+    app.screenshot("task-guidance-scrolled");
+    EXPECT_EQ(Application::current()->numChildren(), pages);
+    EXPECT_EQ(app.findAll<record::TaskExecuteDetail>().size(), 1u) << "the tab was switched";
+    app.tapAt({200, 60});
+    EXPECT_EQ(Application::current()->numChildren(), pages);
+    app.tapAt({60, 60});
+    EXPECT_EQ(Application::current()->numChildren(), pages - 1);
 }
 
 TEST_F(TaskJourney, TheFeedPagesOnFromItsOldestRecordAndShowsEachOnce) {

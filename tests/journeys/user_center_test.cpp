@@ -5,6 +5,7 @@
 #include "app/user/user_service.h"
 #include "framework/component/form_item.h"
 #include "framework/component/images_viewer.h"
+#include "framework/component/page.h"
 #include "framework/component/text_input.h"
 #include "framework/system/application.h"
 #include "platform/media/picture_codec.h"
@@ -70,6 +71,13 @@ TEST_F(UserCentre, AParentEditsTheProfile) {
     openProfile();
     app.screenshot("profile");
     app.tap("名字");
+    app.screenshot("profile-name");
+    const QRectF middle =
+        test::screenRect(*dynamic_cast<Page&>(*Application::current()->getLastChild()).pageMiddleUI());
+    const TextInput& input = app.find<TextInput>();
+    const QRectF box = test::screenRect(input);
+    EXPECT_EQ(box, QRectF(0, middle.top(), 720, 100)) << "one full row at the top";
+    EXPECT_NEAR(test::screenRect(input.textField()).center().y(), box.center().y(), 1);
     app.typeInto(app.find<TextInput>(), "一二三四五六七八九十一二三四五六");
     app.tap("保存");
     app.dismissAlert("名字字数不能超过15！");
@@ -152,12 +160,17 @@ TEST_F(UserCentre, APasswordResetAndALogout) {
     app.typeInto("重复输入", "fresh1");
     app.tap("完成");
     app.dismissAlert("密码重置成功!");
+    const QByteArray session = app.server().lastCall("resetPassword").cookie;
+    EXPECT_TRUE(session.startsWith("yumodo_session=")) << "the login's session";
     app.tap("退出");
     EXPECT_TRUE(app.shows("手机号")) << "no phone number is filled in";
     logIn();
     app.dismissAlert("用户名或密码错误!");
+    EXPECT_EQ(app.server().lastCall("login").cookie, "") << "the logout ended the session";
     logIn(demo::phone, "fresh1");
     EXPECT_TRUE(app.shows("首页"));
+    const QByteArray next = app.server().calls().back().cookie;
+    EXPECT_TRUE(next.startsWith("yumodo_session=") && next != session);
 }
 
 }  // namespace

@@ -21,7 +21,11 @@ protected:
     }
 
     Value strangerSays(const Value& diary, const Value& parentId, const QString& text) {
-        return call("saveComments", {diary["id"], kStrangerUserId, kStrangerBabyId, 15, parentId, text});
+        server.login(demo::otherPhone);
+        const Value comment =
+            call("saveComments", {diary["id"], kStrangerUserId, kStrangerBabyId, 15, parentId, text});
+        server.login();
+        return comment;
     }
 };
 
@@ -69,6 +73,29 @@ TEST_F(CommentServiceTest, SavesNothingWhereItDoesNotBelong) {
     EXPECT_TRUE(say(writeDiary(1), own["id"], "另一篇的评论").isNull());
     EXPECT_TRUE(say(Record{{"id", 0}}, 0, "没有的日记").isNull());
     EXPECT_TRUE(say(kept, 0, "").isNull());
+}
+
+TEST_F(CommentServiceTest, RefusesOverlongCommentsAndFloods) {
+    const Value diary = writeDiary(1);
+    const auto comment = [&](const QString& text) {
+        return server.reply("kelo.yumo.comment.CommentService", "saveComments",
+                            {diary["id"], demo::userId, demo::babyId, 14, 0, text});
+    };
+    EXPECT_EQ(comment(QString(1001, u'长'))["error"], "评论内容过长！");
+    EXPECT_TRUE(comment(QString(1000, u'长'))["data"].isRecord());
+
+    for (int count = 1; count < 30; ++count) EXPECT_TRUE(comment("刷")["data"].isRecord()) << count;
+    passSeconds(59);
+    EXPECT_EQ(comment("第三十一条")["error"], "评论过于频繁，请稍后再试！");
+    server.login(demo::otherPhone);
+    EXPECT_TRUE(server
+                    .reply("kelo.yumo.comment.CommentService", "saveComments",
+                           {diary["id"], kStrangerUserId, kStrangerBabyId, 15, 0, "别人的"})["data"]
+                    .isRecord());
+    server.login();
+    passSeconds(1);
+    EXPECT_TRUE(comment("一分钟后")["data"].isRecord());
+    EXPECT_EQ(server.sql("SELECT id FROM comments WHERE diary_id = ?", {diary["id"]}).size(), 32);
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(CourseServiceTest, AnEvaluationIsKeptAndCountsOnce) {
 TEST_F(CourseServiceTest, OnlyTheFamilyEvaluatesAndOnlyAClassThatItHasBegun) {
     const Value running = infoOf(wednesday());
     EXPECT_EQ(refusal("saveEvaluation", evaluation(running, 6)), "参数错误");
-    EXPECT_EQ(refusal("saveEvaluation", evaluation(running, 5, demo::userId + 1)), "宝贝不存在");
+    EXPECT_EQ(refusal("saveEvaluation", evaluation(running, 5, demo::userId + 1)), "没有权限！");
     EXPECT_EQ(call("saveEvaluation", evaluation(running, 5)), true);
     EXPECT_EQ(storedEvaluation(running)["starLevel"], 5);
 

@@ -82,7 +82,7 @@ TEST_F(DiaryServiceTest, AnExecutionsDetailsAreAlsoItsTask) {
     EXPECT_EQ(details["comments"][0]["children"].size(), 1);
 
     EXPECT_EQ(call("getTaskDiary", {entry, demo::babyId})["tableName"], "yumo_baby_diary");
-    EXPECT_TRUE(call("getOneDiary", {entry, kStrangerBabyId}).isNull());
+    EXPECT_EQ(refusal("getOneDiary", {entry, kStrangerBabyId}), "宝贝不存在");
     EXPECT_EQ(platform::json::stringify(call("getScoreLevelNum", {demo::babyId, entry["task_id"]})),
               R"([{"score":"B","num":1},{"score":"C","num":1}])");
     EXPECT_EQ(pluck(call("loadPartnerDiary", {entry["task_id"], demo::babyId}), "bname"),

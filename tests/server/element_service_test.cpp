@@ -52,8 +52,8 @@ TEST_F(ElementServiceTest, RefusesAnIncompleteCheckAndOtherFamilies) {
     for (const Record& form : {check(nullptr), check(-1)}) {
         EXPECT_EQ(refusal("addElement", {form, demo::babyId, demo::userId}), "参数错误");
     }
-    EXPECT_EQ(refusal("addElement", {check(70), demo::babyId, demo::userId + 1}), "宝贝不存在");
-    EXPECT_EQ(refusal("getAllRecords", {demo::olderBabyId, demo::userId + 1}), "宝贝不存在");
+    EXPECT_EQ(refusal("addElement", {check(70), demo::babyId, demo::userId + 1}), "没有权限！");
+    EXPECT_EQ(refusal("getAllRecords", {demo::olderBabyId, demo::userId + 1}), "没有权限！");
     EXPECT_EQ(history().size(), 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/value/json.h"
 #include "server/files/demo_files.h"
+#include "server/model/passwords.h"
 #include "support/printers.h"
 #include "support/server/test_server.h"
 
@@ -25,8 +26,9 @@ protected:
                                              {"Content-Type: application/x-www-form-urlencoded"}));
     }
 
-    /// Through the front, which records it.
-    wire::Message upload(const QByteArray& bytes, const QString& token, const QByteArray& key = {}) {
+    /// Through the front, which records it. The cookie is a session's, or none.
+    wire::Message upload(const QByteArray& bytes, const QString& token, const QByteArray& key = {},
+                         const QByteArray& cookie = {}) {
         const auto part = [](const QByteArray& disposition, const QByteArray& content) {
             return "--edge\r\nContent-Disposition: form-data; name=" + disposition + "\r\n\r\n" + content +
                    "\r\n";
@@ -34,9 +36,9 @@ protected:
         const QByteArray form = part("\"token\"", token.toUtf8()) +
                                 (key.isEmpty() ? "" : part("\"key\"", key)) +
                                 part(R"("file"; filename="test")", bytes) + "--edge--\r\n";
-        return wire::exchange(
-            server.port(),
-            wire::request("POST", "/", form, {"Content-Type: multipart/form-data; boundary=edge"}));
+        QByteArrayList headers{"Content-Type: multipart/form-data; boundary=edge"};
+        if (!cookie.isEmpty()) headers.append("Cookie: " + cookie);
+        return wire::exchange(server.port(), wire::request("POST", "/", form, headers));
     }
 
     QByteArray uploadedPath(const QByteArray& bytes) {
@@ -46,7 +48,9 @@ protected:
                          .toUtf8();
     }
 
-    TestServer server;
+    static constexpr qsizetype kQuota = 64 * 1024;
+
+    TestServer server{{}, [](standin::Options& options) { options.pictureQuota = kQuota; }};
 };
 
 TEST_F(ServerFiles, AnUploadIsServedUnderANewKey) {
@@ -69,6 +73,41 @@ TEST_F(ServerFiles, UploadsNeedTheTokenAndCannotReplaceAPicture) {
     EXPECT_EQ(upload("second", server.uploadToken(), "name").status(), 409);
     EXPECT_EQ(upload("second", server.uploadToken(), "demo-baby-1").status(), 409);
     EXPECT_EQ(get("/name").body, "first");
+    EXPECT_EQ(server.sql("SELECT key FROM pictures").size(), 1) << "nothing is left of a refusal";
+}
+
+TEST_F(ServerFiles, EachUserKeepsPicturesUpToAQuota) {
+    const QString token = server.uploadToken();
+    const QByteArray user = server.sessionCookie();
+    // Keys count with the files: "full" and "over" are four bytes each.
+    EXPECT_EQ(upload(QByteArray(kQuota - 10, 'a'), token, "full", user).status(), 200);
+    EXPECT_EQ(upload("bcd", token, "over", user).status(), 413);
+    EXPECT_EQ(get("/over").status(), 404);
+    EXPECT_EQ(upload("b", token, "k", user).status(), 200);
+    EXPECT_EQ(upload("b", token, QByteArray(kQuota, 'k'), user).status(), 413) << "a key as a file";
+
+    EXPECT_EQ(upload(QByteArray(kQuota - 4, 'c'), token, "anon").status(), 200)
+        << "before a login, a quota of its own";
+    EXPECT_EQ(upload("d", token).status(), 413);
+    server.login(demo::otherPhone);
+    EXPECT_EQ(upload("d", token, {}, server.sessionCookie()).status(), 200);
+    EXPECT_EQ(server.sql("SELECT key FROM pictures").size(), 4);
+}
+
+TEST_F(ServerFiles, ARegistrationTakesItsPortraitOutOfTheAllowanceBeforeALogin) {
+    constexpr const char* kValidateCode = "kelo.yumo.code.ValidateCode";
+    constexpr const char* kPhone = "13712345678";
+    const QString token = server.uploadToken();
+    EXPECT_EQ(upload(QByteArray(kQuota - 8, 'p'), token, "portrait").status(), 200);
+    EXPECT_EQ(upload("next", token, "next").status(), 413);
+
+    server.logOut();
+    server.call(kValidateCode, "sendCode", {kPhone, true});
+    ASSERT_EQ(server.call(kValidateCode, "testCode", {kPhone, server.lastSmsCode()}), true);
+    ASSERT_EQ(server.call("kelo.yumo.user.UserService", "register",
+                          {kPhone, standin::md5("secret"), "果果", "2025-06-01", 1, 2, "portrait"}),
+              "");
+    EXPECT_EQ(upload("next", token, "next").status(), 200);
 }
 
 TEST_F(ServerFiles, AThumbnailIsCutFromTheMiddle) {

@@ -102,8 +102,8 @@ TEST_F(HealthServiceTest, RefusesNonsenseAndOtherFamilies) {
     EXPECT_EQ(refusalOf(demo::userId, kHeight, "75厘米"), "参数错误");
     EXPECT_EQ(refusalOf(demo::userId, kHeight, "0"), "参数错误");
     EXPECT_EQ(refusalOf(demo::userId, 2, "75"), "参数错误");
-    EXPECT_EQ(refusalOf(kStranger, kHeight, "75"), "宝贝不存在");
-    EXPECT_EQ(refusal("getLastHealthRecord", {kStranger, demo::babyId, kHeight, kBirthday}), "宝贝不存在");
+    EXPECT_EQ(refusalOf(kStranger, kHeight, "75"), "没有权限！");
+    EXPECT_EQ(refusal("getLastHealthRecord", {kStranger, demo::babyId, kHeight, kBirthday}), "没有权限！");
     EXPECT_EQ(history(kHeight), before);
 }
 

@@ -50,13 +50,18 @@ protected:
     }
     QString port() const { return setting("server/address").section(':', 1); }
 
-    Value call(const QString& classPath, const QString& methodName, const Array& args) const {
-        const wire::Message response =
-            wire::exchange(port().toInt(), wire::remoteCall(classPath, methodName, args));
+    /// With the session of the last login.
+    Value call(const QString& classPath, const QString& methodName, const Array& args) {
+        wire::Message request = wire::remoteCall(classPath, methodName, args);
+        if (!session.isEmpty()) request.head += "\r\nCookie: " + session;
+        const wire::Message response = wire::exchange(port().toInt(), request);
+        if (const QByteArray cookie = response.header("Set-Cookie"); !cookie.isEmpty()) {
+            session = cookie.split(';').first();
+        }
         return platform::amf3::decode(response.body).value()["data"];
     }
 
-    Value login() const {
+    Value login() {
         const QString digest =
             standin::loginDigest(demo::phone, setting("server/passwordSalt"), standin::md5(demo::password));
         return call(kUserService, "login", {demo::phone, digest, nullptr, false});
@@ -64,6 +69,7 @@ protected:
 
     QTemporaryDir folder;
     QProcess process;
+    QByteArray session;
 };
 
 TEST_F(ServerProgram, WritesTheAppsSettingsPrintsCodesAndStopsOnSigterm) {
@@ -73,10 +79,13 @@ TEST_F(ServerProgram, WritesTheAppsSettingsPrintsCodesAndStopsOnSigterm) {
     EXPECT_EQ(setting("cloud/fileHost"), setting("server/address"));
     EXPECT_EQ(setting("server/passwordSalt").size(), 13);
     EXPECT_EQ(setting("cloud/uploadToken").size(), 122);
-    for (const QString& path : {settingsPath(), folder.filePath("data/records.sqlite")}) {
-        EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
-    }
     EXPECT_EQ(login()["appVersion"]["android"], "1.0.5");
+    constexpr auto kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                             QFile::WriteOther | QFile::ExeOther;
+    for (const char* name : {"", "client.ini", "records.sqlite", "records.sqlite-wal"}) {
+        const QString path = folder.filePath(QString("data/") + name);
+        EXPECT_TRUE(QFile::exists(path) && !(QFile::permissions(path) & kOthers)) << name;
+    }
 
     call("kelo.yumo.code.ValidateCode", "sendCode", {"13712345678", true});
     const QString sms = nextLine();
@@ -94,6 +103,7 @@ TEST_F(ServerProgram, WhatItAcknowledgedSurvivesAKill) {
     start();
     const QString token = setting("cloud/uploadToken");
     EXPECT_NE(token, TestServer().uploadToken());
+    login();
     call(kUserService, "addBaby", {demo::userId, "果果", "2026-02-01", 1, 1, ""});
     process.kill();
     ASSERT_TRUE(process.waitForFinished(kPatienceMs));

@@ -1,9 +1,12 @@
 #include <QSet>
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "platform/amf3/amf3.h"
 #include "platform/value/number.h"
 #include "server/http/http_server.h"
+#include "server/model/passwords.h"
 #include "server/service_test.h"
 
 namespace test {
@@ -79,6 +82,80 @@ TEST_F(StandInTest, ColumnsReadBackAsTheirDeclaredTypes) {
     EXPECT_TRUE(row["content"].isList());
     EXPECT_EQ(row["phone"], "13800138000");
     EXPECT_EQ(row["height"], 78.5);
+}
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+/// For what takes time on the wall clock.
+class StandInTimes : public testing::Test {
+protected:
+    static Value getAgePeriod(TestServer& server) { return server.call(kUserService, "getAgePeriod"); }
+};
+
+TEST_F(StandInTimes, SlowClientsKeepNoOneWaitingAndAreCutOff) {
+    constexpr int kRequestMs = 1000;
+    TestServer server({}, [](standin::Options& options) { options.requestMs = kRequestMs; });
+    // Half of them send a header line now and then, which must not buy them time; the others nothing.
+    std::vector<std::unique_ptr<wire::Socket>> slow;
+    for (int client = 0; client < 32; ++client) {
+        slow.push_back(std::make_unique<wire::Socket>(wire::Socket::connectTo(server.standInPort())));
+        slow.back()->write("POST /amf3 HTTP/1.1\r\n");
+    }
+    const Clock::time_point connected = Clock::now();
+    std::atomic<bool> isDone = false;
+    std::thread trickle([&] {
+        while (!isDone) {
+            for (std::size_t client = 0; client < slow.size(); client += 2)
+                slow[client]->write("X-Slow: 1\r\n");
+            std::this_thread::sleep_for(milliseconds(100));
+        }
+    });
+
+    std::vector<std::future<milliseconds>> quick(5);
+    for (auto& call : quick) {
+        call = std::async(std::launch::async, [&] {
+            const Clock::time_point start = Clock::now();
+            EXPECT_TRUE(getAgePeriod(server).isList());
+            return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+        });
+    }
+    for (auto& call : quick) EXPECT_LT(call.get(), milliseconds(kRequestMs));
+
+    for (const auto& client : slow) {
+        const std::optional<wire::Message> answer = client->read();
+        EXPECT_TRUE(!answer || answer->status() == 400) << answer->head.toStdString();
+    }
+    EXPECT_LT(Clock::now() - connected, milliseconds(2 * kRequestMs));
+    isDone = true;
+    trickle.join();
+}
+
+TEST_F(StandInTimes, ALoginHashesWithoutHoldingOtherCalls) {
+    // Slow enough to tell apart from a call, and two of them seed the world.
+    TestServer server({}, [](standin::Options& options) { options.passwordRounds = 40'000; });
+    const auto loginTime = [&](const QString& phone) {
+        const Clock::time_point start = Clock::now();
+        server.login(phone, "wrong");
+        return Clock::now() - start;
+    };
+    const Clock::duration known = loginTime(demo::phone);
+    EXPECT_GT(loginTime("13700000000"), known / 3) << "an unknown phone takes as long";
+
+    std::future<Clock::time_point> login = std::async(std::launch::async, [&] {
+        server.login("13700000000", "wrong");
+        return Clock::now();
+    });
+    std::this_thread::sleep_for(milliseconds(20));
+    std::vector<std::future<Clock::time_point>> others(10);
+    for (auto& call : others) {
+        call = std::async(std::launch::async, [&] {
+            getAgePeriod(server);
+            return Clock::now();
+        });
+    }
+    const Clock::time_point loggedIn = login.get();
+    for (auto& call : others) EXPECT_LT(call.get(), loggedIn);
 }
 
 }  // namespace

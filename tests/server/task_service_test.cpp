@@ -122,7 +122,7 @@ TEST_F(TaskServiceTest, RecordsNothingForARepeatAForeignStandardOrAnotherFamily)
 
     const Array strangers = execution(blocksTask());
     strangers.items()[kUserArgument] = kStrangerUserId;
-    EXPECT_EQ(refusal("exeTask", strangers), "宝贝不存在");
+    EXPECT_EQ(refusal("exeTask", strangers), "没有权限！");
     EXPECT_EQ(blocksTask()["executeNum"], 1);
 }
 
@@ -151,7 +151,9 @@ TEST_F(TaskServiceTest, TheFeedIncludesItsEndDateAndHidesPrivateExecutions) {
     const Value hidden = call("exeTask", execution(blocksTask(), 0, 0));
     EXPECT_FALSE(
         pluck(call("getBabyDiarysBySid", {2, taskId, dateText(now()), 10}), "bname").contains("豆豆"));
+    server.login(demo::otherPhone);
     EXPECT_EQ(call("getPartnerDiarys", {kStrangerBabyId, taskId, dateText(now()), 10})[1]["id"], own["id"]);
+    server.login();
 
     const Value partners = call("getPartnerDiarys", {demo::babyId, taskId, dateText(now()), 10});
     EXPECT_EQ(partners.size(), 11);

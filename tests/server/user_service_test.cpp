@@ -106,6 +106,41 @@ TEST_F(UserServiceTest, ACodeExpiresAndAllowsFewTries) {
     EXPECT_FALSE(testCode(kNewPhone, server.lastSmsCode()));
 }
 
+TEST_F(UserServiceTest, WrongTriesCountForThePhoneAcrossNewCodes) {
+    // As a guesser would go about it: a new code every minute, and guesses at each.
+    for (int round = 0; round < 6; ++round) {
+        ASSERT_EQ(sendCode(demo::phone, false), "");
+        for (int tries = 0; tries < 5; ++tries) EXPECT_FALSE(testCode(demo::phone, "guess"));
+        passSeconds(SmsCodes::kResendSeconds);
+    }
+    ASSERT_EQ(sendCode(demo::phone, false), "");
+    EXPECT_FALSE(testCode(demo::phone, server.lastSmsCode())) << "the right code, after 30 wrong ones";
+    EXPECT_EQ(call("resetPassword", {demo::phone, server.lastSmsCode(), md5("mine")}), "验证码错误！");
+
+    passSeconds(SmsCodes::kTryWindowSeconds - 6 * SmsCodes::kResendSeconds);
+    ASSERT_EQ(sendCode(demo::phone, false), "");
+    EXPECT_TRUE(testCode(demo::phone, server.lastSmsCode())) << "an hour after the first wrong tries";
+}
+
+TEST_F(UserServiceTest, CodesAreSentOnceAMinuteAndTenTimesADay) {
+    const QString tooOften = "验证码发送过于频繁，请稍后再试！";
+    ASSERT_EQ(sendCode(kNewPhone, true), "");
+    const QString first = server.lastSmsCode();
+    passSeconds(SmsCodes::kResendSeconds - 1);
+    EXPECT_EQ(sendCode(kNewPhone, true), tooOften);
+    EXPECT_EQ(server.lastSmsCode(), first);
+    EXPECT_EQ(sendCode(demo::phone, false), "") << "another phone";
+
+    for (int sent = 1; sent < SmsCodes::kMostSendsPerDay; ++sent) {
+        passSeconds(SmsCodes::kResendSeconds);
+        EXPECT_EQ(sendCode(kNewPhone, true), "") << sent;
+    }
+    passSeconds(SmsCodes::kResendSeconds);
+    EXPECT_EQ(sendCode(kNewPhone, true), tooOften);
+    passSeconds(24 * 60 * 60);
+    EXPECT_EQ(sendCode(kNewPhone, true), "");
+}
+
 TEST_F(UserServiceTest, ACodeResetsThePasswordOnce) {
     sendCode(demo::phone, false);
     const QString code = server.lastSmsCode();
@@ -140,7 +175,7 @@ TEST_F(UserServiceTest, AnotherFamilysBabyIsOutOfReach) {
     EXPECT_EQ(call("saveBabyInfo", {Record{{"id", demo::babyId}, {"uid", stranger}, {"bname", "x"}}}), false);
     EXPECT_EQ(call("saveBabyRelation", {stranger, demo::babyId, 2}), false);
     EXPECT_EQ(call("setUserDefaultBaby", {stranger, demo::babyId}), false);
-    EXPECT_EQ(call("addBaby", {999, "果果", "2026-02-01", 1, 4, ""}), nullptr);
+    EXPECT_EQ(refusal("addBaby", {999, "果果", "2026-02-01", 1, 4, ""}), "没有权限！");
 }
 
 TEST_F(UserServiceTest, TheFirstProfileSaveMakesTheInfoRecord) {
@@ -173,6 +208,7 @@ TEST_F(UserServiceTest, LevelsFollowTheGrowthEarned) {
 }
 
 TEST_F(UserServiceTest, DictionariesAndStagesNeedNoLogin) {
+    server.logOut();
     const Value data = call("getDic", {Record()})["data"];
     EXPECT_EQ(stringify(data["性别"]), R"({"1":"男","2":"女"})");
     for (const auto& grade : data["分值编号"].toRecord())

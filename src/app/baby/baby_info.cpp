@@ -26,9 +26,9 @@ constexpr int kLongestName = 10;
 constexpr double kInset = 30;
 
 Args rowArgs(const QString& caption, const QString& field, const Args& more = {}) {
-    Args args{prop::label = caption,       prop::valueField = field,          prop::needColon = false,
-              prop::labelWidth = 0,        prop::height = scaled(kRowHeight), prop::left = scaled(kInset),
-              prop::right = scaled(kInset)};
+    Args args{prop::label = caption,        prop::valueField = field,          prop::needColon = false,
+              prop::labelWidth = 0,         prop::height = scaled(kRowHeight), prop::left = scaled(kInset),
+              prop::right = scaled(kInset), prop::leftMargin = scaled(kInset)};
     ObjectUtil::putAll(args, more);
     return args;
 }
@@ -63,6 +63,7 @@ void BabyInfo::addRows() {
 
     TextInput& name =
         forms::createInput("请填写小名", {prop::editable = editable, prop::horizontalAlign = HAlign::Right});
+    name.setRightMargin(name.rightMargin() + forms::arrowRoom());
     FormItem& nameRow = forms::addRow(form(), name, rowArgs("小名", "bname"));
     nameRow.setValue(adding ? "" : baby["bname"].toString());
 

@@ -11,8 +11,12 @@ namespace {
 
 constexpr double kLowest = 60;
 constexpr double kTallest = 260;
-constexpr double kInset = 15;
-constexpr double kButtonWidth = 120;
+constexpr double kSide = 10;
+/// Above and below the input.
+constexpr double kTop = 20;
+constexpr double kButtonWidth = 80;
+constexpr double kButtonGap = 5;
+constexpr double kLeading = 10;
 
 Weak<ReplyBar> open;
 
@@ -63,25 +67,27 @@ ReplyBar::ReplyBar() {
 void ReplyBar::refresh() {
     Container::refresh();
     clearChildren();
-    const double inset = scaled(kInset);
+    const double side = scaled(kSide);
+    const double top = scaled(kTop);
     const double buttonWidth = scaled(kButtonWidth);
-    input_ =
-        build<TextArea>({prop::x = inset, prop::y = inset, prop::width = width() - 3 * inset - buttonWidth,
-                         prop::height = scaled(kLowest), prop::valueField = "content",
-                         prop::fontColor = kPromptColor, prop::cornerRadius = Theme::cornerRadius});
+    input_ = build<TextArea>({prop::x = side, prop::y = top,
+                              prop::width = width() - 2 * side - buttonWidth - scaled(kButtonGap),
+                              prop::height = scaled(kLowest), prop::valueField = "content",
+                              prop::fontColor = kPromptColor, prop::cornerRadius = Theme::cornerRadius,
+                              prop::leading = scaled(kLeading), prop::verticalAlign = VAlign::Center});
     input_->setValue(prompt_);
     input_->setFocusIn([this] { input_->executeExternalEvent(focusIn_); });
     input_->setFocusOut([this] { input_->executeExternalEvent(focusOut_); });
     input_->setChange([this] { fitToText(); });
     Label& button =
-        Tool::createLabel("发送", buttonWidth, scaled(kLowest), width() - inset - buttonWidth, inset,
+        Tool::createLabel("发送", buttonWidth, scaled(kLowest), width() - side - buttonWidth, top,
                           {prop::background = true, prop::backgroundColor = palette::accent,
                            prop::backgroundAlpha = 1, prop::fontColor = palette::white,
                            prop::horizontalAlign = HAlign::Center, prop::cornerRadius = Theme::cornerRadius,
                            prop::mouseOverrideEffect = true, prop::mouseOverColor = palette::darkAccent},
                           this);
     button.setClick([this](UIComponent& tapped) { tapped.executeExternalEvent(send_); });
-    sizeChange(width(), input_->height() + 2 * inset);
+    sizeChange(width(), input_->height() + 2 * top);
 }
 
 void ReplyBar::fitToText() {
@@ -90,7 +96,7 @@ void ReplyBar::fitToText() {
     if (wanted == input_->height()) return;
     const double bottom = bottomEdge();
     input_->sizeChange(input_->width(), wanted);
-    sizeChange(width(), wanted + 2 * scaled(kInset));
+    sizeChange(width(), wanted + 2 * scaled(kTop));
     setY(bottom - height());
 }
 

@@ -10,6 +10,7 @@
 #include "framework/component/text_input.h"
 #include "framework/system/alert.h"
 #include "framework/system/application.h"
+#include "framework/tools/reg_exps.h"
 
 namespace yumo::event {
 namespace {
@@ -17,23 +18,40 @@ namespace {
 constexpr double kRowHeight = 100;
 constexpr double kNotesHeight = 220;
 
+bool isPhoneNumber(const QString& text) {
+    return RegExps::validateByName("phone", text);
+}
+
+/// At least one, and small enough for the 32 bits that it travels in.
+bool isHeadCount(const QString& text) {
+    bool fits = false;
+    const int count = text.toInt(&fits);
+    return fits && count >= 1;
+}
+
 struct Row {
     const char* valueField;
     const char* caption;
     const char* icon;
     bool required;
-    const char* reg;
+    /// The characters that typing may enter; none: any.
+    const char* restrict;
+    /// What a filled-in value must pass when the form is sent; none: anything.
+    EventJoinItem::Check check;
     const char* tip;
 };
 
-constexpr Row kRows[] = {{"contacter", "联系人", "images/head/contacter.png", true, "", "请填写联系人"},
-                         {"telephone", "电 话", "images/head/telephone.png", true, "integer", "请填写电话"},
-                         {"peoplenum", "人 数", "images/head/peoplenum.png", true, "integer", "请填写人数"},
-                         {"notes", "备 注", "images/head/notes.png", false, "", "请填写备注"}};
+// The numbers are checked only when the form is sent: a pattern checked at every keystroke would drop what
+// is typed on the way to a valid number, such as the digits after an area code's leading 0.
+const Row kRows[] = {
+    {"contacter", "联系人", "images/head/contacter.png", true, nullptr, nullptr, "请填写联系人"},
+    {"telephone", "电 话", "images/head/telephone.png", true, "0-9\\-", isPhoneNumber, "请填写电话"},
+    {"peoplenum", "人 数", "images/head/peoplenum.png", true, "0-9", isHeadCount, "请填写人数"},
+    {"notes", "备 注", "images/head/notes.png", false, nullptr, nullptr, "请填写备注"}};
 
 UIComponent& createInput(const Row& row) {
-    const Args args{prop::border = false, prop::editable = true,       prop::required = row.required,
-                    prop::reg = row.reg,  prop::validateTip = row.tip, prop::fontSize = Theme::fontSize_big};
+    const Args args{prop::border = false, prop::editable = true, prop::required = row.required,
+                    prop::validateTip = row.tip, prop::fontSize = Theme::fontSize_big};
     if (QString(row.valueField) == "notes") {
         auto& notes = create<TextArea>();
         notes.setArgs(args);
@@ -41,6 +59,7 @@ UIComponent& createInput(const Row& row) {
     }
     auto& line = create<TextInput>();
     line.setArgs(args);
+    if (row.restrict) line.setRestrict(QString(row.restrict));
     return line;
 }
 
@@ -58,6 +77,7 @@ void EventJoin::addRows() {
         item.setLabel(row.caption);
         item.setIcon(row.icon);
         item.setComponent(createInput(row));
+        item.setCheck(row.check);
         form().attach(item);
     }
 }
@@ -69,12 +89,8 @@ void EventJoin::join() {
 void EventJoin::complete() {
     const Record value;
     form().getValue(value);
-    bool fits = false;
-    const int people = value["peoplenum"].toString().toInt(&fits);
-    // A number beyond 32 bits would wrap on its way.
-    if (!fits) return Alert::show("请填写人数");
-    const EventService::SignUp signUp{value["contacter"].toString(), value["telephone"].toString(), people,
-                                      value["notes"].toString()};
+    const EventService::SignUp signUp{value["contacter"].toString(), value["telephone"].toString(),
+                                      value["peoplenum"].toString().toInt(), value["notes"].toString()};
     EventService::join(data()["event_id"].toInt(), signUp, guard(this, [this](const Value& baby) {
                            if (baby.isNull()) return Alert::show("参加失败！");
                            joined(baby);

@@ -3,6 +3,7 @@
 #include "app/palette.h"
 #include "app/tool.h"
 #include "framework/reflect/reflect.h"
+#include "framework/system/alert.h"
 
 namespace yumo::event {
 namespace {
@@ -18,7 +19,12 @@ EventJoinItem::EventJoinItem() {
 }
 
 bool EventJoinItem::validate(bool showTip) {
-    return !input_ || input_->validate(showTip);
+    if (!input_) return true;
+    if (!input_->validate(showTip)) return false;
+    const QString text = input_->getValidateValue().toString();
+    if (!check_ || text.isEmpty() || check_(text)) return true;
+    if (showTip) Alert::show(input_->validateTip());
+    return false;
 }
 
 Value EventJoinItem::getValidateValue() const {
@@ -49,7 +55,7 @@ void EventJoinItem::refresh() {
         caption_->setWidth(iconWidth_ > 0 ? iconWidth_ : text.rightEdge());
     }
     if (!input_ && component_) {
-        input_ = Reflect::reflect(component_);
+        input_ = Reflect::reflect<UIComponent>(component_);
         if (input_) {
             input_->setValueField(label_);
             addChild(*input_);

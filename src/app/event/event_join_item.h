@@ -13,6 +13,8 @@ namespace yumo::event {
 /// One row of the sign-up form: a caption with its picture, and the input, which it stands for as one value.
 class EventJoinItem : public UIComponent {
 public:
+    using Check = bool (*)(const QString& text);
+
     EventJoinItem();
 
     const QString& label() const { return label_; }
@@ -34,6 +36,8 @@ public:
     /// 0: as wide as the caption needs.
     double iconWidth() const { return iconWidth_; }
     void setIconWidth(double width) { iconWidth_ = width; }
+    /// A test that a filled-in value must also pass, or the row shows its input's tip; none passes all.
+    void setCheck(Check check) { check_ = check; }
 
     bool complex() const override { return false; }
     bool validate(bool showTip = true) override;
@@ -54,6 +58,7 @@ private:
     bool needColon_ = true;
     bool bottomLine_ = true;
     double iconWidth_ = 0;
+    Check check_ = nullptr;
     int fontSize_ = Theme::fontSize_big;
     Color fontColor_ = Theme::fontColor;
     QString fontFamily_ = Theme::fontFamily;

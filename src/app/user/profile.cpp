@@ -10,6 +10,7 @@
 #include "framework/component/media_table.h"
 #include "framework/component/page_top.h"
 #include "framework/component/text_input.h"
+#include "framework/component/v_group.h"
 #include "framework/system/alert.h"
 #include "framework/system/application.h"
 
@@ -79,9 +80,12 @@ void Profile::setProtrait(FormItem& row, PointerEvent& event) {
 }
 
 void Profile::saveName(FormItem& row) {
-    auto& input = create<TextInput>();
-    input.setArgs(
-        {prop::border = false, prop::fontSize = Theme::fontSize_big, prop::leftMargin = scaled(30)});
+    // One row at the top, as on the profile, not an input stretched over the page.
+    auto& column = create<VGroup>();
+    column.setArgs({prop::backgroundColor = Theme::systemBackgroundColor, prop::backgroundAlpha = 1});
+    auto& input = column.build<TextInput>({prop::width = width(), prop::height = scaled(rows::kRowHeight),
+                                           prop::border = false, prop::fontSize = Theme::fontSize_big,
+                                           prop::leftMargin = scaled(30)});
     input.setValue(row.getValue());
 
     auto& bar = create<PageTop>();
@@ -89,7 +93,7 @@ void Profile::saveName(FormItem& row) {
     auto& page = create<Page>();
     page.setTitle("名字");
     page.setPageTop(bar);
-    page.setPageMiddle(input);
+    page.setPageMiddle(column);
     bar.setClickRight([&input, &row] {
         const QString name = input.enteredText();
         if (name.isEmpty()) return Alert::show("请填写名字！");

@@ -18,7 +18,7 @@ void RightArrow::refresh() {
     UIComponent::refresh();
     if (!built_) {
         built_ = true;
-        componentUI_ = Reflect::reflect(component);
+        componentUI_ = Reflect::reflect<UIComponent>(component);
         arrow_ = Tool::createImage2(arrowPath, scaled(kArrowWidth), height(), 0, 0, {}, this);
     }
     layout();

@@ -22,6 +22,7 @@ struct SignedIn {
     Value babys = nullptr;
     Value baby = nullptr;
     Value levels = nullptr;
+    Value ageStages = nullptr;
 };
 
 SignedIn& signedIn() {
@@ -55,6 +56,14 @@ Value UserService::babys() {
 
 void UserService::setBabys(const Value& babys) {
     signedIn().babys = babys;
+}
+
+Value UserService::ageStages() {
+    return signedIn().ageStages;
+}
+
+void UserService::setAgeStages(const Value& stages) {
+    signedIn().ageStages = stages;
 }
 
 Value UserService::currentLvs() {

@@ -97,14 +97,14 @@ void CheckBoxGroup::setMaxSelected(int count) {
     tickOnly(ticked, false);
 }
 
-void CheckBoxGroup::valueChanged(UIComponent* target) {
+void CheckBoxGroup::valueChanged(UIComponent* target, bool valueType) {
     if (const auto* changed = dynamic_cast<CheckBox*>(target);
         changed && changed->isOn() && maxSelected() == 1) {
         for (CheckBox* box : tickedBoxes()) {
             if (box != changed) box->setValueWithOutChange(false, true);
         }
     }
-    ChoiceGroup::valueChanged(this);
+    ChoiceGroup::valueChanged(this, valueType);
 }
 
 }  // namespace kelo

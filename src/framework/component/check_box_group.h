@@ -48,7 +48,7 @@ public:
 protected:
     Choice& createChoice() override;
     QString newItemCaption() const override { return "复选框"; }
-    void valueChanged(UIComponent* target) override;
+    void valueChanged(UIComponent* target = nullptr, bool valueType = true) override;
 
 private:
     static constexpr int kMaxSelected = 1000;

@@ -50,7 +50,7 @@ void Container::refresh() {
 }
 
 void Container::destory() {
-    motion_.stop();
+    clearEnterFrame();
     mouseDowned_ = false;
     UIComponent::destory();
 }

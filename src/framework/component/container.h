@@ -109,6 +109,11 @@ public:
     double horizontalMaxScrollPosition() const { return horizontal_.max; }
     /// From the press until the content has come to rest.
     bool isScrolling() const { return mouseDowned_ || motion_.isRunning(); }
+    /// The speeds of the motion, in units a frame; positive where the finger moved right or down.
+    double speedX() const { return horizontal_.speed; }
+    double speedY() const { return vertical_.speed; }
+    /// The phase of the motion after a release: 0 while it glides, -1 while it springs back into range.
+    int followMouse() const { return followMouse_; }
 
     /// Scrolls to the position, kept in range, without running a handler.
     void positionChange(double horizontal, double vertical);
@@ -150,6 +155,11 @@ protected:
     virtual void MOUSE_MOVE(PointerEvent& event);
     virtual void MOUSE_UP(PointerEvent& event);
     void ENTER_FRAME();
+    /// Stops the motion where it is.
+    void clearEnterFrame() { motion_.stop(); }
+    /// Brings both offsets within `allowance` of their range. An axis stopped beyond a positive allowance
+    /// loses its speed.
+    void calculateScroll(double allowance);
 
     void childResized() override { layout(); }
     void _drawSkin(const SkinColors& colors) override;
@@ -181,7 +191,7 @@ private:
     QPoint pressPoint_, lastPoint_;
     double pressTime_ = 0;
     bool mouseDowned_ = false;
-    bool springingBack_ = false;
+    int followMouse_ = 0;
     bool holdsChildrenInput_ = false;
     platform::Timer motion_;
 };

@@ -16,6 +16,9 @@ namespace {
 constexpr int kTapTolerance = 10;
 constexpr double kPullLabelMargin = 20;
 constexpr double kFullPullMargin = 40;
+constexpr double kLargestOvershoot = 100;
+constexpr int kGlide = 0;
+constexpr int kSpringBack = -1;
 constexpr Color kPullLabelColor = 0x909090;
 
 struct ScrollLock {
@@ -73,7 +76,7 @@ void Container::listenForDrags() {
 
 void Container::MOUSE_DOWN(PointerEvent& event) {
     const bool wasMoving = motion_.isRunning();
-    motion_.stop();
+    clearEnterFrame();
     mouseDowned_ = canScroll() && (horizontal_.enabled || vertical_.enabled);
     if (!mouseDowned_ && !wasMoving) return;
 
@@ -107,21 +110,28 @@ void Container::MOUSE_UP(PointerEvent& event) {
 }
 
 void Container::ENTER_FRAME() {
-    if (springingBack_) {
+    if (followMouse_ != kGlide) {
         const bool backAcross = horizontal_.springBack();
         if (vertical_.springBack() && backAcross) return comeToRest();
     } else if (const bool glidesAcross = horizontal_.keepsGliding();
                vertical_.keepsGliding() || glidesAcross) {
         horizontal_.glide(friction());
         vertical_.glide(friction());
+        calculateScroll(scaled(kLargestOvershoot));
     } else if (horizontal_.inRange() && vertical_.inRange()) {
         return comeToRest();
     } else {
         horizontal_.startSpringBack();
         vertical_.startSpringBack();
-        springingBack_ = true;
+        followMouse_ = kSpringBack;
     }
     updateScroll(true);
+}
+
+void Container::calculateScroll(double allowance) {
+    for (ScrollAxis* axis : {&horizontal_, &vertical_}) {
+        if (axis->calculateScroll(allowance) && allowance > 0) axis->speed = 0;
+    }
 }
 
 void Container::SCROLL_COMPLETE() {
@@ -146,15 +156,16 @@ bool Container::isDragTo(QPoint pointer) const {
 
 void Container::startMotion(QPointF speed) {
     mouseDowned_ = false;
-    springingBack_ = false;
     horizontal_.release(speed.x());
     vertical_.release(speed.y());
+    followMouse_ = kGlide;
+    calculateScroll(0);
     motion_.startFrames([this] { ENTER_FRAME(); });
 }
 
 void Container::comeToRest() {
     if (std::exchange(holdsChildrenInput_, false)) setMouseChildren(enabled());
-    motion_.stop();
+    clearEnterFrame();
     updateScroll();
     SCROLL_COMPLETE();
 }

@@ -73,10 +73,10 @@ void DateChoser::refresh() {
     }
 }
 
-void DateChoser::valueChanged(UIComponent* target) {
+void DateChoser::valueChanged(UIComponent* target, bool valueType) {
     if (columnCount() > kDay) keepDayInMonth();
     keepWithinBounds();
-    WheelPicker::valueChanged(target);
+    WheelPicker::valueChanged(target, valueType);
 }
 
 void DateChoser::placeColumns() {

@@ -34,7 +34,7 @@ public:
     void setDefaultDate(const QDateTime& date) { defaultDate_ = date; }
 
 protected:
-    void valueChanged(UIComponent* target) override;
+    void valueChanged(UIComponent* target = nullptr, bool valueType = true) override;
 
 private:
     void placeColumns();

@@ -17,7 +17,8 @@ struct Drag {
     Weak<DragManager> layer;
     Weak<UIComponent> target;
     DragManager::DragState state = DragManager::NO_DRAG;
-    QPointF startPoint;
+    /// Where, on the stage, the event that started the drag was.
+    QPointF dragStartPoint;
     double endTime = 0;
 };
 
@@ -33,18 +34,23 @@ DragManager::DragState stateFor(const PointerEvent& event) {
     return event.isTouch() ? DragManager::TOUCH_DRAGING : DragManager::MOUSE_DRAGING;
 }
 
-/// Runs the given handler of the nearest component at or above the node that has one, short of the root.
-void offerTo(Node* node, const Handler& (UIComponent::*handler)() const, PointerEvent& event) {
+}  // namespace
+
+UIComponent* DragManager::searchDragTarget(Node* node, DropHandler handler) {
     for (; node && node != &KeloSystem::current(); node = node->parent()) {
         auto* component = dynamic_cast<UIComponent*>(node);
-        if (component && (component->*handler)()) {
-            component->executeEvent((component->*handler)(), event);
-            return;
-        }
+        if (component && (component->*handler)()) return component;
+    }
+    return nullptr;
+}
+
+void DragManager::offerTo(Node* node, DropHandler handler, PointerEvent& event) {
+    if (UIComponent* component = searchDragTarget(node, handler)) {
+        component->executeEvent((component->*handler)(), event);
     }
 }
 
-void finishDrag(PointerEvent& event) {
+void DragManager::finishDrag(PointerEvent& event) {
     Node* below = finger().dropTarget();
     finger().stopDrag();
     drag().state = DragManager::NO_DRAG;
@@ -55,19 +61,16 @@ void finishDrag(PointerEvent& event) {
     }
     drag().target = nullptr;
 
-    const QPointF moved = event.stagePosition() - drag().startPoint;
+    const QPointF moved = event.stagePosition() - drag().dragStartPoint;
     const bool hasMoved = std::abs(moved.x()) > kLargestStillMove || std::abs(moved.y()) > kLargestStillMove;
     drag().endTime = hasMoved ? platform::nowMs() + kPauseMs : 0;
 }
 
-/// For a release that a handler kept from every drag hook.
-void finishAbandonedDrag() {
+void DragManager::finishAbandonedDrag() {
     if (drag().state == DragManager::NO_DRAG) return;
     PointerEvent release(EventType::ReleaseOutside, platform::Stage::current(), finger().position(), 0);
     finishDrag(release);
 }
-
-}  // namespace
 
 DragManager::DragManager() {
     if (drag().layer) throw Error("DragManager不可重复初始化");
@@ -99,7 +102,7 @@ void DragManager::startDrag(UIComponent* target, PointerEvent& event) {
     if (!target->parent()) drag().layer->addChild(*target);
 
     drag().target = target;
-    drag().startPoint = event.stagePosition();
+    drag().dragStartPoint = event.stagePosition();
     drag().state = stateFor(event);
     finger().startDrag(*target, target->dragBounds());
     finger().afterRelease(finishAbandonedDrag);

@@ -23,6 +23,17 @@ public:
     static void startDrag(UIComponent* target, PointerEvent& event);
     static void draging(PointerEvent& event);
     static void stopDrag(PointerEvent& event);
+
+private:
+    using DropHandler = const Handler& (UIComponent::*)() const;
+
+    /// The nearest component at or above the node that has the handler, short of the root; else null.
+    static UIComponent* searchDragTarget(Node* node, DropHandler handler);
+    /// Runs that component's handler.
+    static void offerTo(Node* node, DropHandler handler, PointerEvent& event);
+    static void finishDrag(PointerEvent& event);
+    /// For a release that a handler kept from every drag hook.
+    static void finishAbandonedDrag();
 };
 
 }  // namespace kelo

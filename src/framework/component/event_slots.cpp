@@ -3,18 +3,35 @@
 #include <algorithm>
 
 namespace kelo {
+namespace {
+
+bool isTouch(EventType type) {
+    switch (type) {
+        case EventType::TouchBegin:
+        case EventType::TouchMove:
+        case EventType::TouchEnd:
+        case EventType::TouchOver:
+        case EventType::TouchOut:
+        case EventType::TouchTap: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
 
 void EventSlots::addOrRemoveEvent(EventType type, const Handler& handler, Slot slot) {
-    auto entry = std::ranges::find(events_, type, &SlotPair::type);
-    if (entry == events_.end()) {
+    if (slot == Slot::Current && isTouch(type)) {
+        auto copy = std::ranges::find(touchCopies_, type, &TouchCopy::type);
+        if (copy == touchCopies_.end()) copy = touchCopies_.insert(copy, {.type = type});
+        copy->handler = handler;
+    }
+    SlotPair* entry = find(type);
+    if (!entry) {
         if (!handler) return;
-        entry = events_.insert(entry, {.type = type});
+        entry = &events_.emplace_back(SlotPair{.type = type});
     }
-    if (slot == Slot::Begin) {
-        entry->begin = handler;
-    } else {
-        entry->current = entry->copy = handler;
-    }
+    (slot == Slot::Begin ? entry->begin : entry->current) = handler;
+    if (!handler || !entry->listening) eventChange(type);
 }
 
 Handler EventSlots::getEvent(EventType type, Slot slot) const {
@@ -23,23 +40,37 @@ Handler EventSlots::getEvent(EventType type, Slot slot) const {
     return slot == Slot::Begin ? entry->begin : entry->current;
 }
 
+void EventSlots::eventChange(EventType type) {
+    SlotPair* entry = find(type);
+    if (!entry) return;
+    if (entry->begin || entry->current) {
+        entry->listening = true;
+    } else {
+        std::erase_if(events_, [type](const SlotPair& pair) { return pair.type == type; });
+    }
+}
+
 bool EventSlots::listensTo(EventType type) const {
     const SlotPair* entry = find(type);
-    return entry && (entry->begin || entry->current);
+    return entry && entry->listening;
 }
 
 void EventSlots::clearAllEvent() {
-    for (SlotPair& entry : events_) entry.begin = entry.current = nullptr;
+    events_.clear();
 }
 
-const EventSlots::SlotPair* EventSlots::find(EventType type) const {
+EventSlots::SlotPair* EventSlots::find(EventType type) {
     const auto entry = std::ranges::find(events_, type, &SlotPair::type);
     return entry == events_.end() ? nullptr : &*entry;
 }
 
+const EventSlots::SlotPair* EventSlots::find(EventType type) const {
+    return const_cast<EventSlots*>(this)->find(type);
+}
+
 Handler EventSlots::touchHandler(EventType type) const {
-    const SlotPair* entry = find(type);
-    return entry ? entry->copy : Handler();
+    const auto copy = std::ranges::find(touchCopies_, type, &TouchCopy::type);
+    return copy == touchCopies_.end() ? Handler() : copy->handler;
 }
 
 }  // namespace kelo

@@ -59,6 +59,9 @@ protected:
     /// An empty handler clears the slot.
     void addOrRemoveEvent(EventType type, const Handler& handler, Slot slot = Slot::Current);
     Handler getEvent(EventType type, Slot slot = Slot::Current) const;
+    /// Listens for the type while one of its slots is set, and forgets the type once neither is.
+    void eventChange(EventType type);
+    /// Whether events of the type reach `eventHander`.
     bool listensTo(EventType type) const;
     void clearAllEvent();
 
@@ -67,14 +70,20 @@ private:
         EventType type;
         Handler begin;
         Handler current;
-        /// The last `current`, which the touch properties still answer after a teardown.
-        Handler copy;
+        bool listening = false;
+    };
+    /// The last handler set through a touch property, which it still answers after a teardown.
+    struct TouchCopy {
+        EventType type;
+        Handler handler;
     };
 
+    SlotPair* find(EventType type);
     const SlotPair* find(EventType type) const;
     Handler touchHandler(EventType type) const;
 
     std::vector<SlotPair> events_;
+    std::vector<TouchCopy> touchCopies_;
 };
 
 }  // namespace kelo

@@ -8,7 +8,6 @@ namespace {
 
 constexpr double kWidth = 720;
 constexpr double kLabelWidth = 200;
-constexpr double kGapBeforeRightControl = 20;
 
 }  // namespace
 
@@ -44,11 +43,11 @@ FormItem::FormItem() : labelWidth_(scaled(kLabelWidth)) {
 void FormItem::refresh() {
     UIComponent::refresh();
     if (!componentUI_ && component_) {
-        componentUI_ = Reflect::reflect(component_);
+        componentUI_ = Reflect::reflect<UIComponent>(component_);
         if (componentUI_) componentUI_->setValueField(label_.value_or(QString()));
     }
     if (!rightComponentUI_ && rightComponent_) {
-        rightComponentUI_ = Reflect::reflect(rightComponent_);
+        rightComponentUI_ = Reflect::reflect<UIComponent>(rightComponent_);
         if (rightComponentUI_) attach(*rightComponentUI_);
     }
     if (!labelUI_ && label_) addCaption();

@@ -28,6 +28,9 @@ class FormItem : public UIComponent, public FontProperties {
     KELO_CLASS
 
 public:
+    /// Between the component and a `rightComponent`, in design units.
+    static constexpr double kGapBeforeRightControl = 20;
+
     FormItem();
 
     void refresh() override;

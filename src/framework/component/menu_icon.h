@@ -42,6 +42,9 @@ protected:
     void _drawSkin(const SkinColors& colors) override;
     void beginMouseOut() override;
 
+    /// For a subclass that draws the icon inverted; this one does not.
+    bool invert_ = false;
+
 private:
     static constexpr double kSide = 80;
     static constexpr double kRadius = 19;

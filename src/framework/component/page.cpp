@@ -25,7 +25,7 @@ Page::Page() : pageTop_(PageTop::staticClass()) {
 
 void Page::refresh() {
     UIComponent::refresh();
-    if (!pageMiddleUI_) pageMiddleUI_ = Reflect::reflect(pageMiddle_);
+    if (!pageMiddleUI_) pageMiddleUI_ = Reflect::reflect<UIComponent>(pageMiddle_);
     if (!pageTopUI_) addTop();
     if (!pageBottomUI_) addBottom();
     layout();
@@ -64,7 +64,7 @@ void Page::layout() {
 }
 
 void Page::addTop() {
-    pageTopUI_ = Reflect::reflect(pageTop_);
+    pageTopUI_ = Reflect::reflect<UIComponent>(pageTop_);
     if (!pageTopUI_) return;
     if (auto* bar = dynamic_cast<PageTop*>(pageTopUI())) bar->setTitleClick(titleClick_);
     pageTopUI_->setTitle(title());
@@ -73,7 +73,7 @@ void Page::addTop() {
 }
 
 void Page::addBottom() {
-    pageBottomUI_ = Reflect::reflect(pageBottom_);
+    pageBottomUI_ = Reflect::reflect<UIComponent>(pageBottom_);
     if (!pageBottomUI_) return;
     addChild(*pageBottomUI_);
     pageBottomUI_->refresh();

@@ -69,6 +69,14 @@ PageTop::PageTop()
     setSize(kDesignWidth, barHeight_);
 }
 
+QString PageTop::getBarPath() {
+    return Entry::isIOS() ? "images/top/bar_ios.png" : "images/top/bar.png";
+}
+
+Image* PageTop::bar() const {
+    return bar_.get();
+}
+
 Image* PageTop::back() const {
     return back_.get();
 }
@@ -108,6 +116,7 @@ bool PageTop::sizeChange(double width, double height) {
 
 void PageTop::layout() {
     const double buttonWidth = kButtonWidth * Theme::ratio1242;
+    if (bar_) bar_->sizeChange(width(), barHeight_);
     if (back_) {
         back_->sizeChange(buttonWidth, barHeight_ - statusBand_);
         back_->moveTo(0, statusBand_);

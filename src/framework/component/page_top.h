@@ -40,7 +40,8 @@ public:
 
     /// Eight millimetres, and on iOS the status band above them.
     double barHeight() const { return barHeight_; }
-    /// The parts; null where the bar has none.
+    /// The parts; null where the bar has none. The background picture is for a bar that fills it.
+    Image* bar() const;
     Image* back() const;
     Image* more() const;
     HGroup* titleUI() const;
@@ -55,7 +56,12 @@ public:
 protected:
     void clickTheRight();
 
+    /// Sized to the bar when it is there; this bar leaves it empty and is a plain colour.
+    Ref<Image> bar_;
+
 private:
+    /// The bar's background picture, had it one.
+    static QString getBarPath();
     Image& addPictureButton(const QString& path, const Handler& click);
     void addTextButton();
     void layoutTitle();

@@ -1,7 +1,6 @@
 #include "framework/component/photo_preparation.h"
 
 #include <QImage>
-#include <QTransform>
 #include <algorithm>
 
 #include "platform/media/picture_codec.h"
@@ -10,7 +9,6 @@ namespace kelo {
 namespace {
 
 constexpr int kJpegQuality = 80;
-constexpr double kQuarterTurn = 90;
 
 /// In whole numbers, so that the longer side comes out at the limit exactly.
 QSize reducedSize(QSize size, int limit) {
@@ -26,9 +24,7 @@ QByteArray preparePhoto(const QByteArray& bytes, bool transparent) {
     QImage picture = platform::decodePicture(bytes);
     if (picture.isNull()) return {};
 
-    const bool landscape = picture.width() > picture.height();
     picture = picture.scaled(reducedSize(picture.size(), transparent ? kLargestPngSide : kLargestJpegSide));
-    if (landscape) picture = picture.transformed(QTransform().rotate(kQuarterTurn));
     if (!transparent) return platform::encodeJpeg(picture, kJpegQuality);
     return platform::encodePng(picture.convertToFormat(QImage::Format_ARGB32),
                                platform::PngCompression::Best);

@@ -8,9 +8,8 @@ namespace kelo {
 inline constexpr int kLargestJpegSide = 1920;
 inline constexpr int kLargestPngSide = 500;
 
-/// Makes a picked picture ready for upload: reduced, turned clockwise when it is a landscape, and encoded as
-/// a PNG when `transparent`, else as a JPEG. Empty when the bytes are no picture. It is slow, and safe on any
-/// thread.
+/// Makes a picked picture ready for upload: upright, reduced, and encoded as a PNG when `transparent`, else
+/// as a JPEG. Empty when the bytes are no picture. It is slow, and safe on any thread.
 QByteArray preparePhoto(const QByteArray& bytes, bool transparent);
 
 }  // namespace kelo

@@ -55,6 +55,7 @@ inline constexpr Key<Handler> keyDown{"keyDown"};
 inline constexpr Key<Handler> keyUp{"keyUp"};
 inline constexpr Key<bool> autoDrag{"autoDrag"};
 inline constexpr Key<bool> mouseDragEnabled{"mouseDragEnabled"};
+inline constexpr Key<bool> doubleClickEnabled{"doubleClickEnabled"};
 inline constexpr Key<bool> dropEnabled{"dropEnabled"};
 inline constexpr Key<Handler> dragStart{"dragStart"};
 inline constexpr Key<Handler> draging{"draging"};

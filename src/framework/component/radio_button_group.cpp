@@ -50,13 +50,13 @@ Value RadioButtonGroup::selectedItem() const {
     return Record();
 }
 
-void RadioButtonGroup::valueChanged(UIComponent* target) {
+void RadioButtonGroup::valueChanged(UIComponent* target, bool valueType) {
     if (dynamic_cast<RadioButton*>(target)) {
         for (RadioButton* button : childrenOf<RadioButton>()) {
             if (button != target) button->setValue(false);
         }
     }
-    ChoiceGroup::valueChanged(this);
+    ChoiceGroup::valueChanged(this, valueType);
 }
 
 }  // namespace kelo

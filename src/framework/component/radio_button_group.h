@@ -38,7 +38,7 @@ protected:
     Choice& createChoice() override;
     QString newItemCaption() const override { return "单选框"; }
     void setTextStyle(Choice& choice) const override;
-    void valueChanged(UIComponent* target) override;
+    void valueChanged(UIComponent* target = nullptr, bool valueType = true) override;
 
 private:
     static constexpr double kWidth = 400;

@@ -11,7 +11,6 @@ namespace {
 constexpr double kDragResistance = 4;
 constexpr double kGlideOvershootFactor = 4;
 constexpr double kSlowestGlide = 10;
-constexpr double kLargestOvershoot = 100;
 constexpr double kSpringFrames = 5;
 constexpr double kSpringSnap = 0.9;
 
@@ -22,7 +21,13 @@ double limited(double position, double lowest, double highest) {
 }  // namespace
 
 bool ScrollAxis::moveTo(double position) {
-    offset = limited(position, 0, max);
+    offset = position;
+    return calculateScroll(0);
+}
+
+bool ScrollAxis::calculateScroll(double allowance) {
+    const double position = offset;
+    offset = limited(position, -allowance, max + allowance);
     return offset != position;
 }
 
@@ -30,11 +35,6 @@ void ScrollAxis::drag(double distance) {
     if (!enabled) return;
     offset -= distance;
     if (!inRange()) offset += distance - distance / kDragResistance;
-}
-
-void ScrollAxis::release(double releaseSpeed) {
-    speed = releaseSpeed;
-    moveTo(offset);
 }
 
 bool ScrollAxis::keepsGliding() {
@@ -49,10 +49,6 @@ void ScrollAxis::glide(double friction) {
         if (!inRange()) offset -= (kGlideOvershootFactor - 1) * speed;
     }
     speed -= std::copysign(friction, speed);
-
-    const double capped = limited(offset, -scaled(kLargestOvershoot), max + scaled(kLargestOvershoot));
-    if (capped != offset) speed = 0;
-    offset = capped;
 }
 
 void ScrollAxis::startSpringBack() {

@@ -14,10 +14,12 @@ struct ScrollAxis {
     bool inRange() const { return offset >= 0 && offset <= max; }
     /// Answers whether the position had to be brought into range.
     bool moveTo(double position);
+    /// Brings the offset within `allowance` of the range, and answers whether it had to.
+    bool calculateScroll(double allowance);
 
     /// Follows the finger; beyond either end only by a quarter.
     void drag(double distance);
-    void release(double releaseSpeed);
+    void release(double releaseSpeed) { speed = releaseSpeed; }
     /// Answers whether there is speed left for another `glide`.
     bool keepsGliding();
     void glide(double friction);

@@ -26,6 +26,7 @@ const ClassInfo& TextArea::staticClass() {
             .property(prop::restrict, &C::restrict, &C::setRestrict, &C::restrict_)
             .property(prop::wordWrap, &C::wordWrap, &C::setWordWrap, &C::wordWrap_)
             .property(prop::leading, &C::leading, &C::setLeading, &C::leading_)
+            .property(prop::verticalAlign, &C::verticalAlign, &C::setVerticalAlign, &C::verticalAlign_)
             .property(prop::bold, &C::bold, &C::setBold, &C::bold_)
             .property(prop::italic, &C::italic, &C::setItalic, &C::italic_)
             .property(prop::underline, &C::underline, &C::setUnderline, &C::underline_)
@@ -74,6 +75,7 @@ void TextArea::refresh() {
     text_->setItalic(italic());
     text_->setUnderline(underline());
     text_->setLeading(leading());
+    text_->setVerticalAlign(verticalAlign());
     text_->setRestrict(restrict());
     text_->setMaxChars(maxChars());
     text_->setIsHtmlText(isHtmlText());
@@ -122,8 +124,9 @@ void TextArea::CursorMove(const KeyEvent& event) {
 void TextArea::BeginMouseMove(const PointerEvent& event) {
     if (!platform::Stage::current().finger().isDown() || DragManager::currentDragTarget()) return;
     const QPointF point = textField().globalToLocal(event.stagePosition());
+    // With no line under the pointer (-1), the window reaches above the first line, which scrolls to the top.
     const int line = text_->getLineIndexAtPoint(point.x(), point.y());
-    if (line >= 0) showLines(line - kLinesAroundPointer, line + kLinesAroundPointer);
+    showLines(line - kLinesAroundPointer, line + kLinesAroundPointer);
 }
 
 }  // namespace kelo

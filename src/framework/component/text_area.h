@@ -51,6 +51,9 @@ public:
     void setWordWrap(bool on) { wordWrap_ = on; }
     int leading() const { return leading_.value_or(0); }
     void setLeading(double space) { leading_ = platform::toInt32(space); }
+    /// Where a text that is lower than the area stands in it.
+    VAlign verticalAlign() const { return verticalAlign_.value_or(VAlign::Top); }
+    void setVerticalAlign(VAlign align) { verticalAlign_ = align; }
     bool bold() const { return bold_.value_or(false); }
     void setBold(bool on) { bold_ = on; }
     bool italic() const { return italic_.value_or(false); }
@@ -79,6 +82,7 @@ private:
     std::optional<QString> restrict_;
     std::optional<int> maxChars_, leading_;
     std::optional<bool> wordWrap_, bold_, italic_, underline_, selectable_, isHtmlText_;
+    std::optional<VAlign> verticalAlign_;
 };
 
 }  // namespace kelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -61,7 +62,8 @@ public:
     /// A disabled component and its children take no input and are dimmed.
     void setEnabled(bool enabled);
     virtual void setFocus();
-    /// Components never take double clicks.
+    /// Components never take double clicks: setting it changes nothing, and it always answers false.
+    bool doubleClickEnabled() const { return false; }
     void setDoubleClickEnabled(bool /*enabled*/) {}
 
     /// Free for the record that the component shows.
@@ -163,6 +165,7 @@ public:
     bool mouseOverrideEffect() const { return mouseOverrideEffect_; }
     void setMouseOverrideEffect(bool on);
 
+    /// Hands the events of the types that the component listens for to `eventHander`.
     void handleEvent(NodeEvent& event) override;
 
     // ---- Dragging
@@ -314,6 +317,19 @@ public:
     void endPrint();
 
 protected:
+    /// Runs, unless the pause after a drag holds, the drag hook and then the two handlers of the event's
+    /// type.
+    virtual void eventHander(NodeEvent& event);
+
+    using DragHook = void (*)(UIComponent& component, PointerEvent& event);
+    /// What a running drag does with an event of the type, before the handlers of the first component on
+    /// the event's way that listens for it.
+    static const std::map<EventType, DragHook> whenEvents;
+    static void whenMoveHander(UIComponent& component, PointerEvent& event);
+    static void whenUpHander(UIComponent& component, PointerEvent& event);
+    /// Ends the drag only for a release outside the root.
+    static void whenOutHander(UIComponent& component, PointerEvent& event);
+
     static std::optional<double> unlessNaN(double number);
 
     /// A child has changed its size through `sizeChange`.
@@ -330,9 +346,19 @@ protected:
     /// The touch has left or ended: the base forgets the pending tap and draws the normal look.
     virtual void beginMouseOut();
 
-    /// A leaf calls this with itself after its value has changed.
-    virtual void valueChanged(UIComponent* target);
+    /// A leaf calls this with itself after its value has changed. `valueType` is the form in which a designer
+    /// is shown the new value, as in `getValue(nullptr, valueType)`.
+    virtual void valueChanged(UIComponent* target = nullptr, bool valueType = true);
     static QStringList formatField(const QString& path);
+
+    /// @name The steps of spreading and gathering: by flat keys under a prefix (1), or nested (2)
+    /// @{
+    void setValue1(const Value& record, const QString& prefix);
+    void getValue1(const Record& record, const QString& prefix) const;
+    void setValue2(const Value& record);
+    void getValue2(const Record& record) const;
+    /// @}
+    void _getAllHasValueFieldComponent(const Record& leaves, const QString& prefix) const;
 
     /// Clears the drawing and draws the skin in the given colours.
     virtual void _drawSkin(const SkinColors& colors);
@@ -355,14 +381,16 @@ private:
     static constexpr double kDefaultWidth = 150;
 
     void visitChild(const Handler& fun, int index);
-    void updateTapEvents();
+    /// The common step of the two: `ownMethods` lets a name without a point run a method of the component.
+    Value _executeEvent(const Handler& handler, const Value& second, const Value& third, bool ownMethods);
+    /// The walks of `separateValue` and `combineValue` over the parts of a path.
+    static Value _separateValue(const Value& record, QStringList parts);
+    static void _combineValue(const Value& record, QStringList parts, const Value& value);
+    /// The tap's and the press look's own handlers, put while there is a `click` or a press look.
+    void addMouseOverEffectEvents();
+    void removeMouseOverEffectEvents();
     void setInputEnabled(bool enabled);
-    void gather(const Record& record, const QString& prefix) const;
-    void gatherNested(const Record& record) const;
-    void spread(const Value& record, const QString& prefix);
-    void spreadNested(const Value& record);
-    UIComponent* findComponent(const QStringList& parts) const;
-    void listLeaves(const Record& leaves, const QString& prefix) const;
+    UIComponent* _getComponent(const QStringList& parts) const;
 
     bool destroyed_ = false;
     bool bubble_ = true;

@@ -325,7 +325,7 @@ void UIComponent::_setStoreData(const Value& o, UIComponent* parentUI, bool need
     for (const Value& description : childComponents.items()) {
         const QString classPath = description["classPath"].toString();
         try {
-            UIComponent* child = Reflect::reflect(ComponentSource(classPath));
+            UIComponent* child = Reflect::reflect<UIComponent>(ComponentSource(classPath));
             if (!child) throw Error("no such component: " + classPath);
             child->setStoreData(description, false, designMode_ > 0, this, true);
         } catch (const std::exception& error) {

@@ -13,35 +13,23 @@ bool liesOutsideTheRoot(QPointF point) {
     return !QRectF(0, 0, screenWidth(), screenHeight()).contains(point);
 }
 
-/// Lets the running drag follow or end, at the first component on the event's way that listens for it.
-void runDragHook(PointerEvent& event) {
-    switch (event.type()) {
-        case EventType::MouseMove:
-        case EventType::TouchMove: DragManager::draging(event); break;
-        case EventType::MouseUp:
-        case EventType::TouchEnd: DragManager::stopDrag(event); break;
-        case EventType::ReleaseOutside:
-            if (liesOutsideTheRoot(event.stagePosition())) DragManager::stopDrag(event);
-            break;
-        default: break;
-    }
-}
-
 }  // namespace
 
 Value UIComponent::executeEvent(const Handler& handler, const Value& second, const Value& third) {
-    const Value& named = handler.toValue();
-    if (named.isText() && !named.toString().contains('.')) {
-        return exeMethod(classInfo().bindMethod(named.toString(), *this), second, third);
-    }
-    return executeExternalEvent(handler, second, third);
+    return _executeEvent(handler, second, third, true);
 }
 
 Value UIComponent::executeExternalEvent(const Handler& handler, const Value& second, const Value& third) {
+    return _executeEvent(handler, second, third, false);
+}
+
+Value UIComponent::_executeEvent(const Handler& handler, const Value& second, const Value& third,
+                                 bool ownMethods) {
     const Value& named = handler.toValue();
-    const bool namesStatic = named.isText() && named.toString().contains('.');
-    return exeMethod((namesStatic ? Reflect::getStaticMember(named.toString()) : named).toFunction(), second,
-                     third);
+    if (!named.isText()) return exeMethod(named.toFunction(), second, third);
+    const QString name = named.toString();
+    if (name.contains('.')) return exeMethod(Reflect::getStaticMember(name).toFunction(), second, third);
+    return ownMethods ? exeMethod(classInfo().bindMethod(name, *this), second, third) : nullptr;
 }
 
 Value UIComponent::exeMethod(const Function& method, const Value& second, const Value& third) {
@@ -49,11 +37,38 @@ Value UIComponent::exeMethod(const Function& method, const Value& second, const 
     return method.call({*this, second, third});
 }
 
+const std::map<EventType, UIComponent::DragHook> UIComponent::whenEvents = {
+    {EventType::MouseMove, &UIComponent::whenMoveHander},
+    {EventType::TouchMove, &UIComponent::whenMoveHander},
+    {EventType::MouseUp, &UIComponent::whenUpHander},
+    {EventType::TouchEnd, &UIComponent::whenUpHander},
+    {EventType::ReleaseOutside, &UIComponent::whenOutHander},
+};
+
 void UIComponent::handleEvent(NodeEvent& event) {
-    if (!listensTo(event.type()) || DragManager::isPausing()) return;
-    if (auto* pointerEvent = dynamic_cast<PointerEvent*>(&event)) runDragHook(*pointerEvent);
+    if (listensTo(event.type())) eventHander(event);
+}
+
+void UIComponent::eventHander(NodeEvent& event) {
+    if (DragManager::isPausing()) return;
+    auto* pointerEvent = dynamic_cast<PointerEvent*>(&event);
+    if (const auto hook = whenEvents.find(event.type()); pointerEvent && hook != whenEvents.end()) {
+        hook->second(*this, *pointerEvent);
+    }
     executeEvent(getEvent(event.type(), Slot::Begin), event);
     executeEvent(getEvent(event.type(), Slot::Current), event);
+}
+
+void UIComponent::whenMoveHander(UIComponent& /*component*/, PointerEvent& event) {
+    DragManager::draging(event);
+}
+
+void UIComponent::whenUpHander(UIComponent& /*component*/, PointerEvent& event) {
+    DragManager::stopDrag(event);
+}
+
+void UIComponent::whenOutHander(UIComponent& /*component*/, PointerEvent& event) {
+    if (liesOutsideTheRoot(event.stagePosition())) DragManager::stopDrag(event);
 }
 
 Handler UIComponent::click() const {
@@ -63,23 +78,29 @@ Handler UIComponent::click() const {
 void UIComponent::setClick(const Handler& handler) {
     if (clickMode_) return addOrRemoveEvent(EventType::Click, handler);
     myClick_ = handler;
-    updateTapEvents();
+    mouseOverrideEffect_ || myClick_ ? addMouseOverEffectEvents() : removeMouseOverEffectEvents();
 }
 
 void UIComponent::setMouseOverrideEffect(bool on) {
     mouseOverrideEffect_ = on;
-    updateTapEvents();
+    mouseOverrideEffect_ || myClick_ ? addMouseOverEffectEvents() : removeMouseOverEffectEvents();
 }
 
-void UIComponent::updateTapEvents() {
-    const auto listen = [this](EventType type, const Handler& handler) {
-        addOrRemoveEvent(type, mouseOverrideEffect_ || myClick_ ? handler : Handler(), Slot::Begin);
-    };
-    listen(EventType::TouchOut, [this] { beginMouseOut(); });
-    listen(EventType::TouchBegin,
-           [this](UIComponent& self, PointerEvent& event) { beginTouchBegin(self, event); });
-    listen(EventType::TouchEnd,
-           [this](UIComponent& self, PointerEvent& event) { beginTouchEnd(self, event); });
+void UIComponent::addMouseOverEffectEvents() {
+    addOrRemoveEvent(
+        EventType::TouchOut, [this] { beginMouseOut(); }, Slot::Begin);
+    addOrRemoveEvent(
+        EventType::TouchBegin,
+        [this](UIComponent& self, PointerEvent& event) { beginTouchBegin(self, event); }, Slot::Begin);
+    addOrRemoveEvent(
+        EventType::TouchEnd, [this](UIComponent& self, PointerEvent& event) { beginTouchEnd(self, event); },
+        Slot::Begin);
+}
+
+void UIComponent::removeMouseOverEffectEvents() {
+    for (const EventType type : {EventType::TouchOut, EventType::TouchBegin, EventType::TouchEnd}) {
+        addOrRemoveEvent(type, {}, Slot::Begin);
+    }
 }
 
 void UIComponent::beginTouchBegin(UIComponent& /*self*/, PointerEvent& event) {

@@ -56,6 +56,7 @@ const ClassInfo& UIComponent::staticClass() {
             .property(prop::mouseDragEnabled, &C::mouseDragEnabled, &C::setMouseDragEnabled,
                       &C::mouseDragEnabled_)
             .property(prop::dropEnabled, &C::dropEnabled, &C::setDropEnabled, &C::dropEnabled_)
+            .property(prop::doubleClickEnabled, &C::doubleClickEnabled, &C::setDoubleClickEnabled)
             .property(prop::dragStart, &C::dragStart, &C::setDragStart, &C::dragStart_)
             .property(prop::draging, &C::draging, &C::setDraging, &C::draging_)
             .property(prop::dragEnd, &C::dragEnd, &C::setDragEnd, &C::dragEnd_)

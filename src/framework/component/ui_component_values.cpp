@@ -31,7 +31,7 @@ Value level(const Value& record, const QString& key) {
 }  // namespace
 
 void UIComponent::setValue(const Value& value) {
-    spread(value, {});
+    setValue1(value, {});
 }
 
 Value UIComponent::getValue() const {
@@ -40,16 +40,16 @@ Value UIComponent::getValue() const {
 
 void UIComponent::setValue(const Value& record, bool oneLevel) {
     if (oneLevel || !complex()) return setValue(record);
-    spreadNested(record);
+    setValue2(record);
 }
 
 Value UIComponent::getValue(const Value& record, bool oneLevel) const {
     if (!complex()) return getValue();
     const Record result = record.toRecord();
     if (oneLevel) {
-        gather(result, {});
+        getValue1(result, {});
     } else {
-        gatherNested(result);
+        getValue2(result);
     }
     return result;
 }
@@ -63,25 +63,25 @@ void UIComponent::setValueWithOutChange(const Value& value, bool canBubble, bool
     setValue(value, oneLevel);
 }
 
-void UIComponent::gather(const Record& record, const QString& prefix) const {
+void UIComponent::getValue1(const Record& record, const QString& prefix) const {
     const QString path = joinPath(prefix, valueField_);
     for (const UIComponent* child : lastToFirst(*this)) {
         if (child->complex()) {
-            child->gather(record, path);
+            child->getValue1(record, path);
         } else if (!child->valueField_.isEmpty()) {
             record.set(joinPath(path, child->valueField_), child->getValue());
         }
     }
 }
 
-void UIComponent::spread(const Value& record, const QString& prefix) {
+void UIComponent::setValue1(const Value& record, const QString& prefix) {
     if (!complex()) return;
     const QString path = joinPath(prefix, valueField_);
     const auto* source = record.as<PropertySource>();
     for (UIComponent* child : lastToFirst(*this)) {
         const QString key = joinPath(path, child->valueField_);
         if (child->complex()) {
-            child->spread(record, path);
+            child->setValue1(record, path);
         } else if (child->valueField_.isEmpty()) {
             continue;
         } else if (record.isNull() || record.has(key)) {
@@ -92,7 +92,7 @@ void UIComponent::spread(const Value& record, const QString& prefix) {
     }
 }
 
-void UIComponent::gatherNested(const Record& record) const {
+void UIComponent::getValue2(const Record& record) const {
     for (const UIComponent* child : lastToFirst(*this)) {
         if (!child->complex()) {
             combineValue(record, child->valueField_, child->getValue());
@@ -100,11 +100,11 @@ void UIComponent::gatherNested(const Record& record) const {
         }
         const Record inner = separateValue(record, child->valueField_).toRecord();
         combineValue(record, child->valueField_, inner);
-        child->gatherNested(inner);
+        child->getValue2(inner);
     }
 }
 
-void UIComponent::spreadNested(const Value& record) {
+void UIComponent::setValue2(const Value& record) {
     for (UIComponent* child : lastToFirst(*this)) {
         if (!child->complex() && child->valueField_.isEmpty()) continue;
         if (const Value value = separateValue(record, child->valueField_); !value.isNull()) {
@@ -114,7 +114,10 @@ void UIComponent::spreadNested(const Value& record) {
 }
 
 Value UIComponent::separateValue(const Value& record, const QString& path) {
-    QStringList parts = formatField(path);
+    return _separateValue(record, formatField(path));
+}
+
+Value UIComponent::_separateValue(const Value& record, QStringList parts) {
     if (parts.isEmpty()) return record;
 
     const QString last = parts.takeLast();
@@ -126,7 +129,10 @@ Value UIComponent::separateValue(const Value& record, const QString& path) {
 }
 
 void UIComponent::combineValue(const Value& record, const QString& path, const Value& value) {
-    QStringList parts = formatField(path);
+    _combineValue(record, formatField(path), value);
+}
+
+void UIComponent::_combineValue(const Value& record, QStringList parts, const Value& value) {
     if (parts.isEmpty()) return;
 
     const QString last = parts.takeLast();
@@ -142,24 +148,26 @@ QStringList UIComponent::formatField(const QString& path) {
     return parts;
 }
 
-void UIComponent::valueChanged(UIComponent* target) {
-    if (designMode_ >= 3 && design_) design_->changePropertyBox({{"value", getValue()}});
+void UIComponent::valueChanged(UIComponent* target, bool valueType) {
+    if (designMode_ >= 3 && design_) design_->changePropertyBox({{"value", getValue(nullptr, valueType)}});
     executeEvent(change_, platform::toValue(target));
-    if (auto* holder = bubble_ ? dynamic_cast<UIComponent*>(parent()) : nullptr) holder->valueChanged(target);
+    if (auto* holder = bubble_ ? dynamic_cast<UIComponent*>(parent()) : nullptr) {
+        holder->valueChanged(target, valueType);
+    }
 }
 
 UIComponent* UIComponent::getComponent(const QString& path) const {
-    return findComponent(formatField(path));
+    return _getComponent(formatField(path));
 }
 
-UIComponent* UIComponent::findComponent(const QStringList& parts) const {
+UIComponent* UIComponent::_getComponent(const QStringList& parts) const {
     if (parts.isEmpty() || !complex()) return nullptr;
     for (UIComponent* child : lastToFirst(*this)) {
         const QStringList own = formatField(child->valueField_);
         if (own.isEmpty()) {
-            if (UIComponent* found = child->findComponent(parts)) return found;
+            if (UIComponent* found = child->_getComponent(parts)) return found;
         } else if (own == parts.mid(0, own.size())) {
-            return own.size() == parts.size() ? child : child->findComponent(parts.mid(own.size()));
+            return own.size() == parts.size() ? child : child->_getComponent(parts.mid(own.size()));
         }
     }
     return nullptr;
@@ -183,15 +191,15 @@ QString UIComponent::relativeValueField(const UIComponent* relativeUI) const {
 
 Record UIComponent::getAllHasValueFieldComponent() const {
     Record leaves;
-    listLeaves(leaves, {});
+    _getAllHasValueFieldComponent(leaves, {});
     return leaves;
 }
 
-void UIComponent::listLeaves(const Record& leaves, const QString& prefix) const {
+void UIComponent::_getAllHasValueFieldComponent(const Record& leaves, const QString& prefix) const {
     for (UIComponent* child : lastToFirst(*this)) {
         const QString path = child->valueField_.isEmpty() ? QString() : joinPath(prefix, child->valueField_);
         if (child->complex()) {
-            child->listLeaves(leaves, path);
+            child->_getAllHasValueFieldComponent(leaves, path);
             continue;
         }
         const QString key = path.isEmpty() ? "null" : path;

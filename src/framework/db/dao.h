@@ -65,7 +65,7 @@ public:
     /// Whether a caption has been loaded.
     bool inited() const { return name_ && !name_->isEmpty(); }
     /// The number of stored columns.
-    int numProprety() const { return static_cast<int>(layout_.storeProperties.size()); }
+    int numProprety() const { return layout_.numOfProprety; }
     /// The slot of a stored column, or -1.
     int getIndex(const QString& name) const { return layout_.propretiesIndex.value(name, -1); }
     PropertyPointer getProperty(const QString& name) const { return layout_.propertyMap.value(name); }

@@ -101,6 +101,9 @@ void Dao::whenLoaded(const Completion& then) {
     }
 }
 
+// A missing column list leaves the table unloaded, so that the next call asks again. Taken as a table without
+// columns, it would give every record of every table empty values, and writes nothing to send, until a
+// restart.
 void Dao::loadInfoTable(const Completion& complete) {
     Info::loadProperties(daoAbleClassPath(), [self = Ref<Dao>(this), complete](const Value& descriptors) {
         if (descriptors.isNull()) return reportUnknownClass(self->daoAbleClassPath());

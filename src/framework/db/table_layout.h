@@ -17,6 +17,8 @@ using Indexes = std::vector<IndexPointer>;
 struct TableLayout {
     Properties allProperties;
     Properties storeProperties;
+    /// How many columns are stored; a record's id follows their values.
+    int numOfProprety = 0;
     /// The slot of each stored column in a record's values.
     QHash<QString, int> propretiesIndex;
     PropertyMap propertyMap;
@@ -26,7 +28,7 @@ struct TableLayout {
         allProperties.push_back(column);
         propertyMap.insert(column->name(), column);
         if (!isStored) return;
-        propretiesIndex.insert(column->name(), static_cast<int>(storeProperties.size()));
+        propretiesIndex.insert(column->name(), numOfProprety++);
         storeProperties.push_back(column);
     }
 };

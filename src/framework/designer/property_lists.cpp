@@ -202,7 +202,7 @@ ArrayList videoPlayerRows(const UIComponent&) {
     ArrayList rows = join({P::basic(Flags::without({"title", "reg", "validateTip", "click", "complex",
                                                     "required", "titleColor"})),
                            P::skin(), P::media()});
-    browseValue(rows, ArrayList(Array{"mp4"}));
+    browseValue(rows, ArrayList(Array{"flv", "f4v", "mp4"}));
     return rows;
 }
 

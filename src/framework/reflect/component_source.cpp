@@ -19,10 +19,10 @@ Value ComponentSource::toValue() const {
     return classPath_.isEmpty() ? Value(nullptr) : classPath_;
 }
 
-UIComponent* ComponentSource::resolve() const {
+platform::Object* ComponentSource::resolve() const {
     if (instance_ || !*this) return instance_.get();
     const ClassInfo* info = class_ ? class_ : Reflect::getClassByClassPath(classPath_);
-    return info ? dynamic_cast<UIComponent*>(info->create()) : nullptr;
+    return info ? info->create() : nullptr;
 }
 
 }  // namespace kelo

@@ -27,7 +27,7 @@ public:
 private:
     friend class Reflect;
 
-    UIComponent* resolve() const;
+    platform::Object* resolve() const;
 
     Ref<UIComponent> instance_;
     const ClassInfo* class_ = nullptr;

@@ -89,7 +89,7 @@ void Reflect::newInstance(const Value& classPathOrKuid,
     resultHander(instance);
 }
 
-UIComponent* Reflect::reflect(const ComponentSource& source) {
+platform::Object* Reflect::reflect(const ComponentSource& source) {
     return source.resolve();
 }
 

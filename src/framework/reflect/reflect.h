@@ -43,8 +43,13 @@ public:
                             const std::function<void(platform::Object*)>& resultHander,
                             UIComponent* parent = nullptr, bool designMode = false, const Record& args = {},
                             bool needRefresh = false);
-    /// The instance itself, a new one of the class, or null.
-    static UIComponent* reflect(const ComponentSource& source);
+    /// The instance itself, a new one of the class, which need not be a component, or null.
+    static platform::Object* reflect(const ComponentSource& source);
+    /// As `reflect`, where only a `T` fits: an object of another class gives null.
+    template <class T>
+    static T* reflect(const ComponentSource& source) {
+        return dynamic_cast<T*>(reflect(source));
+    }
 };
 
 }  // namespace kelo

@@ -45,6 +45,11 @@ void AlertBox::addMessage() {
                                   prop::wordWrap = true, prop::horizontalAlign = HAlign::Center,
                                   prop::fontSize = Theme::fontSize * 1.2});
     message.setValue(text_);
+    // A message of several lines takes what it needs, and the box grows by as much.
+    const double grown = message.textHeight() - message.height();
+    if (grown <= 0) return;
+    message.sizeChange(message.width(), message.textHeight());
+    setHeight(height() + grown);
 }
 
 void AlertBox::addButtons() {

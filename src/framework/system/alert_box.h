@@ -8,7 +8,8 @@
 
 namespace kelo {
 
-/// What `Alert` shows: the tip picture, the message and a row of buttons. A long message is cut.
+/// What `Alert` shows: the tip picture, the message and a row of buttons. A long message makes the box
+/// taller.
 class AlertBox : public UIComponent {
 public:
     using PressHandler = std::function<void(const QString& label)>;

@@ -26,6 +26,30 @@ public:
     static void setCursor(const QString& name);
     static void show();
     static void hide();
+
+private:
+    struct Registered {
+        const char* name;
+        /// Null for the platform's own shapes; the empty text for a name that has no shape yet.
+        const char* value;
+    };
+    /// The names that a shape stands behind. Nothing reads it, and no shape is registered with the
+    /// platform, so the names beyond its own shapes change nothing.
+    static constexpr Registered resiteredCursors[] = {
+        {"arrow", nullptr},
+        {auto_, nullptr},
+        {button, nullptr},
+        {hand, nullptr},
+        {ibeam, nullptr},
+        {move, ""},
+        {hand_clench, ""},
+        {horizontal, ""},
+        {vertical, ""},
+        {leftTop_rightBottom, ""},
+        {rightTop_leftBottom, ""},
+        {toLeft, ""},
+        {toRight, ""},
+    };
 };
 
 }  // namespace kelo

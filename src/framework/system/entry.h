@@ -3,6 +3,10 @@
 #include "framework/system/web_hosting.h"
 #include "platform/display/layer.h"
 
+namespace platform {
+class KeyEvent;
+}
+
 namespace kelo {
 
 class KeloSystem;
@@ -41,6 +45,8 @@ public:
     bool isInstalledApp() const { return installed_; }
     bool debug() const;
     const Record& urlParameters() const { return urlParameters_; }
+    /// The address of the page that the app runs in; empty when installed.
+    const QString& myurl() const { return myurl_; }
 
     virtual QString appVersion() const = 0;
     /// Opens the first screen, once the root has laid its layers.
@@ -58,11 +64,14 @@ private:
     void addSystem();
     void followResize();
     void sizeChange(double width, double height);
+    /// The stage's key-down: the back key closes or goes back what it can, and is swallowed when it did.
+    void onKeyDown(platform::KeyEvent& event);
     static bool goBack();
 
     QString defaultInetAddress_;
     QString inetAddress_;
     Record urlParameters_;
+    QString myurl_;
     bool installed_ = true;
     Ref<KeloSystem> system_;
 };

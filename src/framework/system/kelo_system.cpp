@@ -25,6 +25,32 @@ KeloSystem::KeloSystem() {
     root = this;
 }
 
+KeloSystem::~KeloSystem() = default;
+
+Applications* KeloSystem::apps() const {
+    return apps_.get();
+}
+
+PopUpWindow* KeloSystem::popupwin() const {
+    return popupwin_.get();
+}
+
+PopUp* KeloSystem::popup() const {
+    return popup_.get();
+}
+
+Alert* KeloSystem::alert() const {
+    return alert_.get();
+}
+
+Busy* KeloSystem::busy() const {
+    return busy_.get();
+}
+
+DragManager* KeloSystem::dragManager() const {
+    return dragManager_.get();
+}
+
 bool KeloSystem::exists() {
     return static_cast<bool>(root);
 }
@@ -78,8 +104,8 @@ void KeloSystem::gc() {
 }
 
 template <class T>
-void KeloSystem::addLayer() {
-    build<T>({prop::width = width(), prop::height = height()});
+Ref<T> KeloSystem::addLayer() {
+    return build<T>({prop::width = width(), prop::height = height()});
 }
 
 void KeloSystem::refresh() {
@@ -88,12 +114,12 @@ void KeloSystem::refresh() {
 
     platform::amf3::registerListAlias("flex.messaging.io.ArrayCollection");
     Theme::setSystemStyle("metro");
-    addLayer<Applications>();
-    addLayer<PopUpWindow>();
-    addLayer<PopUp>();
-    addLayer<Alert>();
-    addLayer<Busy>();
-    addLayer<DragManager>();
+    apps_ = addLayer<Applications>();
+    popupwin_ = addLayer<PopUpWindow>();
+    popup_ = addLayer<PopUp>();
+    alert_ = addLayer<Alert>();
+    busy_ = addLayer<Busy>();
+    dragManager_ = addLayer<DragManager>();
     listenToThePointer();
     ESB::comet();
     Entry::current().login();

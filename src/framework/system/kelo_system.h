@@ -6,6 +6,13 @@
 
 namespace kelo {
 
+class Alert;
+class Applications;
+class Busy;
+class DragManager;
+class PopUp;
+class PopUpWindow;
+
 /// The root component. It fills the stage with six layers, from the bottom: the screen stacks, windows,
 /// pop-ups, the message box, the busy overlay and the drag layer.
 class KeloSystem : public UIComponent {
@@ -15,6 +22,7 @@ public:
 
     /// Throws when there is a root already.
     KeloSystem();
+    ~KeloSystem() override;
 
     static bool exists();
     /// Throws when there is none.
@@ -45,6 +53,16 @@ public:
     void refresh() override;
     bool sizeChange(double width, double height) override;
 
+    /// @name The layers, from the bottom; null until the first `refresh`
+    /// @{
+    Applications* apps() const;
+    PopUpWindow* popupwin() const;
+    PopUp* popup() const;
+    Alert* alert() const;
+    Busy* busy() const;
+    DragManager* dragManager() const;
+    /// @}
+
 protected:
     /// The root's pointer handlers. They do nothing themselves: that the root listens is what lets a drag
     /// that began anywhere be followed and ended wherever the pointer goes.
@@ -55,8 +73,15 @@ protected:
 
 private:
     template <class T>
-    void addLayer();
+    Ref<T> addLayer();
     void listenToThePointer();
+
+    Ref<Applications> apps_;
+    Ref<PopUpWindow> popupwin_;
+    Ref<PopUp> popup_;
+    Ref<Alert> alert_;
+    Ref<Busy> busy_;
+    Ref<DragManager> dragManager_;
 };
 
 /// The size of the root.

@@ -39,6 +39,15 @@ bool PopUp::close(const UIComponent* pop) {
     return true;
 }
 
+bool PopUp::sizeChange(double width, double height) {
+    UIComponent* pop = currentPop_.get();
+    const bool covers =
+        pop && pop->position().isNull() && pop->width() == this->width() && pop->height() == this->height();
+    if (!Overlay::sizeChange(width, height)) return false;
+    if (covers) pop->sizeChange(width, height);
+    return true;
+}
+
 void PopUp::placeBeside(UIComponent& pop, const UIComponent& reference) const {
     const QPointF corner = reference.localToGlobal({});
     const double below = corner.y() + reference.height();

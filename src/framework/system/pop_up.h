@@ -20,6 +20,9 @@ public:
     /// Answers false, and does nothing, when `pop` is given and is not the open one.
     static bool close(const UIComponent* pop = nullptr);
 
+    /// A pop-up that covers the whole layer, such as a video in full screen, goes on covering it.
+    bool sizeChange(double width, double height) override;
+
 private:
     void placeBeside(UIComponent& pop, const UIComponent& reference) const;
     void closeCurrent();

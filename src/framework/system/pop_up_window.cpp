@@ -11,6 +11,12 @@ constexpr double kDragStripHeight = 30;
 
 Weak<PopUpWindow> layer;
 
+constexpr const char* kNormal = "normal";
+
+QString displayState() {
+    return platform::Stage::current().isFullScreen() ? "fullScreenInteractive" : kNormal;
+}
+
 }  // namespace
 
 PopUpWindow::PopUpWindow() : Overlay(kDim), dragProxy_(build<DragProxy>()) {
@@ -21,7 +27,10 @@ PopUpWindow::PopUpWindow() : Overlay(kDim), dragProxy_(build<DragProxy>()) {
         if (!backMode_.startsWith("modal")) dismiss();
     });
     setFullScreen([this] {
-        if (exitFullScreem_ && !platform::Stage::current().isFullScreen()) dismiss();
+        if (!exitFullScreem_) return;
+        const QString state = displayState();
+        if (state == kNormal && oldDisplayState_ == kNormal) return dismiss();
+        oldDisplayState_ = state;
     });
 }
 
@@ -33,7 +42,10 @@ void PopUpWindow::show(UIComponent& pop, bool center, const QString& backMode,
                        std::function<void()> exitFullScreemHander, bool enableDrag) {
     PopUpWindow& self = global();
     self.closeCurrent();
-    if (exitFullScreemHander) platform::Stage::current().setFullScreen(true);
+    if (exitFullScreemHander) {
+        self.oldDisplayState_ = displayState();
+        platform::Stage::current().setFullScreen(true);
+    }
     self.dragProxy_->setVisible(enableDrag && !exitFullScreemHander);
     self.exitFullScreem_ = std::move(exitFullScreemHander);
     self.centerDisplay_ = center;

@@ -32,6 +32,8 @@ public:
     double realWidth() const { return realSize_.width(); }
     double realHeight() const { return realSize_.height(); }
     bool centerDisplay() const { return centerDisplay_; }
+    /// "normal" or "fullScreenInteractive".
+    const QString& oldDisplayState() const { return oldDisplayState_; }
 
     void layout() override;
 
@@ -46,6 +48,8 @@ private:
     bool centerDisplay_ = true;
     QString backMode_;
     std::function<void()> exitFullScreem_;
+    /// The stage's display state when the full-screen window was shown, then after each change of it.
+    QString oldDisplayState_;
 };
 
 }  // namespace kelo

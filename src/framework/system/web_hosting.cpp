@@ -8,7 +8,8 @@ WebHosting WebHosting::fromUrls(const QString& programUrl, QString pageUrl) {
     const bool hasScheme = pieces.size() > 2 && pieces[1].isEmpty();
     hosting.inetAddress = pieces[hasScheme ? 2 : 0];
 
-    for (const QString& pair : pageUrl.replace("&amp;", "&").section('?', 1).split('&')) {
+    hosting.myurl = pageUrl.replace("&amp;", "&");
+    for (const QString& pair : hosting.myurl.section('?', 1).split('&')) {
         if (pair.count('=') == 1) hosting.urlParameters.set(pair.section('=', 0, 0), pair.section('=', 1));
     }
     return hosting;

@@ -13,6 +13,8 @@ struct WebHosting {
 
     QString inetAddress;
     Record urlParameters;
+    /// The page's own address, with "&amp;" read as "&".
+    QString myurl;
 };
 
 }  // namespace kelo

@@ -6,9 +6,11 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSysInfo>
+#include <QTranslator>
 #include <QUrl>
 
 #include "platform/device/browser.h"
+#include "platform/device/qt_texts.h"
 #include "platform/device/system_clock.h"
 #include "platform/device/tasks.h"
 #include "platform/media/desktop_camera.h"
@@ -54,6 +56,7 @@ struct DesktopHost::Services {
         : application(argc, argv), files(dataFolder, tasks) {}
 
     QApplication application;
+    QTranslator qtTexts;
     DeviceInfo device = describeDevice();
     SystemClock clock;
     Tasks tasks;
@@ -69,6 +72,8 @@ struct DesktopHost::Services {
 DesktopHost::DesktopHost(int& argc, char** argv, const QString& dataFolder) {
     requireDisplay();
     services_ = std::make_unique<Services>(argc, argv, dataFolder);
+    if (!installQtChinese(services_->qtTexts))
+        qWarning("Qt's Chinese texts are missing: its dialogs speak English");
     // The app still runs on a folder that cannot be written: it keeps nothing from one run to the next.
     if (!services_->files.prepareDataFolder())
         qWarning().noquote() << dataFolder + ": cannot write to the data folder";

@@ -18,6 +18,8 @@ namespace {
 /// Room for the window's frame and title bar.
 constexpr QSize kFrameAllowance(16, 64);
 constexpr double kSmallestScale = 0.25;
+/// Ample for a window manager to resize a window for full screen, or back.
+constexpr double kWindowSystemAnswerMs = 500;
 
 double scaleToFit(QSizeF content, QSizeF room) {
     return std::min(room.width() / content.width(), room.height() / content.height());
@@ -122,6 +124,15 @@ void Window::showFullScreen(bool fullScreen) {
     if (fullScreen) sizeBeforeFullScreen_ = size();
     setWindowStates(windowStates().setFlag(Qt::WindowFullScreen, fullScreen));
     fitStageTo(fullScreen ? screen()->size() : sizeBeforeFullScreen_);
+    fitStageOnceAnswered();
+}
+
+/// Without a window manager, or with one that refuses, the window keeps its size and no resize follows.
+void Window::fitStageOnceAnswered() {
+    windowSystemAnswer_.start(kWindowSystemAnswerMs, [this] {
+        windowSystemAnswer_.stop();
+        fitStageTo(size());
+    });
 }
 
 // The finger

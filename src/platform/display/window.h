@@ -4,6 +4,7 @@
 #include <QSizeF>
 #include <optional>
 
+#include "platform/device/timer.h"
 #include "platform/display/stage.h"
 
 class QInputMethodQueryEvent;
@@ -42,6 +43,8 @@ private:
     double scale() const;
     QPointF toStage(QPointF windowPosition) const { return windowPosition / scale(); }
     void fitStageTo(QSize windowSize);
+    /// Lays the stage out for the window's own size once the window system has had time to answer.
+    void fitStageOnceAnswered();
     void press(QPointF windowPosition);
 
     /// What the focused node is typing, with its caret in the window's coordinates.
@@ -52,6 +55,7 @@ private:
     Ref<Stage> stage_;
     QSizeF nominalSize_;
     QSize sizeBeforeFullScreen_;
+    Timer windowSystemAnswer_;
     std::optional<int> touchId_;
     int wheelRemainder_ = 0;
     bool wasTyping_ = false;

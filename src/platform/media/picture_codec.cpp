@@ -47,7 +47,7 @@ DecodedPicture decodePicture(const QByteArray& bytes, const PictureFit& fit) {
     buffer.setData(bytes);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(false);
+    reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (stored.isEmpty() || qint64{stored.width()} * stored.height() > kMaxPicturePixels) return {};
     // A quarter turn that the reader applies exchanges the sides of what is shown.

@@ -10,8 +10,8 @@ namespace platform {
 /// 256 MB once decoded: above any phone's ordinary photo, and a bound on what a small file can demand.
 inline constexpr qint64 kMaxPicturePixels = qint64{8192} * 8192;
 
-/// Decodes a PNG, JPEG, GIF or BMP, told by its content, with the pixels as stored: an EXIF orientation is
-/// not applied. A null image when the bytes are none of these or the picture is too large.
+/// Decodes a PNG, JPEG, GIF or BMP, told by its content, set upright by its EXIF orientation, as a phone's
+/// camera tags it. A null image when the bytes are none of these or the picture is too large.
 QImage decodePicture(const QByteArray& bytes);
 
 struct DecodedPicture {

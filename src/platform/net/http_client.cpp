@@ -1,5 +1,6 @@
 #include "platform/net/http_client.h"
 
+#include <QUrl>
 #include <utility>
 
 #include "platform/device/tasks.h"
@@ -7,12 +8,22 @@
 #include "platform/value/object.h"
 
 namespace platform {
+namespace {
+
+QString originOf(const QString& url) {
+    const QUrl parsed(url);
+    return parsed.scheme() + "://" + parsed.host() + ':' + QString::number(parsed.port());
+}
+
+}  // namespace
 
 struct HttpClient::Exchange {
-    Exchange(Tasks& tasks, Callback callback) : ticket(tasks), onDone(std::move(callback)) {}
+    Exchange(Tasks& tasks, Callback callback, QString origin)
+        : ticket(tasks), onDone(std::move(callback)), origin(std::move(origin)) {}
 
     Tasks::Ticket ticket;
     Callback onDone;
+    QString origin;
     std::unique_ptr<Network::Transfer> transfer;
 };
 
@@ -27,13 +38,22 @@ void HttpClient::cancelAll() {
     std::exchange(exchanges_, {}).clear();
 }
 
+void HttpClient::forgetCookies() {
+    cookies_.clear();
+}
+
 int HttpClient::send(const HttpRequest& request, Callback onDone) {
     const int id = ++lastId_;
+    const QString origin = originOf(request.url);
     Exchange& exchange =
-        *exchanges_.emplace(id, std::make_unique<Exchange>(tasks_, std::move(onDone))).first->second;
+        *exchanges_.emplace(id, std::make_unique<Exchange>(tasks_, std::move(onDone), origin)).first->second;
     const auto report = [this, id](const HttpResponse& response) { finish(id, response); };
     if (Network* network = Network::load()) {
-        exchange.transfer = network->start(request, report);
+        HttpRequest withCookies = request;
+        QByteArrayList pairs;
+        for (const auto& [name, value] : cookies_[origin]) pairs.append(name + '=' + value);
+        withCookies.cookies = pairs.join("; ");
+        exchange.transfer = network->start(withCookies, report);
     } else {
         tasks_.post([report, alive = std::weak_ptr(alive_)] {
             if (!alive.expired()) report({.failure = "No network"});
@@ -49,7 +69,10 @@ void HttpClient::cancel(int id) {
 void HttpClient::finish(int id, const HttpResponse& response) {
     runTurn([&] {
         const auto entry = exchanges_.extract(id);
-        if (entry && entry.mapped()->onDone) entry.mapped()->onDone(response);
+        if (!entry) return;
+        Cookies& kept = cookies_[entry.mapped()->origin];
+        for (const auto& [name, value] : response.cookies) kept.insert_or_assign(name, value);
+        if (entry.mapped()->onDone) entry.mapped()->onDone(response);
     });
 }
 

@@ -12,6 +12,9 @@ namespace platform {
 class Tasks;
 
 /// Sends requests to http and https addresses. There is no time-out, and a POST is never repeated.
+///
+/// It keeps the cookies that a server sets, such as that of a login, and sends them back to the same scheme,
+/// host and port until `forgetCookies`.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -26,14 +29,19 @@ public:
     /// Ends an exchange without calling back. An id that is finished or 0 is ignored.
     void cancel(int id);
     void cancelAll();
+    /// As at a logout. What is on its way may still set new ones.
+    void forgetCookies();
 
 private:
     struct Exchange;
+    using Cookies = std::map<QByteArray, QByteArray>;
 
     void finish(int id, const HttpResponse& response);
 
     Tasks& tasks_;
     std::map<int, std::unique_ptr<Exchange>> exchanges_;
+    /// By "scheme://host:port".
+    std::map<QString, Cookies> cookies_;
     int lastId_ = 0;
     /// For a failure that is reported without the network.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>();

@@ -23,6 +23,8 @@ struct HttpRequest {
     Method method = Method::Get;
     QString contentType;
     QByteArray body;
+    /// "name=value; name=value", sent as the Cookie header unless empty. `HttpClient` fills it in.
+    QByteArray cookies;
 };
 
 /// The text with the %XX escapes of its UTF-8 bytes in place of all but letters, digits, - . _ ~ and `keep`.

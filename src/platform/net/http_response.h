@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +22,8 @@ struct HttpResponse {
     QString failure;
     /// The announced length of the body; -1 when there was none.
     qint64 bytesExpected = -1;
+    /// The cookies that the server set, as names and values.
+    std::vector<std::pair<QByteArray, QByteArray>> cookies;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QUrl>
@@ -58,6 +59,10 @@ bool isWebAddress(const QUrl& url) {
 QNetworkReply* startRequest(QNetworkAccessManager& network, const QUrl& url, const HttpRequest& request) {
     QNetworkRequest head(url);
     head.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // The platform keeps the cookies, so that a logout can drop them.
+    head.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    head.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    if (!request.cookies.isEmpty()) head.setRawHeader("Cookie", request.cookies);
     if (request.method == HttpRequest::Method::Get) return network.get(head);
 
     head.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
@@ -77,6 +82,10 @@ HttpResponse readResponse(QNetworkReply& reply) {
     if (reply.isReadable()) response.body = reply.readAll();
     const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid()) response.bytesExpected = length.toLongLong();
+    for (const QNetworkCookie& cookie :
+         reply.header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>()) {
+        response.cookies.emplace_back(cookie.name(), cookie.value());
+    }
 
     if (response.status >= kFirstErrorStatus) {
         response.failure = "HTTP status " + QString::number(response.status);

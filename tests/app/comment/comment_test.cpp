@@ -171,6 +171,21 @@ TEST_F(Comments, TheUntouchedPromptOrANullSaveKeepsTheBar) {
     EXPECT_EQ(lines().size(), 2);
 }
 
+TEST_F(Comments, TheBarCentresALineOfTextBesideItsButton) {
+    show(ArrayList(Array{thread()}));
+    app.tap("回复");
+    app.screenshot("reply-bar");
+    const ReplyBar& bar = app.find<ReplyBar>();
+    EXPECT_EQ(test::screenRect(bar), QRectF(0, 1180, 720, 100));
+    TextArea& input = bar.input();
+    EXPECT_EQ(test::screenRect(input), QRectF(10, 1200, 615, 60));
+    EXPECT_EQ(test::screenRect(app.around("发送")), QRectF(630, 1200, 80, 60));
+    EXPECT_EQ(input.textField().defaultTextFormat().leading, 10);
+    EXPECT_NEAR(test::screenRect(input.textField()).center().y(), 1230, 1) << "the prompt";
+    app.typeInto(input, "好");
+    EXPECT_NEAR(test::screenRect(input.textField()).center().y(), 1230, 1) << "a typed line";
+}
+
 TEST_F(Comments, TheBarGrowsWithItsTextUpToItsLimit) {
     show(ArrayList(Array{thread()}));
     app.tap("回复");
@@ -178,6 +193,7 @@ TEST_F(Comments, TheBarGrowsWithItsTextUpToItsLimit) {
     const double lowest = input.height();
     app.typeInto(input, QString(60, QChar(u'长')));
     EXPECT_GT(input.height(), lowest);
+    app.screenshot("reply-bar-grown");
     app.typeInto(input, QString(600, QChar(u'长')));
     EXPECT_DOUBLE_EQ(input.height(), scaled(260));
     EXPECT_DOUBLE_EQ(app.find<ReplyBar>().bottomEdge(), app.stage().height()) << "it stays at the bottom";

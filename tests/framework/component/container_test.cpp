@@ -85,6 +85,29 @@ TEST_F(Scrolling, AFlingGlidesOnAndSpringsBackIntoRange) {
     EXPECT_EQ(log, (QStringList{"rest", "rest"}));
 }
 
+TEST_F(Scrolling, AFlingPastTheTopStopsAtTheCapAndSpringsBackInFiveSteps) {
+    app.press({300, 300});
+    app.moveBy({0, 300});
+    app.stage().finger().release(app.stage().finger().position());
+    EXPECT_EQ(list->verticalScrollPosition(), 0) << "the release brings the pull back into range";
+    EXPECT_GT(list->speedY(), 10);
+    EXPECT_EQ(list->followMouse(), 0);
+
+    for (int frame = 0; frame < 20 && list->followMouse() == 0; ++frame)
+        app.host().advance(platform::kFrameMs);
+    ASSERT_EQ(list->followMouse(), -1);
+    EXPECT_EQ(list->verticalScrollPosition(), -100);
+    EXPECT_EQ(list->speedY(), 20);
+    for (const double offset : {-80, -60, -40, -20}) {
+        app.host().advance(platform::kFrameMs);
+        EXPECT_EQ(list->verticalScrollPosition(), offset);
+    }
+    app.host().advance(platform::kFrameMs);
+    EXPECT_EQ(list->verticalScrollPosition(), 0);
+    EXPECT_EQ(list->speedY(), 0);
+    EXPECT_FALSE(list->isScrolling());
+}
+
 TEST_F(Scrolling, AReleaseAgainstTheLastMoveStillSlowsDown) {
     app.press({300, 700});
     app.moveBy({15, -20});

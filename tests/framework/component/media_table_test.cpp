@@ -15,27 +15,39 @@ using test::TestServer;
 constexpr double kOneRow = 156.25;
 constexpr double kRowStep = kOneRow + 5;
 
-TEST(PhotoPreparation, ReducesAndTurnsButNeverEnlarges) {
+TEST(PhotoPreparation, ReducesButNeverEnlargesNorTurns) {
     struct Case {
         QSize given;
         bool transparent;
         QSize prepared;
     };
-    for (const Case& c : {Case{{1500, 2000}, false, {1440, 1920}}, Case{{1000, 1000}, false, {1000, 1000}},
-                          Case{{800, 600}, true, {375, 500}}, Case{{750, 1334}, true, {281, 500}},
-                          Case{{3000, 1}, true, {1, 500}}}) {
+    for (const Case& c : {Case{{1500, 2000}, false, {1440, 1920}}, Case{{4000, 3000}, false, {1920, 1440}},
+                          Case{{1000, 1000}, false, {1000, 1000}}, Case{{800, 600}, true, {500, 375}},
+                          Case{{750, 1334}, true, {281, 500}}, Case{{3000, 1}, true, {500, 1}}}) {
         const QByteArray bytes = preparePhoto(test::plainPng(test::kOpaqueRed, c.given), c.transparent);
         EXPECT_EQ(platform::decodePicture(bytes).size(), c.prepared);
         EXPECT_EQ(bytes.startsWith("\x89PNG"), c.transparent);
     }
 }
 
-TEST(PhotoPreparation, TheTopEdgeOfALandscapeBecomesTheRightEdge) {
-    QImage picture = test::plainPicture(0, {3, 2});
-    picture.setPixel(0, 0, test::kOpaqueRed);
-    const QImage turned = platform::decodePicture(preparePhoto(platform::encodePng(picture), true));
-    EXPECT_EQ(turned.pixel(1, 0), test::kOpaqueRed);
-    EXPECT_EQ(qAlpha(turned.pixel(0, 0)), 0);
+TEST(PhotoPreparation, APhoneShotIsStoredUprightForEveryViewer) {
+    // Held upright, the camera stores the picture lying on its side and tags which way: 6 with the top to
+    // the left, 8 with the top to the right.
+    for (const auto& [orientation, topColumn] : {std::pair{char(6), 0}, std::pair{char(8), 48}}) {
+        QImage stored = test::plainPicture(test::kOpaqueBlue, {64, 32});
+        for (int y = 0; y < 32; ++y) {
+            for (int x = topColumn; x < topColumn + 16; ++x) stored.setPixel(x, y, test::kOpaqueRed);
+        }
+        const QByteArray shot = test::withExifOrientation(platform::encodeJpeg(stored, 95), orientation);
+        for (const bool transparent : {false, true}) {
+            const QByteArray prepared = preparePhoto(shot, transparent);
+            ASSERT_FALSE(prepared.contains("Exif")) << "a viewer that ignores the tag sees the same";
+            const QImage upright = platform::decodePicture(prepared);
+            EXPECT_EQ(upright.size(), QSize(32, 64));
+            EXPECT_GT(qRed(upright.pixel(16, 4)), 200) << "the top is at the top, " << int(orientation);
+            EXPECT_GT(qBlue(upright.pixel(16, 60)), 200);
+        }
+    }
 }
 
 class MediaTableTest : public test::FrameworkTest {
@@ -78,7 +90,7 @@ TEST_F(MediaTableTest, UploadsAndCachesEachPhotoAndGrowsByARow) {
     pick(platform::encodeJpeg(test::plainPicture(test::kOpaqueBlue, {4000, 3000}), 50));
     const QByteArray sent = app.server().uploads().at(0).formPart("file");
     EXPECT_TRUE(sent.startsWith("\xFF\xD8"));
-    EXPECT_EQ(platform::decodePicture(sent).size(), QSize(1440, 1920));
+    EXPECT_EQ(platform::decodePicture(sent).size(), QSize(1920, 1440));
     EXPECT_EQ(app.host().files().read("qiniu/" + grid.files()), sent);
 
     pick();
@@ -95,6 +107,26 @@ TEST_F(MediaTableTest, UploadsAndCachesEachPhotoAndGrowsByARow) {
     EXPECT_FALSE(app.isBusy());
     EXPECT_TRUE(app.server().fileRequests().empty());
     app.screenshot("photo-grid");
+}
+
+TEST_F(MediaTableTest, ALandscapeAndATaggedShotBothShowUpright) {
+    // Red above blue, as the scene is: a landscape as it is, and a shot stored with the top to the right.
+    QImage landscape = test::plainPicture(test::kOpaqueBlue, {640, 320});
+    QImage sideways = test::plainPicture(test::kOpaqueBlue, {640, 320});
+    for (int y = 0; y < 320; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (y < 160) landscape.setPixel(x, y, test::kOpaqueRed);
+            if (x >= 320) sideways.setPixel(x, y, test::kOpaqueRed);
+        }
+    }
+    pick(platform::encodeJpeg(landscape, 90));
+    pick(test::withExifOrientation(platform::encodeJpeg(sideways, 90), 8));
+    app.screenshot("photo-grid-upright");
+    for (const Image* picture : grid.childrenOf<Image>()) {
+        const QRectF box = test::screenRect(*picture);
+        EXPECT_GT(app.colorAt({box.center().x(), box.top() + 10}) >> 16 & 0xFF, 200u);
+        EXPECT_GT(app.colorAt({box.center().x(), box.bottom() - 10}) & 0xFF, 200u);
+    }
 }
 
 TEST_F(MediaTableTest, APickThatComesToNothingLeavesNoTrace) {

@@ -44,5 +44,21 @@ TEST_F(TextAreaTest, ScrollsToFollowTheCaret) {
     EXPECT_EQ(area.verticalScrollPosition(), 0);
 }
 
+TEST_F(TextAreaTest, SelectingWhereThereIsNoLineScrollsToTheTop) {
+    auto& area = blankPage().build<TextArea>({prop::x = 40, prop::y = 40, prop::height = 200});
+    app.tap(area);
+    for (int line = 1; line <= 12; ++line) app.type(QString("第%1行\n").arg(line));
+    ASSERT_GT(area.verticalScrollPosition(), 0);
+
+    const platform::TextField& field = area.textField();
+    const QPointF belowTheLastLine(40, field.height() - 1);
+    ASSERT_EQ(field.getLineIndexAtPoint(belowTheLastLine.x(), belowTheLastLine.y()), -1);
+    // A short move, which the area does not yet take as a drag of its own.
+    app.press(field.localToGlobal(belowTheLastLine - QPointF(0, 6)));
+    app.moveBy({0, 6});
+    EXPECT_EQ(area.verticalScrollPosition(), 0);
+    app.release();
+}
+
 }  // namespace
 }  // namespace kelo

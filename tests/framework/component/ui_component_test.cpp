@@ -7,6 +7,7 @@
 #include "framework/reflect/component_source.h"
 #include "framework/reflect/describe.h"
 #include "framework/reflect/reflect.h"
+#include "framework/system/config.h"
 #include "platform/value/json.h"
 #include "support/framework/framework_test.h"
 
@@ -42,8 +43,10 @@ TEST_F(Component, PropertiesAreReachedByName) {
                    {"verticalScrollPosition", 9},
                    {"horizontalAlign", "right"},
                    {"cornerRadius", Array{10, "x", 3}},
-                   {"x", 7}});
+                   {"x", 7},
+                   {"doubleClickEnabled", true}});
     EXPECT_EQ(group.gap(), 12);
+    EXPECT_EQ(group.getProperty("doubleClickEnabled"), false) << "components never take double clicks";
     EXPECT_EQ(group.horizontalAlign(), HAlign::Right);
     EXPECT_EQ(group.getProperty("cornerRadius").toString(), "10,0,3,0");
     EXPECT_EQ(group.getProperty("width"), 400) << "the subclass's default";
@@ -126,6 +129,19 @@ TEST_F(Component, ClassPathsHaveAShortForm) {
     EXPECT_EQ(app.find<VGroup>().gap(), 4);
 }
 
+TEST_F(Component, ReflectAnswersWhatThePathNamesEvenBesideComponents) {
+    UIComponent& page = blankPage();
+    EXPECT_EQ(Reflect::reflect(page), &page);
+    EXPECT_NE(dynamic_cast<Config*>(Reflect::reflect("kelo.framework.system.Config")), nullptr);
+    EXPECT_NE(dynamic_cast<Label*>(Reflect::reflect("Label")), nullptr);
+    EXPECT_EQ(Reflect::reflect<UIComponent>("kelo.framework.system.Config"), nullptr)
+        << "where only a component fits";
+    for (const ComponentSource& nothing :
+         {ComponentSource(), ComponentSource(""), ComponentSource("no.Such")}) {
+        EXPECT_EQ(Reflect::reflect(nothing), nullptr);
+    }
+}
+
 TEST_F(Component, ATapClimbsUntilItIsStopped) {
     UIComponent& row = box(blankPage(), {0, 0, 400, 100}, "row");
     box(row, {0, 0, 100, 100}, "left");
@@ -138,6 +154,36 @@ TEST_F(Component, ATapClimbsUntilItIsStopped) {
     log.clear();
     app.drag({90, 50}, {260, 0});
     EXPECT_TRUE(log.isEmpty()) << "leaving one child cancels the row's tap";
+}
+
+TEST_F(Component, AComponentListensOnlyForTheTypesThatHaveAHandler) {
+    struct Probe : UIComponent {
+        using UIComponent::listensTo;
+    };
+    auto& probe = blankPage().build<Probe>();
+    const auto listening = [&] {
+        QStringList types;
+        for (const auto& [type, name] : {std::pair{EventType::MouseDown, "mouseDown"},
+                                         {EventType::TouchBegin, "touchBegin"},
+                                         {EventType::TouchEnd, "touchEnd"},
+                                         {EventType::TouchOut, "touchOut"}}) {
+            if (probe.listensTo(type)) types.append(name);
+        }
+        return types.join(' ');
+    };
+    EXPECT_EQ(listening(), "");
+    probe.setMouseDown([] {});
+    EXPECT_EQ(listening(), "mouseDown");
+    probe.setMouseDown({});
+    probe.setClick([] {});
+    EXPECT_EQ(listening(), "touchBegin touchEnd touchOut");
+    probe.setTouchBegin([] {});
+    probe.setClick({});
+    EXPECT_EQ(listening(), "touchBegin") << "the user's own handler keeps it";
+
+    probe.destory();
+    EXPECT_EQ(listening(), "");
+    EXPECT_TRUE(probe.touchBegin()) << "the property still answers what was set";
 }
 
 TEST_F(Component, ThePressLookLastsUntilTheFingerLeaves) {

@@ -140,9 +140,13 @@ TEST_F(Video, TheMuteIconAlwaysTellsTheTruth) {
 
     app.tapPicture(VideoUI::volumeIconPath);
     EXPECT_EQ(player.bar().volumeSlider().getValue(), Value(0.5));
-    app.stage().finger().wheel(player.localToGlobal({20, 20}), 3);
-    EXPECT_DOUBLE_EQ(stream().volume, 0.53);
+    app.stage().finger().wheel(player.localToGlobal({20, 20}), 1);
+    EXPECT_DOUBLE_EQ(stream().volume, 0.53) << "one notch";
     EXPECT_FALSE(player.bar().muted());
+    app.stage().finger().wheel(player.localToGlobal({20, 20}), 20);
+    EXPECT_DOUBLE_EQ(stream().volume, 1);
+    app.stage().finger().wheel(player.localToGlobal({20, 20}), -2);
+    EXPECT_DOUBLE_EQ(stream().volume, 0.94);
 
     app.drag(player.bar().volumeSlider().localToGlobal({70, 10}), {-90, 0});
     app.wait(kDragPauseMs);

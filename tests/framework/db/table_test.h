@@ -4,6 +4,8 @@
 
 #include "framework/array_list.h"
 #include "framework/db/dao_able.h"
+#include "platform/net/http_client.h"
+#include "server/model/passwords.h"
 #include "support/framework/framework_test.h"
 
 namespace test {
@@ -25,9 +27,22 @@ inline QString spelt(const kelo::Value& value) {
     return value.isText() ? '\'' + value.toString() + '\'' : value.textForm();
 }
 
-/// For tests of table calls, which end in a handler.
+/// For tests of table calls, which end in a handler. The framework has no login screen of its own, so the
+/// fixture logs the app's HTTP client in, which table calls need.
 class TableTest : public FrameworkTest {
 protected:
+    TableTest() {
+        const QString digest =
+            standin::loginDigest(demo::phone, app.server().passwordSalt(), standin::md5(demo::password));
+        const wire::Message login = wire::remoteCall("kelo.yumo.user.UserService", "login",
+                                                     {demo::phone, digest, kelo::Record(), false});
+        app.host().http().send(
+            platform::HttpRequest::post("http://" + app.server().address() + "/amf3", login.body),
+            [](const platform::HttpResponse& response) { EXPECT_TRUE(response.ok); });
+        app.settle();
+        app.server().forgetRequests();
+    }
+
     /// A handler that notes its argument in `answers`.
     kelo::Function note() {
         return [this](const kelo::Value& answer) { answers.push_back(answer); };

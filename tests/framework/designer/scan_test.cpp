@@ -5,6 +5,7 @@
 #include "framework/component/image.h"
 #include "framework/component/link_button.h"
 #include "framework/component/text.h"
+#include "framework/component/videoplayer/video_player.h"
 #include "framework/db/table_test.h"
 #include "framework/reflect/component_source.h"
 #include "framework/reflect/describe.h"
@@ -180,6 +181,12 @@ TEST_F(ScanTest, ABrowseButtonAsksTheProgramsFileChooser) {
     EXPECT_EQ(asked, QStringList{"''''<'jpg','jpeg','png','gif'>"});
     EXPECT_EQ(spelt(holder().getValue(Record())), "{value:'photos/a.png'}");
     EXPECT_EQ(field.getValue(), "photos/a.png");
+
+    asked.clear();
+    const Value videoRow = create<VideoPlayer>().propertyList().getItemByField("label", "值");
+    EXPECT_EQ(videoRow["classPath"], "Scan");
+    videoRow["args"]["buttonClick"].toFunction().call({field});
+    EXPECT_EQ(asked, QStringList{"''''<'flv','f4v','mp4'>"});
 }
 
 }  // namespace

@@ -55,6 +55,18 @@ TEST_F(Shell, SingletonsRefuseASecondInstance) {
     EXPECT_THROW(create<DragManager>(), Error);
 }
 
+TEST_F(Shell, TheRootHoldsItsSixLayersFromTheBottomUp) {
+    const KeloSystem& root = KeloSystem::current();
+    const std::vector<const UIComponent*> layers{root.apps(),  root.popupwin(), root.popup(),
+                                                 root.alert(), root.busy(),     root.dragManager()};
+    EXPECT_EQ(layers[0], &Applications::current());
+    EXPECT_EQ(layers[1], &PopUpWindow::global());
+    for (int index = 0; index < static_cast<int>(layers.size()); ++index) {
+        ASSERT_NE(layers[index], nullptr);
+        EXPECT_EQ(root.getChildIndex(*layers[index]), index);
+    }
+}
+
 TEST_F(Shell, StacksAreNamedShownOneAtATimeAndUnwound) {
     Application& untitled = Application::open(create<Page>());
     UIComponent& first = panel();
@@ -199,6 +211,19 @@ TEST_F(Shell, AWindowIsDraggedByItsStripAndClosedByItsVeil) {
     EXPECT_NE(PopUpWindow::global().currentPop(), nullptr);
 }
 
+TEST_F(Shell, APopUpThatCoversTheScreenFollowsItsSize) {
+    blankPage();
+    UIComponent& cover = panel(720, 1280);
+    PopUp::show(cover);
+    app.resize({720, 1000});
+    EXPECT_EQ(test::screenRect(cover), QRectF(0, 0, 720, 1000));
+    UIComponent& picker = panel(720, 300);
+    picker.moveTo(0, 700);
+    PopUp::show(picker);
+    app.resize({720, 1280});
+    EXPECT_EQ(test::screenRect(picker), QRectF(0, 700, 720, 300)) << "one that covers a part keeps its size";
+}
+
 TEST_F(Shell, AWindowWithoutAVeilLetsTapsThrough) {
     blankPage().setClick([this] { log.append("page"); });
     PopUpWindow::show(panel(), true, "none");
@@ -207,13 +232,24 @@ TEST_F(Shell, AWindowWithoutAVeilLetsTapsThrough) {
     EXPECT_NE(PopUpWindow::global().currentPop(), nullptr);
 }
 
-TEST_F(Shell, ALongMessageIsCutToItsBox) {
+TEST_F(Shell, ALongMessageGrowsItsBoxWhichStaysCentred) {
     blankPage();
-    Alert::show(QString(120, QChar(0x957F)));
+    const QString question = "提前结束任务可获得一半的任务成长值,您的孩子已经学会了吗？";
+    Alert::show(question, {}, {"取消", "提前结束"});
     app.settle();
     app.screenshot("framework-alert-long");
-    EXPECT_EQ(app.find<AlertBox>().height(), 277);
-    EXPECT_EQ(app.colorAt({200, 700}), 0xFFFFFFU) << "the button row shows no text of the message";
+    const Label& message = app.around<Label>(question);
+    EXPECT_GT(message.height(), 90) << "more than one row";
+    EXPECT_EQ(message.height(), message.textHeight()) << "the whole question shows";
+    const QRectF box = test::screenRect(app.find<AlertBox>());
+    EXPECT_DOUBLE_EQ(box.height(), 96 + message.height() + 90 + 1);
+    EXPECT_EQ(box.width(), 400);
+    EXPECT_DOUBLE_EQ(box.center().x(), 360);
+    EXPECT_DOUBLE_EQ(box.center().y(), 640);
+    const QRectF button = test::screenRect(app.around<Label>("提前结束"));
+    EXPECT_EQ(button.height(), 90);
+    EXPECT_DOUBLE_EQ(button.bottom(), box.bottom());
+    EXPECT_DOUBLE_EQ(test::screenRect(message).bottom() + 1, button.top()) << "the rule lies between them";
 }
 
 TEST_F(Shell, AFullScreenWindowIsHandedBackOnce) {
@@ -221,6 +257,7 @@ TEST_F(Shell, AFullScreenWindowIsHandedBackOnce) {
     for (const bool byBackKey : {true, false}) {
         PopUpWindow::show(*window, true, "normal", [this] { log.append("exit"); });
         EXPECT_TRUE(app.stage().isFullScreen());
+        EXPECT_EQ(PopUpWindow::global().oldDisplayState(), "normal");
         EXPECT_EQ(window->width(), 720);
         if (byBackKey) app.back();
         app.stage().setFullScreen(false);
@@ -248,6 +285,7 @@ TEST(WebHosting, ReadsTheAddressAndTheQuery) {
         WebHosting::fromUrls("http://a.example:81/app", "http://p/?debug=true&amp;bad=1=2&x=");
     EXPECT_EQ(hosting.inetAddress, "a.example:81");
     EXPECT_EQ(hosting.urlParameters.keys(), (QStringList{"debug", "x"}));
+    EXPECT_EQ(hosting.myurl, "http://p/?debug=true&bad=1=2&x=");
     EXPECT_EQ(WebHosting::fromUrls("b.example/app", "").inetAddress, "b.example");
 }
 

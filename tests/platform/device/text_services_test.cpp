@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include "platform/device/digest.h"
 #include "platform/device/locale.h"
+#include "platform/device/qt_texts.h"
 #include "support/printers.h"
 
 namespace platform {
@@ -23,6 +27,18 @@ TEST(Locale, CollatesByPinyinAndByNumber) {
     EXPECT_EQ(collate("2月", "10月"), -1);
     EXPECT_EQ(collate("上海", "北京"), 1);
     EXPECT_EQ(collate("宝宝", "宝宝"), 0);
+}
+
+TEST(QtTexts, TheFileDialogSpeaksChinese) {
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");
+    {
+        QTranslator translator;
+        ASSERT_TRUE(installQtChinese(translator));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "查找范围：");
+        EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), "File &name:");
+    }
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:")
+        << "it leaves with the translator";
 }
 
 }  // namespace

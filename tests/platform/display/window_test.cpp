@@ -139,5 +139,21 @@ TEST_F(WindowTest, FullScreenIsSizedBeforeItIsAnnouncedAndTheUserMayLeaveIt) {
     EXPECT_EQ(sizes[1], QSizeF(720, 1280));
 }
 
+TEST(UngrownWindow, HasTheStageLaidOutForItsOwnSize) {
+    test::TestHost host;
+    const Ref<Stage> stage = create<Stage>(QSizeF(720, 1280));
+    {
+        // Not shown, so that no window system makes it full screen, as where there is no window manager.
+        const Window window(*stage, "test");
+        const QSize own = window.size();
+        stage->setFullScreen(true);
+        EXPECT_EQ(window.size(), own);
+        EXPECT_NE(stage->size(), QSizeF(720, 1280)) << "at first laid out for the screen";
+        host.advance(1000);
+        EXPECT_EQ(stage->size(), QSizeF(720, 1280)) << "then for the window's own proportions";
+    }
+    Object::collect();
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -14,8 +15,33 @@
 namespace platform {
 namespace {
 
+/// A line of this process's status, such as "Threads".
+int statusOf(const QByteArray& key) {
+    QFile status("/proc/self/status");
+    if (!status.open(QFile::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key + ':')) return line.mid(key.size() + 1).trimmed().split(' ').value(0).toInt();
+    }
+    return -1;
+}
+
+bool loads(const char* library) {
+    QFile maps("/proc/self/maps");
+    return maps.open(QFile::ReadOnly) && maps.readAll().contains(library);
+}
+
+/// The ids of the processes that this one started and that still run.
+QByteArray childProcesses() {
+    QFile children(QString("/proc/self/task/%1/children").arg(QCoreApplication::applicationPid()));
+    return children.open(QFile::ReadOnly) ? children.readAll().trimmed() : "unknown";
+}
+
 class DesktopVideo : public testing::Test {
 protected:
+    void play() {
+        stream_->play(QUrl::fromLocalFile(YUMODO_TEST_FOLDER "/platform/media/one_second.mp4").toString());
+    }
+
     bool waitFor(VideoStatus status, int times = 1) {
         return host_.waitUntil([&] { return std::ranges::count(statuses_, status) >= times; });
     }
@@ -24,17 +50,19 @@ protected:
     std::vector<VideoMetadata> metadata_;
     std::vector<VideoStatus> statuses_;
     QImage frame_;
-    std::unique_ptr<VideoStream> stream_ =
-        DesktopVideoSource(host_.tasks())
-            .createStream({
-                .metadata = [this](const VideoMetadata& metadata) { metadata_.push_back(metadata); },
-                .status = [this](VideoStatus status) { statuses_.push_back(status); },
-                .frame = [this](const QImage& frame) { frame_ = frame; },
-            });
+    std::unique_ptr<VideoStream> stream_ = createStream(DesktopVideoSource(host_.tasks()));
+
+    std::unique_ptr<VideoStream> createStream(DesktopVideoSource source) {
+        return source.createStream({
+            .metadata = [this](const VideoMetadata& metadata) { metadata_.push_back(metadata); },
+            .status = [this](VideoStatus status) { statuses_.push_back(status); },
+            .frame = [this](const QImage& frame) { frame_ = frame; },
+        });
+    }
 };
 
 TEST_F(DesktopVideo, PlaysToTheEndAndAgainAfterASeek) {
-    stream_->play(QUrl::fromLocalFile(YUMODO_TEST_FOLDER "/platform/media/one_second.mp4").toString());
+    play();
     ASSERT_TRUE(waitFor(VideoStatus::Ended));
     ASSERT_EQ(metadata_.size(), 1);
     EXPECT_NEAR(metadata_[0].duration, 1, 0.1);
@@ -60,6 +88,30 @@ TEST_F(DesktopVideo, WhatCannotBePlayedCloses) {
     stream_->play("http://127.0.0.1:1/gone.mp4");
     EXPECT_TRUE(waitFor(VideoStatus::Closed));
     EXPECT_TRUE(metadata_.empty());
+}
+
+TEST_F(DesktopVideo, AMissingOrFailingProgramCloses) {
+    for (const char* program : {"/nonexistent/yumodo-video", "/bin/false"}) {
+        statuses_.clear();
+        stream_ = createStream(DesktopVideoSource(host_.tasks(), program));
+        play();
+        EXPECT_TRUE(waitFor(VideoStatus::Closed)) << program;
+        EXPECT_EQ(statuses_.front(), VideoStatus::Started) << program;
+    }
+}
+
+TEST_F(DesktopVideo, PlayingLoadsNothingIntoTheAppAndLeavesNoThread) {
+    const int threads = statusOf("Threads");
+    play();
+    ASSERT_TRUE(waitFor(VideoStatus::Ended));
+    EXPECT_FALSE(frame_.isNull());
+    for (const char* library : {"libQt6Multimedia", "libgstreamer", "libavcodec", "libGLX_mesa"}) {
+        EXPECT_FALSE(loads(library)) << library;
+    }
+    EXPECT_FALSE(childProcesses().isEmpty());
+    stream_.reset();
+    EXPECT_EQ(childProcesses(), "");
+    EXPECT_EQ(statusOf("Threads"), threads);
 }
 
 TEST(DesktopPrinter, PrintsAJobOnlyWhenItIsSent) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/framework/pictures.h"
+
 namespace platform {
 namespace {
 
@@ -18,10 +20,10 @@ TEST(PictureCodec, PngKeepsTransparencyAndJpegShowsItAsWhite) {
     EXPECT_EQ(decodePicture(encodeJpeg(picture, 80)).pixel(31, 15), 0xFFFFFFFF);
 }
 
-TEST(PictureCodec, IgnoresAnExifOrientation) {
-    const QByteArray turnedByAQuarter = QByteArray::fromHex(
-        "ffe1 0022 457869660000 4d4d002a00000008 0001 0112 0003 00000001 00060000 00000000");
-    EXPECT_EQ(decodePicture(encodeJpeg(clearPicture(32, 16), 80).insert(2, turnedByAQuarter)).size(),
+TEST(PictureCodec, SetsAPictureUprightByItsExifOrientation) {
+    EXPECT_EQ(decodePicture(test::withExifOrientation(encodeJpeg(clearPicture(32, 16), 80), 6)).size(),
+              QSize(16, 32));
+    EXPECT_EQ(decodePicture(test::withExifOrientation(encodeJpeg(clearPicture(32, 16), 80), 1)).size(),
               QSize(32, 16));
 }
 

@@ -95,6 +95,28 @@ TEST_F(HttpClientTest, ReportsFailures) {
     EXPECT_FALSE(exchange(HttpRequest::post(address, "x")).ok);
 }
 
+TEST_F(HttpClientTest, SendsTheCookiesOfAServerBackToItUntilTheyAreForgotten) {
+    const QByteArray plain = answer_;
+    const auto cookieSent = [this] { return requests_.last().contains("\r\nCookie:"); };
+    EXPECT_TRUE(exchange(HttpRequest::get(url())).ok);
+    EXPECT_FALSE(cookieSent()) << "a server that sets none gets none";
+
+    answer_ =
+        "HTTP/1.1 200 OK\r\nConnection: close\r\nSet-Cookie: session=abc; Path=/; HttpOnly\r\n"
+        "Set-Cookie: theme=dark\r\nContent-Length: 0\r\n\r\n";
+    EXPECT_TRUE(exchange(HttpRequest::post(url("/login"), "me")).ok);
+    answer_ = plain;
+    EXPECT_TRUE(exchange(HttpRequest::get(url("/next"))).ok);
+    EXPECT_TRUE(requests_.last().contains("\r\nCookie: session=abc; theme=dark\r\n"))
+        << requests_.last().toStdString();
+    EXPECT_TRUE(exchange(HttpRequest::get("http://localhost:" + url().section(':', -1))).ok);
+    EXPECT_FALSE(cookieSent()) << "another host";
+
+    host_.http().forgetCookies();
+    EXPECT_TRUE(exchange(HttpRequest::post(url(), "after")).ok);
+    EXPECT_FALSE(cookieSent());
+}
+
 TEST_F(HttpClientTest, ACancelledExchangeNeverCallsBack) {
     host_.http().cancel(
         host_.http().send(HttpRequest::get(url()), [](const HttpResponse&) { ADD_FAILURE(); }));

@@ -34,4 +34,13 @@ inline QImage packagedAsShown(const QString& path, QSize pixels) {
     return platform::decodePicture(bytes.value_or(QByteArray()), [pixels](QSize) { return pixels; }).pixels;
 }
 
+/// The JPEG with the EXIF orientation that a phone's camera writes, such as 6 for a picture whose pixels
+/// stand a quarter turn anticlockwise of upright.
+inline QByteArray withExifOrientation(QByteArray jpeg, char orientation) {
+    QByteArray exif = QByteArray::fromHex(
+        "ffe1 0022 457869660000 4d4d002a00000008 0001 0112 0003 00000001 00000000 00000000");
+    exif[29] = orientation;
+    return jpeg.insert(2, exif);
+}
+
 }  // namespace test

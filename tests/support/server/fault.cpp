@@ -62,9 +62,15 @@ Fault Fault::truncated() {
 
 Fault Fault::rewrite(std::function<void(const Value& reply)> change) {
     return {[change = std::move(change)](const Forward& forward) {
-        const Value reply = amf3::decode(forward().body).value_or(Record());
+        const wire::Message forwarded = forward();
+        const Value reply = amf3::decode(forwarded.body).value_or(Record());
         change(reply);
-        return wire::response(200, amf3::encode(reply)).bytes();
+        wire::Message response = wire::response(200, amf3::encode(reply));
+        // A login keeps its session.
+        if (const QByteArray cookie = forwarded.header("Set-Cookie"); !cookie.isEmpty()) {
+            response.head += "\r\nSet-Cookie: " + cookie;
+        }
+        return response.bytes();
     }};
 }
 

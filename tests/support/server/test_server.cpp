@@ -35,7 +35,8 @@ Request describe(const wire::Message& message) {
                     .path = QUrl::fromPercentEncoding(message.word(1).split('?').first()),
                     .target = message.word(1),
                     .contentType = message.header("Content-Type"),
-                    .body = message.body};
+                    .body = message.body,
+                    .cookie = message.header("Cookie")};
     if (request.path == "/amf3") {
         const Value call = platform::amf3::decode(request.body).value_or(Value());
         request.classPath = call["classPath"].toString();
@@ -94,12 +95,14 @@ public:
         /// The routes of each request that waits, by its connection.
         std::map<const wire::Socket*, QStringList> held;
         QString lastSmsCode;
+        /// Of the calls that the tests make themselves.
+        QByteArray sessionCookie;
         bool isDown = false;
         bool isStopping = false;
     };
 
-    explicit Front(std::function<double()> clock)
-        : standIn_(options(std::move(clock))), acceptor_([this] { acceptAll(); }) {}
+    Front(std::function<double()> clock, const std::function<void(standin::Options&)>& adjust)
+        : standIn_(options(std::move(clock), adjust)), acceptor_([this] { acceptAll(); }) {}
 
     ~Front() {
         withState([](State& state) { state.isStopping = true; });
@@ -128,13 +131,16 @@ private:
         ~Connection() { socket.shutDown(); }
     };
 
-    standin::Options options(std::function<double()> clock) {
+    standin::Options options(std::function<double()> clock,
+                             const std::function<void(standin::Options&)>& adjust) {
         if (!clock) clock = [start = Value(demo::startTime()).toNumber()] { return start; };
         const auto keepCode = [this](const QString& /*phone*/, const QString& code) {
             withState([&](State& state) { state.lastSmsCode = code; });
         };
-        return {
+        standin::Options options{
             .dataDir = folder_.path(), .port = 0, .clock = clock, .smsSink = keepCode, .passwordRounds = 1};
+        if (adjust) adjust(options);
+        return options;
     }
 
     void acceptAll() {
@@ -192,7 +198,10 @@ private:
     std::thread acceptor_;
 };
 
-TestServer::TestServer(std::function<double()> clock) : front_(std::make_unique<Front>(std::move(clock))) {}
+TestServer::TestServer(std::function<double()> clock, const std::function<void(standin::Options&)>& adjust)
+    : front_(std::make_unique<Front>(std::move(clock), adjust)) {
+    login();
+}
 
 TestServer::~TestServer() = default;
 
@@ -202,6 +211,10 @@ QString TestServer::address() const {
 
 int TestServer::port() const {
     return front_->port();
+}
+
+int TestServer::standInPort() const {
+    return front_->standIn().port();
 }
 
 QString TestServer::passwordSalt() const {
@@ -285,12 +298,26 @@ Value TestServer::call(const QString& classPath, const QString& methodName, cons
 }
 
 Value TestServer::reply(const QString& classPath, const QString& methodName, const Array& args, int kuid) {
-    return platform::amf3::decode(exchange(wire::remoteCall(classPath, methodName, args, kuid)).body).value();
+    wire::Message request = wire::remoteCall(classPath, methodName, args, kuid);
+    if (const QByteArray cookie = sessionCookie(); !cookie.isEmpty()) request.head += "\r\nCookie: " + cookie;
+    const wire::Message response = exchange(request);
+    if (const QByteArray cookie = response.header("Set-Cookie"); !cookie.isEmpty()) {
+        front_->withState([&](Front::State& state) { state.sessionCookie = cookie.split(';').first(); });
+    }
+    return platform::amf3::decode(response.body).value();
 }
 
 Value TestServer::login(const QString& phone, const QString& password) {
     const QString digest = standin::loginDigest(phone, passwordSalt(), standin::md5(password));
     return call("kelo.yumo.user.UserService", "login", {phone, digest, platform::Record(), true});
+}
+
+void TestServer::logOut() {
+    front_->withState([](Front::State& state) { state.sessionCookie.clear(); });
+}
+
+QByteArray TestServer::sessionCookie() const {
+    return front_->withState([](Front::State& state) { return state.sessionCookie; });
 }
 
 Value TestServer::sql(const QString& statement, const std::vector<Value>& parameters) {
@@ -301,7 +328,7 @@ Value TestServer::sql(const QString& statement, const std::vector<Value>& parame
 
 QString TestServer::store(const QByteArray& bytes) {
     QString key = standin::randomText(12);
-    sql("INSERT INTO pictures VALUES (?, ?)", {key, bytes});
+    sql("INSERT INTO pictures (key, bytes) VALUES (?, ?)", {key, bytes});
     return key;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/value/value.h"
+#include "server/options.h"
 #include "support/server/fault.h"
 #include "support/server/wire.h"
 
@@ -38,6 +39,8 @@ struct Request {
     QString target;
     QByteArray contentType;
     QByteArray body;
+    /// The Cookie header; empty when there is none.
+    QByteArray cookie;
 
     /// @name Of a remote call
     /// @{
@@ -53,6 +56,8 @@ struct Request {
 
 /// The real stand-in with its demo world, in a temporary folder, behind a front that records every request
 /// and plays scripted faults. Every member may be used while requests are running.
+///
+/// Its own calls begin logged in as the demo user; a `login` changes whom they come from.
 class TestServer {
 public:
     /// The route of the upload form.
@@ -61,13 +66,16 @@ public:
     static constexpr const char* kAnyFile = "*";
 
     /// The clock answers epoch milliseconds and is read on the server's threads. Without one, time stands at
-    /// `demo::startTime`.
-    explicit TestServer(std::function<double()> clock = {});
+    /// `demo::startTime`. The options are those of the tests, which `adjust` may change.
+    explicit TestServer(std::function<double()> clock = {},
+                        const std::function<void(standin::Options&)>& adjust = {});
     ~TestServer();
 
     /// "host:port", for the server, the upload host and the file host alike.
     QString address() const;
     int port() const;
+    /// The stand-in's own, behind the front.
+    int standInPort() const;
     QString passwordSalt() const;
     QString uploadToken() const;
     QString lastSmsCode() const;
@@ -108,8 +116,12 @@ public:
     /// Answers the whole reply record.
     platform::Value reply(const QString& classPath, const QString& methodName,
                           const platform::Array& args = {}, int kuid = 0);
-    /// Answers the user's record, or null.
+    /// Answers the user's record, or null. The calls that follow a successful one come from that user.
     platform::Value login(const QString& phone = demo::phone, const QString& password = demo::password);
+    /// The calls that follow come from no one.
+    void logOut();
+    /// The Cookie header of the calls.
+    QByteArray sessionCookie() const;
     /// Runs one statement and answers its rows, as a list of records.
     platform::Value sql(const QString& statement, const std::vector<platform::Value>& parameters = {});
     /// Puts bytes into the picture store and answers their key.

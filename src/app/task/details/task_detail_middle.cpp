@@ -11,6 +11,7 @@
 #include "app/task/task_service.h"
 #include "app/task/task_texts.h"
 #include "app/tool.h"
+#include "framework/component/image.h"
 #include "framework/system/application.h"
 
 namespace yumo::task::details {
@@ -77,11 +78,12 @@ void TaskDetailMiddle::viewDetail() {
 
 void TaskDetailMiddle::addBackControl() {
     auto& strip = create<UIComponent>();
-    strip.setArgs({prop::width = width(), prop::height = scaled(120), prop::background = true,
-                   prop::backgroundAlpha = 0});
+    // Without a background of its own, so that a tap beside the picture reaches the scrolled page below.
+    strip.setArgs({prop::width = width(), prop::height = scaled(120), prop::background = false});
     strip.refresh();
-    Tool::createImage2("images/task/back.png", scaled(100), scaled(100), scaled(10), scaled(10), {}, &strip);
-    strip.setClick([this] {
+    Image& picture = Tool::createImage2("images/task/back.png", scaled(100), scaled(100), scaled(10),
+                                        scaled(10), {}, &strip);
+    picture.setClick([this] {
         if (Ref<Application> stack = application()) stack->back();
     });
     addChildToSuper(strip);

@@ -14,7 +14,8 @@ using platform::Stage;
 
 /// How far above the bar a mouse already brings it up.
 constexpr double kBarReach = 30;
-constexpr double kVolumePerWheelStep = 0.01;
+/// A notch of the wheel is a delta of 3, of which the volume takes a hundredth, as the stepper takes a step.
+constexpr double kVolumePerWheelStep = 0.03;
 
 }  // namespace
 
