@@ -52,11 +52,23 @@ int main(int argc, char** argv) {
     const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     const QGuiApplication application(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--memory") {
+        try {
+            bench::reportMemory(argv[2]);
+            return EXIT_SUCCESS;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "yumodo-bench --memory: %s\n", error.what());
+            return EXIT_FAILURE;
+        }
+    }
     std::vector<bench::Line> lines;
     try {
         const auto add = [&lines](const std::vector<bench::Line>& measured) {
             lines.insert(lines.end(), measured.begin(), measured.end());
         };
+        // First, while this process is small: a launched program's peak memory counts this one's too.
+        add(bench::measureMemory(QGuiApplication::applicationDirPath(),
+                                 QGuiApplication::applicationFilePath()));
         add(bench::measureStart(QGuiApplication::applicationDirPath()));
         add(bench::measureWire());
         add(bench::measureScreens());

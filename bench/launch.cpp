@@ -49,12 +49,14 @@ Launched launch(const QString& program, const QStringList& arguments) {
     rusage usage{};
     wait4(child, &status, 0, &usage);
     const QList<QByteArray> parts = said.trimmed().split(' ');
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || parts.size() != 2) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || parts.size() < 2) {
         throw std::runtime_error(program.toStdString() + " ended without a report: " + said.toStdString());
     }
-    const double number = parts[1].toDouble();
-    return {.reportedAfter = number - static_cast<double>(start),
-            .reportedNumber = number,
+    std::vector<double> numbers;
+    for (qsizetype part = 1; part < parts.size(); ++part) numbers.push_back(parts[part].toDouble());
+    return {.reportedAfter = numbers[0] - static_cast<double>(start),
+            .reportedNumber = numbers[0],
+            .reportedNumbers = numbers,
             .peakMemory = static_cast<double>(usage.ru_maxrss)};
 }
 

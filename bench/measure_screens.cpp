@@ -3,42 +3,16 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "app/head/head_v_group.h"
+#include "feeds.h"
 #include "measures.h"
-#include "support/app/journey.h"
 
 namespace bench {
 namespace {
 
-constexpr QSize kScreen{1080, 1920};
 constexpr int kFrames = 60;
 constexpr int kRuns = 15;
 /// Less than the driver's step, so that each move is one frame.
 constexpr double kStep = 12;
-
-/// The demo family's feed on a large phone.
-yumo::head::HeadVGroup& openFeed(test::Driver& app) {
-    app.start(kScreen);
-    test::logIn(app);
-    app.tap("动态");
-    auto& feed = app.find<yumo::head::HeadVGroup>();
-    if (feed.dataProvider().isEmpty()) throw std::runtime_error("the feed is empty");
-    return feed;
-}
-
-/// A card for a copy of one of the records shown, under a new id.
-void addCopy(yumo::head::HeadVGroup& feed, const kelo::ArrayList& shown, int card, int id) {
-    const platform::Record copy = shown.getItemAt(card % shown.length()).toRecord().shallowCopy();
-    copy.set("id", id);
-    feed.createHeadItem(copy);
-}
-
-/// Cards for copies of the records already shown, until the feed holds `count`.
-void growTo(test::Driver& app, yumo::head::HeadVGroup& feed, int count) {
-    const kelo::ArrayList shown = feed.dataProvider();
-    for (int card = shown.length(); card < count; ++card) addCopy(feed, shown, card, 100000 + card);
-    app.settle();
-}
 
 /// The median time of one frame of a slow drag up the feed: the move, and a full paint.
 /// Each drag starts from the top, so that a short list and a long one show the same cards.
@@ -101,11 +75,6 @@ double appendPage(int cards) {
         }));
     }
     return median(times);
-}
-
-/// Resident memory, in kibibytes.
-double residentMemory() {
-    return processStatus("VmRSS");
 }
 
 /// Resident memory after opening a task page from the home tab and going back, 20 times and 500 times.

@@ -31,6 +31,12 @@ std::vector<Line> measureWire();
 /// A drag frame of the public feed against a full-frame copy, what a long feed costs against a short one, and
 /// the memory that many task pages leave behind against that of a few.
 std::vector<Line> measureScreens();
+/// Resident memory after a journey through the app against a bare window, after dragging through a long feed
+/// against a short one, and what each row of a record's comments costs and leaves behind. Each is measured
+/// in a new process: `program` started again with "--memory NAME".
+std::vector<Line> measureMemory(const QString& programFolder, const QString& program);
+/// In such a process: runs the measure of that name and prints "memory KIBIBYTES...".
+void reportMemory(const QString& name);
 /// The memory that a played video leaves behind once its page is gone.
 std::vector<Line> measureVideo();
 

@@ -11,6 +11,7 @@
 #include "platform/device/tasks.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/bitmap_data.h"
+#include "platform/display/stage.h"
 #include "platform/media/media_item.h"
 #include "platform/media/picture_codec.h"
 
@@ -44,6 +45,10 @@ QSizeF scaleFor(FillMode mode, QSizeF picture, QSizeF box) {
     double scale = mode == FillMode::Clip ? std::max(across, down) : std::min(across, down);
     if (mode == FillMode::AdaptNoZoom) scale = std::min(scale, 1.0);
     return {scale, scale};
+}
+
+double pixelsPerUnit() {
+    return platform::Stage::exists() ? platform::Stage::current().pixelsPerUnit() : 1;
 }
 
 }  // namespace
@@ -143,30 +148,58 @@ void Image::load(const Value& source) {
 }
 
 PictureLoader& Image::initLoader() {
-    loader_ = create<PictureLoader>(effects(), guard(this, [this](const LoadedPicture& picture) {
-                                        bytes_ = picture.bytes;
-                                        if (picture.original.isNull()) return ioError(picture.failure);
-                                        loadComplete(picture);
-                                    }));
+    loading_ = true;
+    const auto done = guard(this, [this](const LoadedPicture& picture) {
+        loading_ = false;
+        bytes_ = picture.bytes;
+        if (picture.failed()) return ioError(picture.failure);
+        loadComplete(picture);
+    });
+    // Decoded at most at the size that the box shows it, on this screen's pixels; all is decoded while the
+    // box has no size yet.
+    const QSizeF box = innerBox();
+    const FillMode mode = fillMode();
+    const double density = pixelsPerUnit();
+    const auto fit = [box, mode, density](QSize natural) {
+        if (box.isEmpty()) return natural;
+        const QSizeF scale = scaleFor(mode, QSizeF(natural), box);
+        // Rounded as the drawing rounds it, so that the pixels are drawn as they are.
+        return QSize(qRound(natural.width() * scale.width() * density),
+                     qRound(natural.height() * scale.height() * density));
+    };
+    loader_ = create<PictureLoader>(effects(), done, fit);
+    loader_->setFitName(
+        QString("%1x%2/%3/%4").arg(box.width()).arg(box.height()).arg(static_cast<int>(mode)).arg(density));
     return *loader_;
 }
 
 void Image::cancelLoad() {
     if (loader_) loader_->cancel();
     loader_ = nullptr;
+    loading_ = false;
     pendingCachePath_.clear();
 }
 
 void Image::loadComplete(const LoadedPicture& picture) {
     const PictureEffects prepared = loader_->effects();
-    auto& bitmap = create<Bitmap>(picture.original);
+    const QSizeF natural(picture.naturalSize);
+    // `complete` sees the pixels before the effects, unless only the finished ones are at hand.
+    auto& bitmap = picture.original.isNull() ? create<Bitmap>(picture.shared, natural)
+                                             : create<Bitmap>(picture.original, natural);
     addCache();
     setContent(bitmap);
     executeEvent(complete_, Record{{"type", "complete"}});
     if (content() != &bitmap) return;
     // What was prepared in the background holds only if neither the settings nor the pixels have changed.
-    if (effects() == prepared && bitmap.image().cacheKey() == picture.original.cacheKey()) {
-        bitmap.setImage(picture.finished);
+    const bool unchanged = picture.original.isNull()
+                               ? bitmap.sharedPicture() == picture.shared
+                               : bitmap.image().cacheKey() == picture.original.cacheKey();
+    if (effects() == prepared && unchanged) {
+        if (picture.shared) {
+            bitmap.setSharedPicture(picture.shared);
+        } else {
+            bitmap.setImage(picture.finished);
+        }
     } else {
         apply(effects());
     }
@@ -203,10 +236,15 @@ void Image::clearContent() {
     content_ = nullptr;
 }
 
+QSizeF Image::innerBox() const {
+    const double inset = getBorderSize();
+    return {width() - 2 * inset, height() - 2 * inset};
+}
+
 void Image::layout() {
     if (!content_) return;
     const double inset = getBorderSize();
-    const QSizeF box(width() - 2 * inset, height() - 2 * inset);
+    const QSizeF box = innerBox();
     contentLayer_->moveTo(inset, inset);
     contentLayer_->setViewport(QRectF({}, box.expandedTo({0, 0})));
 
@@ -220,6 +258,16 @@ void Image::layout() {
     const QSizeF ownScale = turned ? scale.transposed() : scale;
     content_->setScale(ownScale.width(), ownScale.height());
     content_->moveTo(turned ? x + shownWidth : x, y);
+    if (needsMorePixels(shownWidth)) show(showsFallback_ ? defaultImage_ : value_);
+}
+
+/// Pixels decoded for a smaller box, while no load runs that would bring others.
+bool Image::needsMorePixels(double shownWidth) const {
+    const auto* bitmap = dynamic_cast<const Bitmap*>(content());
+    if (!bitmap || loading_) return false;
+    const int pixels =
+        bitmap->sharedPicture() ? bitmap->sharedPicture()->pixelSize().width() : bitmap->image().width();
+    return pixels < naturalSize_.width() && shownWidth * pixelsPerUnit() > pixels + 1;
 }
 
 // ---- The file cache
@@ -246,7 +294,8 @@ std::optional<PictureRequest> Image::getUrl(const Value& source) {
 }
 
 void Image::addCache() const {
-    _addCache(pendingCachePath_, bytes_);
+    // A picture that another load brought comes without bytes, and that load caches them.
+    if (!bytes_.isEmpty()) _addCache(pendingCachePath_, bytes_);
 }
 
 void Image::_addCache(const QString& path, const QByteArray& bytes) {
@@ -262,7 +311,9 @@ QImage Image::bitmapData() const {
 
 void Image::apply(const PictureEffects& effects) {
     auto* bitmap = dynamic_cast<Bitmap*>(content());
-    if (bitmap && !effects.isEmpty()) bitmap->setImage(effects.appliedTo(bitmap->image()));
+    if (!bitmap || effects.isEmpty() || bitmap->image().isNull()) return;
+    const QImage& pixels = bitmap->image();
+    bitmap->setImage(effects.forPixels(naturalSize_.toSize(), pixels.size()).appliedTo(pixels));
 }
 
 void Image::setTargetColor() {
@@ -288,8 +339,11 @@ void Image::loadPng(const Function& complete) const {
 }
 
 QImage Image::cutImage(const QRect& rect) const {
-    const QImage pixels = bitmapData();
+    QImage pixels = bitmapData();
     if (pixels.isNull() || rect.isEmpty()) return {};
+    // Pixels decoded for a smaller box stand for the whole picture.
+    if (const QSize natural = naturalSize_.toSize(); !natural.isEmpty() && pixels.size() != natural)
+        pixels = pixels.scaled(natural, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage cut(rect.size(), QImage::Format_ARGB32);
     cut.fill(Qt::white);
     const QRect area = rect & cut.rect() & pixels.rect();

@@ -103,6 +103,9 @@ private:
     void load(const Value& source);
     void cancelLoad();
     void setContent(Node& picture);
+    /// The box inside the border.
+    QSizeF innerBox() const;
+    bool needsMorePixels(double shownWidth) const;
     void setTargetColorValue(const Value& color);
     PictureEffects effects() const { return {targetColor_, circularCuttingRadius_}; }
     void apply(const PictureEffects& effects);
@@ -120,6 +123,7 @@ private:
     bool showOriginal_ = false;
     bool showsFallback_ = false;
     bool failureReported_ = false;
+    bool loading_ = false;
     double circularCuttingRadius_ = -1;
     std::optional<Color> targetColor_;
     std::optional<FillMode> fillMode_;

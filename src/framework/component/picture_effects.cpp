@@ -51,4 +51,11 @@ QImage PictureEffects::appliedTo(QImage picture) const {
     return picture;
 }
 
+PictureEffects PictureEffects::forPixels(QSize natural, QSize pixels) const {
+    PictureEffects fitted = *this;
+    if (cutRadius > 0 && natural.width() > 0 && pixels.width() != natural.width())
+        fitted.cutRadius *= static_cast<double>(pixels.width()) / natural.width();
+    return fitted;
+}
+
 }  // namespace kelo

@@ -18,6 +18,9 @@ struct PictureEffects {
     bool isEmpty() const { return !tint && !cuts(); }
     /// A picture without an alpha channel gets none, so its cut corners are white.
     QImage appliedTo(QImage picture) const;
+    /// For pixels of a picture that were decoded smaller than its natural size: a cut's radius is given in
+    /// the pixels of the whole picture.
+    PictureEffects forPixels(QSize natural, QSize pixels) const;
 
     bool operator==(const PictureEffects&) const = default;
 };

@@ -1,10 +1,9 @@
 #include "framework/component/picture_loader.h"
 
 #include <QDebug>
-#include <atomic>
+#include <algorithm>
 #include <map>
 #include <memory>
-#include <mutex>
 
 #include "framework/app_state.h"
 #include "platform/device/host.h"
@@ -27,98 +26,208 @@ LoadedPicture failed(const QString& why) {
     return picture;
 }
 
-LoadedPicture decode(const QByteArray& bytes) {
-    const QImage pixels = platform::decodePicture(bytes);
-    return {pixels, pixels, bytes, pixels.isNull() ? "Not a picture" : ""};
+LoadedPicture decode(const QByteArray& bytes, const platform::PictureFit& fit) {
+    platform::DecodedPicture decoded = platform::decodePicture(bytes, fit);
+    LoadedPicture picture;
+    picture.original = decoded.pixels;
+    picture.finished = decoded.pixels;
+    picture.bytes = bytes;
+    picture.naturalSize = decoded.naturalSize;
+    if (decoded.pixels.isNull()) picture.failure = "Not a picture";
+    return picture;
 }
 
-LoadedPicture firstReadable(const AppFiles& files, const QStringList& paths) {
+LoadedPicture firstReadable(const AppFiles& files, const QStringList& paths,
+                            const platform::PictureFit& fit) {
     for (const QString& path : paths) {
-        LoadedPicture picture = decode(files.read(path).value_or(QByteArray()));
+        LoadedPicture picture = decode(files.read(path).value_or(QByteArray()), fit);
         if (!picture.original.isNull()) return picture;
     }
     return {};
 }
 
-/// Decoded by whichever thread asks first.
-class PackagedPicture {
-public:
-    explicit PackagedPicture(QString path) : path_(std::move(path)), files_(Host::current().files()) {}
-
-    bool isDecoded() const { return decoded_; }
-
-    const LoadedPicture& picture() {
-        std::call_once(once_, [this] {
-            const auto bytes = files_.readAsset(path_);
-            picture_ = bytes ? decode(*bytes) : failed("No packaged file " + path_);
-            decoded_ = true;
-        });
-        return picture_;
-    }
-
-private:
-    QString path_;
-    const AppFiles& files_;
-    std::once_flag once_;
-    std::atomic<bool> decoded_ = false;
-    LoadedPicture picture_;
-};
-
-std::shared_ptr<PackagedPicture> packaged(const QString& path) {
-    struct State {
-        std::map<QString, std::shared_ptr<PackagedPicture>> byPath;
-    };
-    std::shared_ptr<PackagedPicture>& entry = appState<State>().byPath[path];
-    if (!entry) entry = std::make_shared<PackagedPicture>(path);
-    return entry;
+LoadedPicture readPackaged(const AppFiles& files, const QString& path, const platform::PictureFit& fit) {
+    const auto bytes = files.readAsset(path);
+    return bytes ? decode(*bytes, fit) : failed("No packaged file " + path);
 }
+
+bool isOpaque(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        if (!std::all_of(row, row + picture.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
+/// In a format that a painter draws as it is, where that loses nothing: a picture without transparent
+/// pixels, as most photos, need not be copied to be drawn fast.
+QImage quickToDraw(QImage picture) {
+    const QImage::Format format = picture.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) return picture;
+    if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB32);
+    if (format != QImage::Format_ARGB32) picture.convertTo(QImage::Format_ARGB32);
+    if (isOpaque(picture)) picture.convertTo(QImage::Format_RGB32);
+    return picture;
+}
+
+QImage finished(const PictureEffects& effects, const LoadedPicture& picture) {
+    return quickToDraw(
+        effects.forPixels(picture.naturalSize, picture.original.size()).appliedTo(picture.original));
+}
+
+/// The pictures that are shown, by file, fit and effects.
+struct Shared {
+    struct Entry {
+        std::weak_ptr<platform::SharedPicture> picture;
+        QSize naturalSize;
+    };
+    std::map<QString, Entry> byKey;
+    std::size_t sweptAt = 0;
+    /// The loaders that wait for the one load of the same that runs, by key.
+    std::map<QString, std::vector<platform::Weak<PictureLoader>>> waiting;
+
+    void add(const QString& key, const std::shared_ptr<platform::SharedPicture>& picture, QSize natural) {
+        byKey[key] = {picture, natural};
+        if (byKey.size() < 2 * sweptAt + 64) return;
+        std::erase_if(byKey, [](const auto& entry) { return entry.second.picture.expired(); });
+        sweptAt = byKey.size();
+    }
+};
 
 }  // namespace
 
-PictureLoader::PictureLoader(const PictureEffects& effects, Callback onDone)
-    : effects_(effects), onDone_(std::move(onDone)) {}
+PictureLoader::PictureLoader(const PictureEffects& effects, Callback onDone, platform::PictureFit fit)
+    : effects_(effects), onDone_(std::move(onDone)), fit_(std::move(fit)) {}
 
 void PictureLoader::loadBytes(const QByteArray& bytes) {
-    runInBackground([bytes] { return decode(bytes); }, onDone_);
+    source_ = {};
+    runInBackground([bytes, fit = fit_] { return decode(bytes, fit); }, onDone_);
 }
 
 void PictureLoader::loadPackaged(const QString& path) {
-    const std::shared_ptr<PackagedPicture> file = packaged(path);
-    if (file->isDecoded() && effects_.isEmpty()) {
-        Host::current().tasks().post(guard(this, [this, file] { onDone_(file->picture()); }));
-    } else {
-        runInBackground([file] { return file->picture(); }, onDone_);
-    }
+    source_ = {.packaged = true, .paths = {path}};
+    if (joinShared()) return;
+    const AppFiles& files = Host::current().files();
+    runInBackground([&files, path, fit = fit_] { return readPackaged(files, path, fit); },
+                    [this](const LoadedPicture& picture) { finish(picture); });
 }
 
 void PictureLoader::loadRemote(const PictureRequest& request) {
     request_ = request;
+    source_ = {.paths = request.cachedFiles};
+    if (!request.cachePath.isEmpty() && !source_.paths.contains(request.cachePath))
+        source_.paths.append(request.cachePath);
+    if (joinShared()) return;
     if (request.cachedFiles.isEmpty()) return download();
     const AppFiles& files = Host::current().files();
-    runInBackground([&files, paths = request.cachedFiles] { return firstReadable(files, paths); },
-                    [this](const LoadedPicture& picture) {
-                        if (picture.original.isNull()) return download();
-                        onDone_(picture);
-                    });
+    runInBackground(
+        [&files, paths = request.cachedFiles, fit = fit_] { return firstReadable(files, paths, fit); },
+        [this](const LoadedPicture& picture) {
+            if (picture.original.isNull()) return download();
+            finish(picture);
+        });
 }
 
 void PictureLoader::cancel() {
     cancelled_ = true;
     if (exchange_ != 0) Host::current().http().cancel(std::exchange(exchange_, 0));
+    // Those that waited for this load start their own; the first of them leads the others.
+    for (const platform::Weak<PictureLoader>& waiter : handOver()) {
+        if (waiter) waiter->restart();
+    }
+}
+
+void PictureLoader::restart() {
+    // Copies, as a load sets both anew.
+    if (source_.packaged) {
+        loadPackaged(QString(source_.paths.first()));
+    } else {
+        loadRemote(PictureRequest(request_));
+    }
+}
+
+std::vector<platform::Weak<PictureLoader>> PictureLoader::handOver() {
+    if (!std::exchange(leads_, false)) return {};
+    auto& waiting = appState<Shared>().waiting;
+    const auto found = waiting.find(shareKey());
+    if (found == waiting.end()) return {};
+    std::vector<platform::Weak<PictureLoader>> waiters = std::move(found->second);
+    waiting.erase(found);
+    return waiters;
 }
 
 QImage PictureLoader::packagedNow(const QString& path) {
-    return packaged(path)->picture().original;
+    return readPackaged(Host::current().files(), path, {}).original;
 }
 
 void PictureLoader::runInBackground(std::function<LoadedPicture()> work, Callback then) {
     Host::current().tasks().runInBackground(
         [work = std::move(work), effects = effects_] {
             LoadedPicture picture = work();
-            picture.finished = effects.appliedTo(picture.original);
+            picture.finished = finished(effects, picture);
             return picture;
         },
         guard(this, std::move(then)));
+}
+
+QString PictureLoader::shareKey() const {
+    if (fitName_.isEmpty() || source_.paths.isEmpty()) return {};
+    const QString effects =
+        QString("%1/%2").arg(effects_.tint ? QString::number(*effects_.tint) : "-").arg(effects_.cutRadius);
+    return (source_.packaged ? "packaged:" : "file:") + source_.paths.first() + '|' + fitName_ + '|' +
+           effects;
+}
+
+/// A picture that is shown already arrives in a later turn too, as any other.
+bool PictureLoader::joinShared() {
+    const QString key = shareKey();
+    if (key.isEmpty()) return false;
+    Shared& shared = appState<Shared>();
+    if (const auto found = shared.byKey.find(key); found != shared.byKey.end()) {
+        LoadedPicture picture;
+        picture.shared = found->second.picture.lock();
+        picture.naturalSize = found->second.naturalSize;
+        if (picture.shared) {
+            Host::current().tasks().post(guard(this, [this, picture] { onDone_(picture); }));
+            return true;
+        }
+    }
+    if (const auto running = shared.waiting.find(key); running != shared.waiting.end()) {
+        running->second.emplace_back(this);
+        return true;
+    }
+    shared.waiting[key];
+    leads_ = true;
+    return false;
+}
+
+void PictureLoader::finish(const LoadedPicture& loaded) {
+    LoadedPicture picture = loaded;
+    if (!picture.original.isNull() && leads_) share(picture);
+    const std::vector<platform::Weak<PictureLoader>> waiters = handOver();
+    onDone_(picture);
+    // The bytes are the leader's to cache.
+    picture.bytes.clear();
+    for (const platform::Weak<PictureLoader>& waiter : waiters) {
+        if (waiter) waiter->onDone_(picture);
+    }
+}
+
+void PictureLoader::share(LoadedPicture& picture) const {
+    const auto remake = [source = source_, fit = fit_,
+                         effects = effects_](const std::function<void(const QImage&)>& done) {
+        const AppFiles& files = Host::current().files();
+        Host::current().tasks().runInBackground(
+            [&files, source, fit, effects] {
+                LoadedPicture again = source.packaged ? readPackaged(files, source.paths.first(), fit)
+                                                      : firstReadable(files, source.paths, fit);
+                return finished(effects, again);
+            },
+            done);
+    };
+    picture.shared = std::make_shared<platform::SharedPicture>(picture.finished, remake);
+    appState<Shared>().add(shareKey(), picture.shared, picture.naturalSize);
 }
 
 void PictureLoader::download() {
@@ -133,13 +242,13 @@ void PictureLoader::downloaded(const platform::HttpResponse& response) {
         qDebug().noquote() << "图片加载不完整：" << response.body.size() << response.bytesExpected;
         if (retries_++ < kMaxRetries) return download();
     }
-    if (!response.ok) return onDone_(failed(response.failure));
-    runInBackground([bytes = response.body] { return decode(bytes); },
+    if (!response.ok) return finish(failed(response.failure));
+    runInBackground([bytes = response.body, fit = fit_] { return decode(bytes, fit); },
                     [this](const LoadedPicture& picture) {
                         if (!picture.original.isNull() && request_.cachedFiles.contains(request_.cachePath)) {
                             Host::current().files().writeLater(request_.cachePath, picture.bytes);
                         }
-                        onDone_(picture);
+                        finish(picture);
                     });
 }
 

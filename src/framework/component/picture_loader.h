@@ -4,8 +4,12 @@
 #include <QImage>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "framework/component/picture_effects.h"
+#include "platform/display/shared_picture.h"
+#include "platform/media/picture_codec.h"
 #include "platform/net/http_request.h"
 #include "platform/net/http_response.h"
 #include "platform/value/object.h"
@@ -23,46 +27,79 @@ struct PictureRequest {
 
 /// How a load ended.
 struct LoadedPicture {
-    /// Null after a failure.
+    /// Null after a failure, and when the pixels are `shared`.
     QImage original;
     /// The picture with the load's effects applied.
     QImage finished;
+    /// Empty when the pixels were already decoded for someone else.
     QByteArray bytes;
     QString failure;
+    /// The size of the whole picture; the pixels may be fewer, when they were decoded at the size they show.
+    QSize naturalSize;
+    /// The finished pixels, when every loader of the same file with the same fit and effects shows them.
+    std::shared_ptr<platform::SharedPicture> shared;
+
+    bool failed() const { return original.isNull() && !shared; }
 };
 
 /// One load of one picture. Reading, decoding and the effects run off the event loop.
+///
+/// A file that the app keeps, downloaded or packaged, is decoded once for all who show it at one size: while
+/// one loader's picture is still shown, another gets the same pixels, and those pixels go back to the pixel
+/// budget when it needs room, to be decoded again from the file when they are drawn next.
 class PictureLoader : public platform::Object {
 public:
     using Callback = std::function<void(const LoadedPicture&)>;
 
-    /// `onDone` runs once, always in a later turn, unless the loader is cancelled or freed before.
-    PictureLoader(const PictureEffects& effects, Callback onDone);
+    /// `onDone` runs once, always in a later turn, unless the loader is cancelled or freed before. `fit`
+    /// tells the size to decode at; without it the picture is decoded whole.
+    PictureLoader(const PictureEffects& effects, Callback onDone, platform::PictureFit fit = {});
+
+    /// Names what `fit` answers for each natural size, so that loaders that decode the same file alike share
+    /// their pixels. Empty for a fit that is never shared.
+    void setFitName(const QString& name) { fitName_ = name; }
 
     void loadBytes(const QByteArray& bytes);
-    /// A packaged file is decoded once in the app's run; all who show it share its pixels.
     void loadPackaged(const QString& path);
     /// A download that breaks off is started again, a few times at most.
     void loadRemote(const PictureRequest& request);
     void cancel();
 
-    /// A packaged picture without waiting; for small ones.
+    /// A packaged picture without waiting, whole; for small ones.
     static QImage packagedNow(const QString& path);
 
     const PictureEffects& effects() const { return effects_; }
     bool isDestroyed() const override { return cancelled_; }
 
 private:
+    /// Where the pixels can be read again, and under which name they are shared.
+    struct Source {
+        bool packaged = false;
+        QStringList paths;
+    };
+
     void runInBackground(std::function<LoadedPicture()> work, Callback then);
+    bool joinShared();
+    void finish(const LoadedPicture& loaded);
+    void share(LoadedPicture& picture) const;
+    /// When this load led others: those, who no longer wait for it.
+    std::vector<platform::Weak<PictureLoader>> handOver();
+    void restart();
+    QString shareKey() const;
     void download();
     void downloaded(const platform::HttpResponse& response);
 
     PictureEffects effects_;
     Callback onDone_;
+    platform::PictureFit fit_;
+    QString fitName_;
+    Source source_;
     PictureRequest request_;
     int exchange_ = 0;
     int retries_ = 0;
     bool cancelled_ = false;
+    /// Whether others with the same key wait for this load.
+    bool leads_ = false;
 };
 
 }  // namespace kelo

@@ -58,6 +58,7 @@ bool Application::back() {
     removeChild(top);
     if (auto* page = dynamic_cast<Page*>(&top)) page->executeEvent(page->beforeBack());
     top.destory();
+    platform::releaseMemoryAfterTurn();
     if (UIComponent* next = getLastChild()) next->setVisible(true);
     return true;
 }
@@ -65,12 +66,14 @@ bool Application::back() {
 void Application::backTo(int index) {
     if (index < 0 || numChildren() <= index + 1) return;
     clearChildrenFromTo(index + 1, numChildren());
+    platform::releaseMemoryAfterTurn();
     getChildAt(index).setVisible(true);
 }
 
 void Application::close() {
     Applications::current().close(*this);
     destory();
+    platform::releaseMemoryAfterTurn();
 }
 
 }  // namespace kelo

@@ -13,6 +13,7 @@ namespace kelo {
 
 Runtime::Runtime(QSizeF stageSize, const std::function<Entry&()>& createEntry)
     : stage_(create<platform::Stage>(stageSize)) {
+    platform::keepMemoryLean();
     registerFrameworkClasses();
     platform::runTurn([&] {
         Entry& entry = createEntry();

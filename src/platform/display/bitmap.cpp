@@ -2,20 +2,39 @@
 
 namespace platform {
 
+Bitmap::Bitmap(std::shared_ptr<SharedPicture> picture, QSizeF size)
+    : shared_(std::move(picture)), size_(size) {}
+
 void Bitmap::setImage(QImage image) {
     image_ = std::move(image);
+    shared_ = nullptr;
     cache_.clear();
     invalidate();
 }
 
+void Bitmap::setSharedPicture(std::shared_ptr<SharedPicture> picture) {
+    if (size_.isEmpty()) size_ = contentBounds().size();
+    shared_ = std::move(picture);
+    image_ = {};
+    cache_.clear();
+    invalidate();
+}
+
+QRectF Bitmap::contentBounds() const {
+    if (!size_.isEmpty()) return {{}, size_};
+    return shared_ ? QRectF({}, shared_->pixelSize()) : QRectF(image_.rect());
+}
+
 QRectF Bitmap::opaqueBounds() const {
-    if (image_.hasAlphaChannel()) return {};
+    if (shared_ ? shared_->hasAlphaChannel() || shared_->pixels().isNull() : image_.hasAlphaChannel())
+        return {};
     // The scaled copy may end a pixel short of its rounded edge.
     return contentBounds().adjusted(0, 0, -2 / scaleX(), -2 / scaleY());
 }
 
 void Bitmap::paint(QPainter& painter) const {
-    cache_.drawImage(painter, contentBounds(), image_);
+    const QImage& pixels = shared_ ? shared_->pixelsFor(const_cast<Bitmap&>(*this)) : image_;
+    cache_.drawImage(painter, contentBounds(), pixels);
 }
 
 }  // namespace platform

@@ -7,16 +7,18 @@
 namespace platform {
 namespace {
 
-constexpr qsizetype kBudgetBytes = qsizetype{48} * 1024 * 1024;
 constexpr double kLargestImagePixels = 4e6;
 
-/// The one drawn last comes first.
-std::list<RasterCache*> caches;
-qsizetype heldBytes = 0;
+qsizetype rasterBytes = 0;
 
 /// Rounded apart from the position, so that the size stays the same while the node moves.
 QSize pixelSize(const QRectF& rect) {
     return DevicePixels::snap({{}, rect.size()}).size().expandedTo({1, 1});
+}
+
+/// A painter draws these as they are; others it converts on every draw.
+bool isQuickToDraw(const QImage& image) {
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
 }
 
 }  // namespace
@@ -42,6 +44,14 @@ void RasterCache::draw(QPainter& painter, const QRectF& area, const Paint& paint
 
 void RasterCache::drawImage(QPainter& painter, const QRectF& area, const QImage& source) {
     if (source.isNull()) return;
+    const QTransform toDevice = painter.deviceTransform();
+    if (isQuickToDraw(source) && DevicePixels::isUpright(toDevice) &&
+        pixelSize(toDevice.mapRect(area)) == source.size()) {
+        clear();
+        const DevicePixels device(painter);
+        painter.drawImage(DevicePixels::snap(device.toDevice().mapRect(area)).topLeft(), source);
+        return;
+    }
     const bool copied = copy(painter, area, [&](QSize size) {
         const auto format =
             source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
@@ -55,14 +65,17 @@ void RasterCache::drawImage(QPainter& painter, const QRectF& area, const QImage&
 }
 
 void RasterCache::clear() {
-    if (image_.isNull()) return;
-    heldBytes -= image_.sizeInBytes();
-    caches.erase(place_);
+    leave();
+    giveBack();
+}
+
+void RasterCache::giveBack() {
+    rasterBytes -= image_.sizeInBytes();
     image_ = {};
 }
 
 qsizetype RasterCache::totalBytes() {
-    return heldBytes;
+    return rasterBytes;
 }
 
 /// Answers false when the drawing does not suit a cached image.
@@ -76,7 +89,7 @@ bool RasterCache::copy(QPainter& painter, const QRectF& area, const std::functio
     }
 
     if (const QSize size = pixelSize(target); image_.size() == size) {
-        caches.splice(caches.begin(), caches, place_);
+        touch();
     } else {
         keep(make(size));
     }
@@ -87,10 +100,9 @@ bool RasterCache::copy(QPainter& painter, const QRectF& area, const std::functio
 void RasterCache::keep(QImage image) {
     clear();
     if (image.isNull()) return;
-    while (!caches.empty() && heldBytes + image.sizeInBytes() > kBudgetBytes) caches.back()->clear();
+    hold(image.sizeInBytes());
     image_ = std::move(image);
-    heldBytes += image_.sizeInBytes();
-    place_ = caches.insert(caches.begin(), this);
+    rasterBytes += image_.sizeInBytes();
 }
 
 }  // namespace platform

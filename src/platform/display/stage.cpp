@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "platform/display/pixel_budget.h"
 #include "platform/display/renderer.h"
 #include "platform/input/event_path.h"
 
@@ -25,6 +26,7 @@ void notify(EventType type, Node& target) {
 Stage::Stage(QSizeF size) : size_(size) {
     if (currentStage) throw Error("there is already a stage");
     currentStage = this;
+    PixelBudget::fitTo(size.toSize());
     drawBackground();
 }
 
@@ -79,6 +81,7 @@ void Stage::setCursorVisible(bool visible) {
 void Stage::resize(QSizeF size) {
     if (size == size_) return;
     size_ = size;
+    PixelBudget::fitTo(size.toSize());
     drawBackground();
     notify(EventType::Resize, *this);
 }
@@ -101,6 +104,7 @@ void Stage::inputText(const QString& committed, const QString& preedit) {
 
 void Stage::render(QPainter& painter) {
     Renderer::paint(painter, *this, {{}, size_});
+    PixelBudget::frameDrawn();
     needsPaint_ = false;
 }
 

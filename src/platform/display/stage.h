@@ -72,6 +72,9 @@ public:
     void keyUp(const KeyStroke& stroke);
     void inputText(const QString& committed, const QString& preedit = {});
     bool needsPaint() const { return needsPaint_; }
+    /// Device pixels to a unit where the stage was painted last; 1 until a window paints it.
+    double pixelsPerUnit() const { return pixelsPerUnit_; }
+    void setPixelsPerUnit(double pixels) { pixelsPerUnit_ = pixels; }
     /// Paints a whole frame; the painter must be set up for stage units.
     void render(QPainter& painter);
     /// Paints a whole frame into the image, scaled to its width.
@@ -94,6 +97,7 @@ private:
     bool cursorVisible_ = true;
     bool fullScreen_ = false;
     bool needsPaint_ = true;
+    double pixelsPerUnit_ = 1;
 };
 
 }  // namespace platform

@@ -94,6 +94,7 @@ void Window::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(QRectF(0, reached.height(), width(), height()), Qt::white);
 
     painter.scale(scale(), scale());
+    stage_->setPixelsPerUnit(scale() * devicePixelRatioF());
     runTurn([&] {
         stage_->render(painter);
         updateInputMethod();

@@ -36,6 +36,10 @@ QImage onWhite(const QImage& picture) {
 }  // namespace
 
 QImage decodePicture(const QByteArray& bytes) {
+    return decodePicture(bytes, {}).pixels;
+}
+
+DecodedPicture decodePicture(const QByteArray& bytes, const PictureFit& fit) {
     const QByteArray format = formatOf(bytes);
     if (format.isEmpty()) return {};
 
@@ -44,9 +48,19 @@ QImage decodePicture(const QByteArray& bytes) {
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isEmpty() || qint64{size.width()} * size.height() > kMaxPicturePixels) return {};
-    return reader.read();
+    const QSize stored = reader.size();
+    if (stored.isEmpty() || qint64{stored.width()} * stored.height() > kMaxPicturePixels) return {};
+    // A quarter turn that the reader applies exchanges the sides of what is shown.
+    const bool turned =
+        reader.autoTransform() && (reader.transformation() & QImageIOHandler::TransformationRotate90) != 0;
+    const QSize natural = turned ? stored.transposed() : stored;
+    if (fit) {
+        const QSize wanted = fit(natural).boundedTo(natural).expandedTo({1, 1});
+        if (wanted != natural) reader.setScaledSize(turned ? wanted.transposed() : wanted);
+    }
+    QImage pixels = reader.read();
+    if (pixels.isNull()) return {};
+    return {std::move(pixels), natural};
 }
 
 QByteArray encodeJpeg(const QImage& picture, int quality) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <functional>
 
 // All of these may run in the background, and should for a photo.
 namespace platform {
@@ -12,6 +13,19 @@ inline constexpr qint64 kMaxPicturePixels = qint64{8192} * 8192;
 /// Decodes a PNG, JPEG, GIF or BMP, told by its content, set upright by its EXIF orientation, as a phone's
 /// camera tags it. A null image when the bytes are none of these or the picture is too large.
 QImage decodePicture(const QByteArray& bytes);
+
+struct DecodedPicture {
+    QImage pixels;
+    /// The size of the whole picture, also when its pixels were decoded smaller.
+    QSize naturalSize;
+};
+
+/// Answers the pixel size to decode a picture of the natural size at; larger sizes are not honoured.
+using PictureFit = std::function<QSize(QSize natural)>;
+
+/// As `decodePicture`, but straight at the size that `fit` answers when that is smaller, which takes far
+/// less memory and time than decoding it whole and scaling it down.
+DecodedPicture decodePicture(const QByteArray& bytes, const PictureFit& fit);
 
 /// `quality` runs from 0 to 100. What is transparent comes out on white.
 QByteArray encodeJpeg(const QImage& picture, int quality);

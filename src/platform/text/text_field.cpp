@@ -10,6 +10,12 @@ namespace platform {
 namespace {
 
 constexpr QChar kMask = u'•';
+/// Screens' worth of texts. A field beyond them, used longest ago, lays its text out again when it is
+/// measured or drawn next: a long list's rows out of sight keep no shaped text.
+constexpr std::size_t kKeptLayouts = 512;
+
+/// The fields that keep a layout, the one used last first.
+std::list<const TextField*> laidOut;
 
 double usableLength(double wanted, double current) {
     return std::isfinite(wanted) ? std::max(0.0, wanted) : current;
@@ -18,7 +24,9 @@ double usableLength(double wanted, double current) {
 }  // namespace
 
 TextField::TextField() = default;
-TextField::~TextField() = default;
+TextField::~TextField() {
+    if (layout_) laidOut.erase(layoutPlace_);
+}
 
 void TextField::setSize(double width, double height) {
     const QSizeF size(usableLength(width, size_.width()), usableLength(height, size_.height()));
@@ -90,15 +98,15 @@ void TextField::setDisplayAsPassword(bool masked) {
 }
 
 double TextField::textWidth() const {
-    return std::ceil(layout().width());
+    return std::ceil(measures().width);
 }
 
 double TextField::textHeight() const {
-    return length() > 0 || editable_ ? layout().height() : 0;
+    return length() > 0 || editable_ ? measures().height : 0;
 }
 
 int TextField::numLines() const {
-    return layout().lineCount();
+    return measures().lines;
 }
 
 int TextField::getLineIndexOfChar(int index) const {
@@ -111,18 +119,42 @@ int TextField::getLineIndexAtPoint(double x, double y) const {
     return layout().lineAtY(textY);
 }
 
+std::optional<double> TextField::wrapWidth() const {
+    return wordWrap_ ? std::optional(width() - 2 * kGutter) : std::nullopt;
+}
+
+const TextField::Measures& TextField::measures() const {
+    if (!measures_ || measures_->wrapWidth != wrapWidth()) layout();
+    return *measures_;
+}
+
 const TextLayout& TextField::layout() const {
     const double boxWidth = width() - 2 * kGutter;
-    const auto wrapWidth = wordWrap_ ? std::optional(boxWidth) : std::nullopt;
-    if (!layout_ || layout_->wrapWidth() != wrapWidth) {
+    const auto wrapWidth = this->wrapWidth();
+    if (layout_ && layout_->wrapWidth() == wrapWidth) {
+        laidOut.splice(laidOut.begin(), laidOut, layoutPlace_);
+    } else {
+        if (!layout_) layoutPlace_ = laidOut.insert(laidOut.begin(), this);
+        laidOut.splice(laidOut.begin(), laidOut, layoutPlace_);
         layout_ = std::make_unique<TextLayout>(shownContent(), defaultFormat_, wrapWidth);
+        measures_ = {wrapWidth, layout_->width(), layout_->height(), layout_->lineCount()};
+        // Only other fields let go, so what a caller of theirs holds is never taken away.
+        while (laidOut.size() > kKeptLayouts) laidOut.back()->forgetLayout();
     }
     layout_->setBoxWidth(boxWidth);
     return *layout_;
 }
 
-void TextField::dropLayout() {
+void TextField::forgetLayout() const {
+    if (!layout_) return;
+    laidOut.erase(layoutPlace_);
     layout_.reset();
+}
+
+void TextField::dropLayout() {
+    forgetLayout();
+    measures_.reset();
+    bounds_.reset();
     dropImages();
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -129,7 +130,19 @@ private:
     QRectF box() const { return {{}, size_}; }
     void setContent(StyledText content);
     StyledText shownContent() const;
+    /// What a layout measured, kept also when the layout goes.
+    struct Measures {
+        std::optional<double> wrapWidth;
+        double width = 0;
+        double height = 0;
+        int lines = 1;
+    };
+
+    std::optional<double> wrapWidth() const;
+    const Measures& measures() const;
     const TextLayout& layout() const;
+    /// Its images and measures stay.
+    void forgetLayout() const;
     void dropLayout();
     void dropImages();
 
@@ -173,6 +186,16 @@ private:
     double scrollX_ = 0;
     int scrollLine_ = 0;
     mutable std::unique_ptr<TextLayout> layout_;
+    /// Its place among the fields that keep a layout, while it keeps one.
+    mutable std::list<const TextField*>::iterator layoutPlace_;
+    mutable std::optional<Measures> measures_;
+    struct Bounds {
+        QSizeF size;
+        int scrollLine = 0;
+        double scrollX = 0;
+        QRectF rect;
+    };
+    mutable std::optional<Bounds> bounds_;
     /// One image for every few lines, so that a tall text renders only what comes into sight.
     mutable std::vector<std::unique_ptr<RasterCache>> strips_;
 

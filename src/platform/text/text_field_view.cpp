@@ -100,9 +100,14 @@ void TextField::revealCaret() {
 
 QRectF TextField::contentBounds() const {
     if (box().isEmpty()) return {};
+    // Kept apart from the layout, which a field long out of use lets go, while lists ask all their rows.
+    if (bounds_ && bounds_->size == size_ && bounds_->scrollLine == scrollLine_ &&
+        bounds_->scrollX == scrollX_)
+        return bounds_->rect;
     const int first = firstShownLine();
     const int last = lastShownLine();
-    return box() | inkRect(first, first) | inkRect(last, last);
+    bounds_ = {size_, scrollLine_, scrollX_, box() | inkRect(first, first) | inkRect(last, last)};
+    return bounds_->rect;
 }
 
 void TextField::paint(QPainter& painter) const {

@@ -1,6 +1,9 @@
 #include "platform/value/object.h"
 
 #include <QDebug>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <QString>
 #include <vector>
 
@@ -10,6 +13,8 @@ namespace {
 int liveObjects = 0;
 int turnDepth = 0;
 int caughtErrors = 0;
+/// The turns that still hand freed memory back at their end.
+int releasingTurns = 0;
 
 /// Objects whose count has been zero at some time in this turn. Never destroyed, as statics may let go of an
 /// object while the process ends.
@@ -100,8 +105,30 @@ void runTurn(const std::function<void()>& work) {
         ++caughtErrors;
         qWarning().noquote() << "Uncaught error:" << QString::fromUtf8(error.what());
     }
-    if (turnDepth == 1) Object::collect();
+    if (turnDepth == 1) {
+        Object::collect();
+        if (releasingTurns > 0) {
+            --releasingTurns;
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        }
+    }
     --turnDepth;
+}
+
+void releaseMemoryAfterTurn() {
+    // What the page held is mostly freed in this turn, and what its replies and pictures held in the next.
+    releasingTurns = 2;
+}
+
+void keepMemoryLean() {
+#if defined(__GLIBC__)
+    // Left to itself, the allocator raises this bound to the largest block freed so far, after which
+    // pixels come from pools that it keeps when they are freed.
+    constexpr int kLargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 int caughtErrorCount() {

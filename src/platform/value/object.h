@@ -142,6 +142,13 @@ auto guard(const Object* owner, Callable callable) {
 /// work throws is logged and goes no further; when the outermost turn ends, unreferenced objects are freed.
 void runTurn(const std::function<void()>& work);
 
+/// Hands the memory that was freed back to the system once the current turn has freed its objects: for a
+/// turn that tore down a page, whose memory the allocator would otherwise keep for itself.
+void releaseMemoryAfterTurn();
+/// Has the allocator give large blocks, such as pictures' pixels, back to the system as soon as they are
+/// freed; for the whole process.
+void keepMemoryLean();
+
 /// The number of errors that turns have caught so far.
 int caughtErrorCount();
 

@@ -79,7 +79,7 @@ TEST_F(IconTest, CachesUntintedPicturesButNoFallback) {
     };
     icon.setTargetColor(std::nullopt);
     EXPECT_TRUE(showsAtOnce("图标//菜单/播放"));
-    EXPECT_EQ(icon.image()->bitmapData(), PictureLoader::packagedNow(kPlay));
+    EXPECT_EQ(icon.image()->bitmapData(), packagedAsShown(kPlay, icon.image()->bitmapData().size()));
     for (const char* path : {"图标/没有", "images/tip.png"}) {
         showsAtOnce(path);
         EXPECT_FALSE(showsAtOnce(path)) << path;

@@ -134,7 +134,7 @@ TEST_F(ImageTest, AFailureShowsAFallbackButKeepsTheValue) {
     app.screenshot("image-broken");
 
     const Image& standIn = show("qiniu:missing", {prop::defaultImage = "images/tip.png"});
-    EXPECT_EQ(standIn.bitmapData(), PictureLoader::packagedNow("images/tip.png"));
+    EXPECT_EQ(standIn.bitmapData(), packagedAsShown("images/tip.png", standIn.bitmapData().size()));
     EXPECT_EQ(standIn.getValue(), Value("qiniu:missing"));
     EXPECT_FALSE(files().exists("qiniu/missing"));
     EXPECT_EQ(errors, 2);
@@ -195,6 +195,31 @@ TEST_F(ImageTest, PackagedPicturesSharePixelsAndStillArriveLater) {
     EXPECT_EQ(second.content(), nullptr);
     app.settle();
     EXPECT_EQ(second.bitmapData().constBits(), pixels.constBits());
+}
+
+TEST_F(ImageTest, DecodesOnceAtTheSizeShownForAllWhoShowTheSame) {
+    app.server().always(TestServer::kAnyFile, Fault::body(plainPng(kOpaqueRed, {400, 200})));
+    auto& page = blankPage();
+    std::vector<Image*> images;
+    for (int count = 0; count < 3; ++count) {
+        images.push_back(&page.build<Image>({prop::width = 100, prop::height = 100}));
+        images.back()->setValue("qiniu:big");
+    }
+    app.settle();
+    EXPECT_EQ(requestCount(), 1);
+    for (const Image* image : images) {
+        EXPECT_EQ(image->bitmapData().size(), QSize(100, 50));
+        EXPECT_EQ(image->bitmapData().constBits(), images[0]->bitmapData().constBits());
+        EXPECT_EQ(image->imageWidth(), 400);
+        EXPECT_EQ(image->content()->boundsInParent(), QRectF(0, 25, 100, 50));
+    }
+    EXPECT_EQ(show("qiniu:big", {prop::fillMode = FillMode::Clip}).bitmapData().size(), QSize(200, 100));
+
+    images[1]->sizeChange(300, 300);
+    app.settle();
+    EXPECT_EQ(images[1]->bitmapData().size(), QSize(300, 150)) << "a larger box brings more pixels";
+    EXPECT_EQ(images[0]->bitmapData().size(), QSize(100, 50));
+    EXPECT_EQ(requestCount(), 1) << "from the cache file";
 }
 
 TEST_F(ImageTest, TintsAndCutsAfterComplete) {

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "platform/display/bitmap.h"
+#include "platform/display/pixel_budget.h"
 #include "platform/display/stage.h"
 #include "platform/text/text_field.h"
 #include "support/platform/test_host.h"
@@ -152,6 +153,64 @@ TEST_F(DisplayTree, TheRasterCacheStaysWithinItsBudget) {
     frame();
     EXPECT_LT(RasterCache::totalBytes(), 50 * 1024 * 1024);
     EXPECT_GT(RasterCache::totalBytes(), 0);
+}
+
+TEST_F(DisplayTree, ARasterCopyOutOfSightGoesAfterASecondOfFrames) {
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(0x80FF0000);
+    auto& shown = stage->add<Bitmap>(picture);
+    shown.setScale(50, 50);
+    frame();
+    const qsizetype held = RasterCache::totalBytes();
+    EXPECT_GT(held, 0);
+    for (int count = 0; count < 59; ++count) frame();
+    EXPECT_EQ(RasterCache::totalBytes(), held) << "drawn in every frame";
+    shown.setVisible(false);
+    for (int count = 0; count < 59; ++count) frame();
+    EXPECT_EQ(RasterCache::totalBytes(), held) << "not yet a second";
+    frame();
+    EXPECT_EQ(RasterCache::totalBytes(), 0);
+}
+
+TEST_F(DisplayTree, PicturesOfTheRightSizeAreDrawnWithoutACopy) {
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(0xFF0000FF);
+    stage->add<Bitmap>(picture, QSizeF(400, 200)).setScale(0.5, 0.5);
+    EXPECT_EQ(frame().pixel(199, 99), 0xFF0000FFu);
+    EXPECT_EQ(frame(2).pixel(399, 199), 0xFF0000FFu) << "stretched where the density asks for more";
+    EXPECT_GT(RasterCache::totalBytes(), 0);
+    frame();
+    EXPECT_EQ(RasterCache::totalBytes(), 0);
+}
+
+TEST_F(DisplayTree, SharedPixelsGoBackWhenTheBudgetNeedsRoomAndComeAgainWhenDrawn) {
+    QImage pixels(20, 20, QImage::Format_RGB32);
+    pixels.fill(0xFF00FF00);
+    std::vector<std::function<void(const QImage&)>> remakes;
+    const auto remake = [&remakes](const std::function<void(const QImage&)>& done) {
+        remakes.push_back(done);
+    };
+    // Room for one picture of these.
+    PixelBudget::fitTo({10, 10});
+    const auto first = std::make_shared<SharedPicture>(pixels, remake);
+    // Drawn at their own size, so that no raster copy takes room.
+    auto& a = stage->add<Bitmap>(first, QSizeF(20, 20));
+    auto& b = stage->add<Bitmap>(first, QSizeF(20, 20));
+    b.setX(200);
+    EXPECT_EQ(frame().pixel(210, 10), 0xFF00FF00u);
+
+    const auto second = std::make_shared<SharedPicture>(pixels, remake);
+    EXPECT_TRUE(first->pixels().isNull());
+    EXPECT_EQ(first->pixelSize(), QSize(20, 20));
+    EXPECT_EQ(PixelBudget::heldBytes(), pixels.sizeInBytes());
+    EXPECT_EQ(frame().pixel(10, 10), 0xFFFFFFFFu) << "nothing while they are made again";
+    EXPECT_EQ(remakes.size(), 1u) << "once for both bitmaps";
+
+    runTurn([&] { remakes[0](pixels); });
+    EXPECT_TRUE(stage->needsPaint());
+    EXPECT_EQ(frame().pixel(10, 10), 0xFF00FF00u);
+    EXPECT_EQ(a.image().constBits(), b.image().constBits());
+    EXPECT_TRUE(second->pixels().isNull()) << "the one drawn longest ago made room";
 }
 
 TEST_F(DisplayTree, ASceneRendersAtAnyDensity) {

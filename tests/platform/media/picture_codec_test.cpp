@@ -27,6 +27,23 @@ TEST(PictureCodec, SetsAPictureUprightByItsExifOrientation) {
               QSize(32, 16));
 }
 
+TEST(PictureCodec, DecodesStraightAtASmallerFitButNeverLarger) {
+    QImage picture(400, 200, QImage::Format_RGB32);
+    picture.fill(0xFF17B3ED);
+    const QByteArray png = encodePng(picture);
+    QSize asked;
+    const DecodedPicture small = decodePicture(png, [&](QSize natural) {
+        asked = natural;
+        return natural / 4;
+    });
+    EXPECT_EQ(asked, QSize(400, 200));
+    EXPECT_EQ(small.pixels.size(), QSize(100, 50));
+    EXPECT_EQ(small.pixels.pixel(50, 25), 0xFF17B3EDu);
+    EXPECT_EQ(small.naturalSize, QSize(400, 200));
+    EXPECT_EQ(decodePicture(png, [](QSize natural) { return natural * 2; }).pixels, picture);
+    EXPECT_TRUE(decodePicture(png.left(40), [](QSize) { return QSize(1, 1); }).naturalSize.isEmpty());
+}
+
 TEST(PictureCodec, RefusesWhatIsNoPictureOrTooLarge) {
     QImage huge(8193, 8192, QImage::Format_Mono);
     huge.fill(0);

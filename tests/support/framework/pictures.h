@@ -2,8 +2,10 @@
 
 #include <QImage>
 
+#include "platform/device/host.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/media/picture_codec.h"
+#include "platform/storage/app_files.h"
 
 // Pictures of one colour.
 namespace test {
@@ -24,6 +26,12 @@ inline platform::Value plainBitmap(QRgb color, QSize size = {40, 40}) {
 
 inline QByteArray plainPng(QRgb color, QSize size = {40, 40}) {
     return platform::encodePng(plainPicture(color, size));
+}
+
+/// A packaged picture as a box shows it whose pixels are that large: decoded straight at that size.
+inline QImage packagedAsShown(const QString& path, QSize pixels) {
+    const auto bytes = platform::Host::current().files().readAsset(path);
+    return platform::decodePicture(bytes.value_or(QByteArray()), [pixels](QSize) { return pixels; }).pixels;
 }
 
 /// The JPEG with the EXIF orientation that a phone's camera writes, such as 6 for a picture whose pixels
