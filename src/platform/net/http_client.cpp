@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/device/clock.h"
 #include "platform/device/tasks.h"
 #include "platform/net/network.h"
 #include "platform/value/object.h"
@@ -9,14 +10,22 @@
 namespace platform {
 
 struct HttpClient::Exchange {
-    Exchange(Tasks& tasks, Callback callback) : ticket(tasks), onDone(std::move(callback)) {}
+    Exchange(Tasks& tasks, Clock& clock, Callback callback)
+        : ticket(tasks), clock(clock), onDone(std::move(callback)) {}
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+    ~Exchange() {
+        if (timer != 0) clock.cancel(timer);
+    }
 
     Tasks::Ticket ticket;
+    Clock& clock;
     Callback onDone;
     std::unique_ptr<Network::Transfer> transfer;
+    int timer = 0;
 };
 
-HttpClient::HttpClient(Tasks& tasks) : tasks_(tasks) {}
+HttpClient::HttpClient(Tasks& tasks, Clock& clock) : tasks_(tasks), clock_(clock) {}
 
 HttpClient::~HttpClient() {
     cancelAll();
@@ -30,8 +39,13 @@ void HttpClient::cancelAll() {
 int HttpClient::send(const HttpRequest& request, Callback onDone) {
     const int id = ++lastId_;
     Exchange& exchange =
-        *exchanges_.emplace(id, std::make_unique<Exchange>(tasks_, std::move(onDone))).first->second;
+        *exchanges_.emplace(id, std::make_unique<Exchange>(tasks_, clock_, std::move(onDone))).first->second;
     const auto report = [this, id](const HttpResponse& response) { finish(id, response); };
+    if (request.timeoutMs > 0) {
+        // Finishing ends the transfer, which drops whatever the server sends later.
+        exchange.timer =
+            clock_.schedule(request.timeoutMs, [report] { report({.failure = "No answer in time"}); });
+    }
     if (Network* network = Network::load()) {
         exchange.transfer = network->start(request, report);
     } else {

@@ -9,14 +9,16 @@
 
 namespace platform {
 
+class Clock;
 class Tasks;
 
-/// Sends requests to http and https addresses. There is no time-out, and a POST is never repeated.
+/// Sends requests to http and https addresses. A POST is never repeated. A request's time-out runs on the
+/// clock; an answer that comes after it is dropped.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
-    explicit HttpClient(Tasks& tasks);
+    HttpClient(Tasks& tasks, Clock& clock);
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
     ~HttpClient();
@@ -33,6 +35,7 @@ private:
     void finish(int id, const HttpResponse& response);
 
     Tasks& tasks_;
+    Clock& clock_;
     std::map<int, std::unique_ptr<Exchange>> exchanges_;
     int lastId_ = 0;
     /// For a failure that is reported without the network.

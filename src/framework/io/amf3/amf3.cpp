@@ -64,7 +64,9 @@ void AMF3::sendMessage(int kuid, const QString& classPath, const QString& method
         platform::runTurn([&] { call->receive(response); });
         call->resultHander_.finish();
     };
-    platform::Host::current().http().send(platform::HttpRequest::post(callUrl(), body), onDone);
+    platform::HttpRequest request = platform::HttpRequest::post(callUrl(), body);
+    request.timeoutMs = kTimeoutMs;
+    platform::Host::current().http().send(request, onDone);
 }
 
 void AMF3::receive(const platform::HttpResponse& response) const {
