@@ -160,7 +160,7 @@ void Image::cancelLoad() {
 void Image::loadComplete(const LoadedPicture& picture) {
     const PictureEffects prepared = loader_->effects();
     auto& bitmap = create<Bitmap>(picture.original);
-    addCache();
+    if (picture.isWhole) addCache();
     setContent(bitmap);
     executeEvent(complete_, Record{{"type", "complete"}});
     if (content() != &bitmap) return;

@@ -122,9 +122,10 @@ void PictureLoader::runInBackground(std::function<LoadedPicture()> work, Callbac
 }
 
 void PictureLoader::download() {
+    platform::HttpRequest request = request_.download;
+    request.redirects = platform::HttpRequest::Redirects::OneToSameHost;
     exchange_ = Host::current().http().send(
-        request_.download,
-        guard(this, [this](const platform::HttpResponse& response) { downloaded(response); }));
+        request, guard(this, [this](const platform::HttpResponse& response) { downloaded(response); }));
 }
 
 void PictureLoader::downloaded(const platform::HttpResponse& response) {
@@ -134,13 +135,20 @@ void PictureLoader::downloaded(const platform::HttpResponse& response) {
         if (retries_++ < kMaxRetries) return download();
     }
     if (!response.ok) return onDone_(failed(response.failure));
-    runInBackground([bytes = response.body] { return decode(bytes); },
-                    [this](const LoadedPicture& picture) {
-                        if (!picture.original.isNull() && request_.cachedFiles.contains(request_.cachePath)) {
-                            Host::current().files().writeLater(request_.cachePath, picture.bytes);
-                        }
-                        onDone_(picture);
-                    });
+    // What was cut short still shows as far as it goes, but is fetched again next time.
+    runInBackground(
+        [bytes = response.body] {
+            LoadedPicture picture = decode(bytes);
+            picture.isWhole = platform::isWholePicture(bytes);
+            return picture;
+        },
+        [this](const LoadedPicture& picture) {
+            if (picture.isWhole && !picture.original.isNull() &&
+                request_.cachedFiles.contains(request_.cachePath)) {
+                Host::current().files().writeLater(request_.cachePath, picture.bytes);
+            }
+            onDone_(picture);
+        });
 }
 
 }  // namespace kelo

@@ -29,6 +29,8 @@ struct LoadedPicture {
     QImage finished;
     QByteArray bytes;
     QString failure;
+    /// False for a download that was cut short: it shows as far as it goes, but is not to be cached.
+    bool isWhole = true;
 };
 
 /// One load of one picture. Reading, decoding and the effects run off the event loop.

@@ -13,6 +13,10 @@ inline constexpr qint64 kMaxPicturePixels = qint64{8192} * 8192;
 /// not applied. A null image when the bytes are none of these or the picture is too large.
 QImage decodePicture(const QByteArray& bytes);
 
+/// Whether the bytes run to the end that their format marks. A picture cut short often still decodes, with
+/// the rest left blank; this tells it from a whole one.
+bool isWholePicture(const QByteArray& bytes);
+
 /// `quality` runs from 0 to 100. What is transparent comes out on white.
 QByteArray encodeJpeg(const QImage& picture, int quality);
 
