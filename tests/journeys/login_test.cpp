@@ -114,6 +114,7 @@ TEST_F(LoginJourney, AnAutomaticLoginThatOpensNoScreenLeadsToTheLoginScreen) {
 
     app.server().once("login", Fault::error("维护中"));
     app.start();
+    app.screenshot("login-after-a-refused-start");
     app.dismissAlert("服务器消息:维护中");
     expectLoginWithThePhone("error reply");
 

@@ -205,7 +205,8 @@ private:
     void restart() {
         ++figures_.restarts;
         if (random_.bounded(4) != 0) inject("login");
-        app.start(kScreens[random_.bounded(static_cast<int>(kScreens.size()))]);
+        // On the walk's first screen: the density of the screen is set at start, and stays through a resize.
+        app.start();
         if (random_.bounded(2) == 0) waitPastTheTimeOut();
     }
 
