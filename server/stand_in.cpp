@@ -113,7 +113,12 @@ private:
             qWarning().noquote() << (*request)["methodName"].toString() << "failed:" << failure.what();
             reply = {{"error", "服务器内部错误"}};
         }
-        return {kOk, "application/x-amf", platform::amf3::encode(reply)};
+        QByteArray bytes = platform::amf3::encode(reply);
+        if (bytes.isEmpty()) {
+            qWarning().noquote() << (*request)["methodName"].toString() << "has a reply too large to write";
+            bytes = platform::amf3::encode(Record{{"error", "服务器内部错误"}});
+        }
+        return {kOk, "application/x-amf", bytes};
     }
 };
 

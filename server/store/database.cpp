@@ -61,6 +61,12 @@ void bindBytes(SQLite::Statement& statement, int index, const QByteArray& bytes)
     statement.bind(index, bytes.constData(), static_cast<int>(bytes.size()));
 }
 
+void bindAmf(SQLite::Statement& statement, int index, const Value& value) {
+    const QByteArray bytes = platform::amf3::encode(value);
+    if (bytes.isEmpty()) throw Error("a value too large to store");
+    bindBytes(statement, index, bytes);
+}
+
 void bindValue(SQLite::Statement& statement, int index, const Value& value) {
     switch (value.kind()) {
         case Value::Kind::Boolean:
@@ -70,7 +76,7 @@ void bindValue(SQLite::Statement& statement, int index, const Value& value) {
         case Value::Kind::Bytes: return bindBytes(statement, index, value.toBytes());
         case Value::Kind::Array:
         case Value::Kind::Record:
-        case Value::Kind::List: return bindBytes(statement, index, platform::amf3::encode(value));
+        case Value::Kind::List: return bindAmf(statement, index, value);
         default: return statement.bind(index);
     }
 }

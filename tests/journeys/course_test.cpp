@@ -367,10 +367,16 @@ TEST_F(CourseJourney, TheEvaluationTellsWhatIsMissingAndKeepsItsInputWhenRefused
     app.tap("点评老师");
     rateEverything();
     auto& text = app.find<TextArea>();
+    EXPECT_EQ(text.getValue(), "对老师说点什么吧");
+    EXPECT_EQ(text.textField().defaultTextFormat().color, 0xCCCCCCu);
     app.typeInto(text, "谢谢");
+    EXPECT_EQ(text.textField().defaultTextFormat().color, Theme::fontColor) << "as it is shown";
     app.typeInto(text, "");
     app.tap("提交");
     EXPECT_TRUE(app.dismissAlert("对老师说点什么吧")) << "emptied while it has the focus";
+    app.stage().setFocus(nullptr);
+    EXPECT_EQ(text.getValue(), "对老师说点什么吧") << "the placeholder comes back";
+    EXPECT_EQ(text.textField().defaultTextFormat().color, 0xCCCCCCu);
 
     app.typeInto(text, "谢谢老师");
     app.server().once("saveEvaluation", Fault::data(false));

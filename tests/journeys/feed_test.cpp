@@ -35,9 +35,13 @@ TEST_F(Feed, AFailedFirstLoadShowsTheFailureViewUntilAPullDownGetsAReply) {
     app.dismissAlert("服务器无响应");
     EXPECT_TRUE(app.showsPart("暂无网络连接"));
 
+    const HeadTop* picks = &feed().picks();
     app.server().setDown(false);
     app.pullDown(&feed());
     app.screenshot("feed");
+    EXPECT_EQ(&feed().picks(), picks);
+    EXPECT_FALSE(picks->isDestroyed()) << "the picks are back in the list, alive";
+    EXPECT_EQ(feed().getChildIndex(feed().picks()), 0);
     EXPECT_FALSE(app.showsPart("暂无网络连接"));
     EXPECT_TRUE(app.shows("每日精选"));
     EXPECT_EQ(cards(), 10);
@@ -58,6 +62,8 @@ TEST_F(Feed, PullsPageOnWithThePicksLeftOutAndShowEachCardOnce) {
     app.dismissAlert("服务器消息:忙");
     app.pullDown(&feed());
     EXPECT_EQ(cards(), 10) << "an error reply releases the guard";
+    EXPECT_FALSE(feed().picks().isDestroyed()) << "a pull-down keeps the picks alive";
+    EXPECT_EQ(feed().getChildIndex(feed().picks()), 0);
 
     app.server().once("loadPublicDiary", Fault::emptyBody());
     app.pullDown(&feed());

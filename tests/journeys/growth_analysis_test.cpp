@@ -16,6 +16,7 @@
 #include "framework/reflect/reflect.h"
 #include "framework/system/application.h"
 #include "support/app/journey.h"
+#include "support/framework/framework_test.h"
 #include "support/framework/wheels.h"
 #include "support/server/fault.h"
 
@@ -260,22 +261,48 @@ TEST_F(GrowthJourney, TheLevelsNeedNoCall) {
     EXPECT_EQ(app.server().calls("getCurrentAnalysisData").size(), 2U) << "the overview is built afresh";
 }
 
-TEST(AnalysisRules, AxesOfEvenSteps) {
-    const std::tuple<int, int, int> axes[] = {{0, 1, 1},    {1, 1, 1},    {6, 1, 6},      {7, 2, 8},
-                                              {13, 2, 14},  {14, 5, 15},  {33, 5, 35},    {34, 10, 40},
-                                              {66, 10, 70}, {67, 20, 80}, {100, 20, 100}, {134, 50, 150}};
-    for (const auto& [largest, step, end] : axes) {
-        const Axis axis = axisOf(0, largest, 45, 300);
-        EXPECT_EQ(axis.step, step) << largest;
-        EXPECT_EQ(axis.end, end) << largest;
+/// Sets the figures of a chart and works out its axis, without drawing it.
+class ChartAxis : public Chart {
+public:
+    void calculate(int dataMax, double pixels, int dataMin = 0) {
+        dataMinValue = dataMin;
+        dataMaxValue = dataMax;
+        yPixelLength = pixels;
+        calculateStepSizeAndGridNumber();
     }
-    EXPECT_EQ(axisOf(5, 1, 45, 300).end, 1) << "no step of its own: the axis from 0 to 1";
-    for (const double pixels : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
-        const Axis axis = axisOf(0, 5, 45, pixels);
-        EXPECT_EQ(axis.step, 1) << pixels;
-        EXPECT_EQ(axis.end, 1) << pixels;
-    }
+};
 
+using ChartAxes = test::FrameworkTest;
+
+TEST_F(ChartAxes, GoInEvenStepsFromZero) {
+    auto& chart = create<ChartAxis>();
+    EXPECT_EQ(chart.minMarkWH(), scaled(45));
+    // the largest value; the step, the axis end and the grid intervals over 300 units
+    const std::tuple<int, int, int, int> axes[] = {{0, 1, 1, 1},    {1, 1, 1, 1},      {6, 1, 6, 6},
+                                                   {7, 2, 8, 4},    {13, 2, 14, 7},    {14, 5, 15, 3},
+                                                   {33, 5, 35, 7},  {34, 10, 40, 4},   {66, 10, 70, 7},
+                                                   {67, 20, 80, 4}, {100, 20, 100, 5}, {134, 50, 150, 3}};
+    for (const auto& [largest, step, end, grids] : axes) {
+        chart.calculate(largest, scaled(300));
+        EXPECT_EQ(chart.stepSize(), step) << largest;
+        EXPECT_EQ(chart.endValue(), end) << largest;
+        EXPECT_EQ(chart.gridNumber(), grids) << largest;
+    }
+    chart.calculate(67, scaled(300));
+    EXPECT_EQ(chart.magnitudes(), 1) << "20 is 2 tens";
+    chart.calculate(6, scaled(300));
+    EXPECT_EQ(chart.magnitudes(), 1) << "a raw step below 1 gives the step 1";
+
+    chart.calculate(1, scaled(300), 5);
+    EXPECT_EQ(chart.endValue(), 1) << "no step of its own: the axis from 0 to 1";
+    for (const double pixels : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        chart.calculate(5, pixels);
+        EXPECT_EQ(chart.stepSize(), 1) << pixels;
+        EXPECT_EQ(chart.endValue(), 1) << pixels;
+    }
+}
+
+TEST(AnalysisRules, PercentsAndMonthEnds) {
     EXPECT_EQ(percentText(20, 120), "16.7%");
     EXPECT_EQ(monthEndDate("2026年02月"), "2026-02-31 24:00:00");
 }

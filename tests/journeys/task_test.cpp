@@ -4,6 +4,7 @@
 #include "app/task/details/menu.h"
 #include "app/task/details/task_detail.h"
 #include "app/task/details/task_detail_middle.h"
+#include "app/task/execute/task_character.h"
 #include "app/task/execute/task_result.h"
 #include "app/task/grow_task.h"
 #include "app/task/line/task_trends.h"
@@ -18,6 +19,7 @@
 #include "framework/component/check_box.h"
 #include "framework/component/icon.h"
 #include "framework/component/image.h"
+#include "framework/component/label.h"
 #include "framework/component/media_button.h"
 #include "framework/component/page.h"
 #include "framework/component/page_top.h"
@@ -339,6 +341,16 @@ TEST_F(TaskJourney, OfTwoCaregiversOfOneNameTheTappedOneIsSent) {
     for (const auto& [row, cell] : {std::pair{"主动性", "主动"}, {"独立性", "独立"}, {"心理情绪", "开心"}}) {
         app.tap(row);
         app.tap(cell);
+    }
+    const auto& traits = app.find<execute::CharacterVGroup>();
+    const std::tuple<const Label*, const char*, const char*> rows[] = {
+        {&traits.partnerLabel(), "陪伴人", "妈妈"},
+        {&traits.activeLabel(), "主动性", "主动"},
+        {&traits.independenceLabel(), "独立性", "独立"},
+        {&traits.moodLabel(), "心理情绪", "开心"}};
+    for (const auto& [label, name, chosen] : rows) {
+        EXPECT_EQ(label->getText(), name);
+        EXPECT_EQ(label->data(), chosen) << name;
     }
     app.tap("去选择宝贝表现");
     app.tap("能自己叠起三块以上");

@@ -19,6 +19,8 @@ class AccompanyGrowthLine : public VGroup {
 public:
     AccompanyGrowthLine();
 
+    /// Names the record's two lists: `field` + "NumArr" holds the counts, `field` + "NumArr2" what was
+    /// achieved; by default `accompanyNumArr` and `accompanyNumArr2`.
     QString field = "accompany";
     QString dicName = "陪伴人";
 

@@ -13,13 +13,4 @@ QString monthEndDate(const QString& pickedMonth);
 /// A count as a share of the total, one decimal at most: "33.3%", "50%"; "0%" for no total.
 QString percentText(int count, int total);
 
-/// An axis from 0 in even steps: 1, 2 or 5 times a power of ten, never below 1.
-struct Axis {
-    int step = 1;
-    int end = 1;
-};
-/// The axis whose marks lie at least `minMarkSpacing` apart over `pixelLength`. Figures that give no step
-/// give the axis from 0 to 1.
-Axis axisOf(int dataMin, int dataMax, double minMarkSpacing, double pixelLength);
-
 }  // namespace yumo::analysis

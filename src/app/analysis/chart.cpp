@@ -3,7 +3,6 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "app/analysis/analysis_rules.h"
 #include "app/palette.h"
 #include "app/tool.h"
 
@@ -19,7 +18,7 @@ constexpr double kCategoryHeight = 60;
 
 }  // namespace
 
-Chart::Chart() : top(scaled(70)), bottom(scaled(75)) {
+Chart::Chart() : top(scaled(70)), bottom(scaled(75)), minMarkWH_(scaled(kMinMarkSpacing)) {
     setBackground(false);
 }
 
@@ -29,12 +28,53 @@ double Chart::getPixelFromNum(double value, double pixelLength, bool reversed) c
 }
 
 void Chart::calculateStepSizeAndGridNumber() {
-    const Axis axis = axisOf(dataMinValue, dataMaxValue, scaled(kMinMarkSpacing), yPixelLength);
-    stepSize_ = axis.step;
-    endValue_ = std::max(axis.end, 1);
+    calculateStepSize();
     gridNumber_ = static_cast<int>(std::ceil(static_cast<double>(endValue_ - startValue_) / stepSize_));
     scale_ = yPixelLength / (endValue_ - startValue_);
     gridDistance_ = stepSize_ * scale_;
+}
+
+void Chart::calculateStepSize() {
+    stepSize_ = 1;
+    magnitudes_ = 1;
+    endValue_ = 1;
+    if (dataMinValue == 0 && dataMaxValue == 0) return;
+    const double raw = (dataMaxValue - dataMinValue) * minMarkWH_ / yPixelLength;
+    // A step that could never be brought between 1 and 10 leaves the axis from 0 to 1.
+    if (!std::isfinite(raw) || raw <= 0) return;
+    rectifyStepSize(normalizeStepSize(raw));
+    endValue_ =
+        std::max(static_cast<int>(std::ceil(static_cast<double>(dataMaxValue) / stepSize_)) * stepSize_, 1);
+}
+
+double Chart::normalizeStepSize(double raw) {
+    magnitudes_ = 0;
+    while (raw > 10) {
+        raw /= 10;
+        ++magnitudes_;
+    }
+    while (raw < 1) {
+        raw *= 10;
+        --magnitudes_;
+    }
+    return raw;
+}
+
+void Chart::rectifyStepSize(double normalized) {
+    int base = baseStep.back();
+    for (std::size_t upper = 1; upper < baseStep.size(); ++upper) {
+        if (baseStep[upper - 1] <= normalized && normalized <= baseStep[upper]) {
+            base = baseStep[upper];
+            break;
+        }
+    }
+    // A raw step below 1 takes the smallest whole step.
+    if (magnitudes_ < 0) {
+        stepSize_ = 1;
+        magnitudes_ = 1;
+        return;
+    }
+    stepSize_ = static_cast<int>(base * std::pow(10, magnitudes_));
 }
 
 void Chart::refresh() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "app/app_types.h"
 #include "framework/component/ui_component.h"
 
@@ -26,9 +28,22 @@ public:
     int stepSize() const { return stepSize_; }
     int endValue() const { return endValue_; }
     int gridNumber() const { return gridNumber_; }
+    /// The power of ten of the step.
+    int magnitudes() const { return magnitudes_; }
+    /// The smallest spacing of two axis marks.
+    double minMarkWH() const { return minMarkWH_; }
+
+    /// A step is one of these, bar the first, times a power of ten.
+    static constexpr std::array<int, 4> baseStep{1, 2, 5, 10};
 
 protected:
     void calculateStepSizeAndGridNumber();
+    /// The step and the end of the axis from 0, which sets the marks at least `minMarkWH` apart.
+    void calculateStepSize();
+    /// Brings a raw step between 1 and 10, and counts the powers of ten that it took in `magnitudes`.
+    double normalizeStepSize(double raw);
+    /// The step for a raw step between 1 and 10: the next base up, times the power of ten.
+    void rectifyStepSize(double normalized);
     void drawPoint(platform::Graphics& surface, QPointF point) const;
 
 private:
@@ -36,6 +51,8 @@ private:
     void drawPoints(double labelWidth, double baseline);
 
     int stepSize_ = 1;
+    int magnitudes_ = 0;
+    double minMarkWH_;
     int startValue_ = 0;
     int endValue_ = 1;
     int gridNumber_ = 1;

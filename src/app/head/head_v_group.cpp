@@ -84,8 +84,9 @@ void HeadVGroup::showNextPage(const Value& diaries) {
     for (const Value& record : diaries.items()) createHeadItem(record);
 }
 
-/// Takes the picks out too, which stay built for the next reply.
+/// Takes the picks out too, without tearing them down: the next reply puts them back.
 void HeadVGroup::clearItems() {
+    if (contains(*picks_)) removeChild(*picks_);
     clearChildren();
 }
 

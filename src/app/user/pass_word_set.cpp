@@ -51,11 +51,15 @@ void PassWordSet::addCode() {
     forms::addRow(form(), forms::createInput(kEnterCodeTip),
                   {prop::label = "验证码", prop::valueField = "vertifyCode"});
     sendCode_ = form().attach(create<SendCodeRow>(SendCodeRow::Options{
-        .phone = [this] { return phone(); },
-        .countChanged = [this] { setButtonEnabled(completeButton(), sendCode_->isCount()); }}));
+        .phone = [this] { return phone(); }, .countChanged = [this] { changeCompleteButton(); }}));
 }
 
-void PassWordSet::complete() {
+/// A sent code keeps the button on while the countdown runs, and its end turns it off.
+void PassWordSet::changeCompleteButton() {
+    setButtonEnabled(completeButton(), sendCode_->isCount());
+}
+
+void PassWordSet::registerComplete() {
     if (form().getComponentValue("password") != form().getComponentValue("password2")) {
         return Alert::show("两次输入密码不一致！");
     }

@@ -17,14 +17,17 @@ public:
 
 protected:
     void addRows() override;
-    void complete() override;
+    /// The validated tap on the bottom button.
+    void complete() override { registerComplete(); }
 
 private:
+    void registerComplete();
     bool isReset() const { return title() == kResetTitle; }
     QString phone() const;
     void addPhone();
     void addPassword(const QString& caption, const QString& key, const QString& tip);
     void addCode();
+    void changeCompleteButton();
     void reset(const Value& entered);
     void register_(const Value& registration);
 

@@ -54,7 +54,7 @@ void RegisterPassWordSet::changeCompleteButton() {
     setButtonEnabled(completeButton(), sendCode_->isCount() && isAgree_);
 }
 
-void RegisterPassWordSet::complete() {
+void RegisterPassWordSet::registerComplete() {
     const Value entered = form().getValue();
     const QString phone = entered["phone"].toString();
     if (phone.size() > kPhoneLength) return Alert::show(kPhoneTooLongTip);

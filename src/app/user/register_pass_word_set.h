@@ -13,9 +13,11 @@ public:
 
 protected:
     void addRows() override;
-    void complete() override;
+    /// The validated tap on the bottom button.
+    void complete() override { registerComplete(); }
 
 private:
+    void registerComplete();
     void addAgreement();
     void changeCompleteButton();
     void openBabyPage();

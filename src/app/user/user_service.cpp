@@ -25,6 +25,7 @@ struct SignedIn {
     Value babys = nullptr;
     Value baby = nullptr;
     Value levels = nullptr;
+    Value ageStages = nullptr;
 };
 
 SignedIn& signedIn() {
@@ -58,6 +59,14 @@ Value UserService::babys() {
 
 void UserService::setBabys(const Value& babys) {
     signedIn().babys = babys;
+}
+
+Value UserService::ageStages() {
+    return signedIn().ageStages;
+}
+
+void UserService::setAgeStages(const Value& stages) {
+    signedIn().ageStages = stages;
 }
 
 Value UserService::currentLvs() {

@@ -29,6 +29,9 @@ public:
     static void setBabys(const Value& babys);
     /// The level table: entry n holds the `growthValue` at which level n starts. It outlasts a logout.
     static Value currentLvs();
+    /// The age-stage texts as `getAgePeriods` gives them, or null; a logout clears them.
+    static Value ageStages();
+    static void setAgeStages(const Value& stages);
 
     /// The user's name, or else "豆豆的妈妈".
     static QString currentUserName();
@@ -124,7 +127,8 @@ public:
     static void getCurrentAnalysisData(bool needLV, const ResultHandler& result);
     static void getAnalysisData(const QString& dicName, const QString& field, const QString& endDate,
                                 const ResultHandler& result);
-    /// "不限", then the text of each of the server's age stages.
+    /// "不限", then the text of each of the server's age stages; `ageStages` when it holds a list. The answer
+    /// is not kept there, so every call without it asks the server.
     static void getAgePeriods(const ResultHandler& result);
 
 private:

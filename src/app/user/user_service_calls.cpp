@@ -114,6 +114,7 @@ void UserService::getAnalysisData(const QString& dicName, const QString& field, 
 }
 
 void UserService::getAgePeriods(const ResultHandler& result) {
+    if (ageStages().isList() || ageStages().isArray()) return result(ageStages());
     ESB::send4(kClassPath, "getAgePeriod", {}, result.wrappedIn([result](const Value& reply) {
         const ArrayList stages(reply);
         stages.sortOn({"startAge"});

@@ -63,10 +63,8 @@ void Entry::start() {
     screen.setListener(EventType::FullScreen, guard(this, [this](NodeEvent& event) {
                            if (system_) tellOfFullScreen(*system_, event);
                        }));
-    screen.setListener(EventType::KeyDown, guard(this, [this](NodeEvent& event) {
-                           const bool isBack = static_cast<KeyEvent&>(event).keyCode() == platform::key::back;
-                           if (isBack && system_ && goBack()) event.preventDefault();
-                       }));
+    screen.setListener(EventType::KeyDown,
+                       guard(this, [this](NodeEvent& event) { onKeyDown(static_cast<KeyEvent&>(event)); }));
     addSystem();
 }
 
@@ -123,6 +121,10 @@ void Entry::sizeChange(double width, double height) {
     const QRectF area(0, 0, std::max(width, kSmallestSide), std::max(height, kSmallestSide));
     graphics().clear().setFill({0xFFFFFF}).drawRect(area);
     system_->sizeChange(platform::roundHalfUp(area.width()), platform::roundHalfUp(area.height()));
+}
+
+void Entry::onKeyDown(KeyEvent& event) {
+    if (event.keyCode() == platform::key::back && system_ && goBack()) event.preventDefault();
 }
 
 /// Answers false when the back key is left to the system.

@@ -3,6 +3,10 @@
 #include "framework/system/web_hosting.h"
 #include "platform/display/layer.h"
 
+namespace platform {
+class KeyEvent;
+}
+
 namespace kelo {
 
 class KeloSystem;
@@ -58,6 +62,8 @@ private:
     void addSystem();
     void followResize();
     void sizeChange(double width, double height);
+    /// The stage's key-down: the back key closes or goes back what it can, and is swallowed when it did.
+    void onKeyDown(platform::KeyEvent& event);
     static bool goBack();
 
     QString defaultInetAddress_;

@@ -16,6 +16,9 @@ QString listAlias();
 
 /// Writes one bare value. What occurs twice in it is written once and referred to afterwards. Functions and
 /// objects are written as null; a member under the empty key has no wire form and is left out.
+///
+/// Gives no bytes for a value that the format cannot hold: a text or bytes of 2^28 bytes or more, an array of
+/// 2^28 items or more, or a reference to the 2^28th text or object. Any other value takes at least a byte.
 QByteArray encode(const Value& value);
 
 /// Reads bytes that hold exactly one value. Typed objects, dictionaries and arrays with named members become

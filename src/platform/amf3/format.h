@@ -34,6 +34,8 @@ inline constexpr std::uint32_t kIntegerMask = (1U << 29) - 1;
 
 /// Set in a header when the content follows; otherwise the other bits index a reference table.
 inline constexpr std::uint32_t kInline = 1;
+/// So lengths, counts and indexes have 28 bits.
+inline constexpr std::uint32_t kLargestLength = (1U << 28) - 1;
 
 /// The further bits of an object's header. Above them stands the number of sealed members.
 inline constexpr std::uint32_t kInlineTraits = 2;

@@ -29,6 +29,39 @@ void require(bool condition) {
     if (!condition) throw Malformed();
 }
 
+/// Whether the three bytes at `at` encode a UTF-16 half of the given kind: 0xA0 for the leading halves,
+/// 0xB0 for the trailing ones.
+bool isHalf(QByteArrayView bytes, qsizetype at, std::uint8_t kind) {
+    return at + 3 <= bytes.size() && static_cast<std::uint8_t>(bytes[at]) == 0xED &&
+           (static_cast<std::uint8_t>(bytes[at + 1]) & 0xF0) == kind &&
+           (static_cast<std::uint8_t>(bytes[at + 2]) & 0xC0) == 0x80;
+}
+
+/// The bits that a three-byte sequence carries.
+char16_t halfAt(QByteArrayView bytes, qsizetype at) {
+    return static_cast<char16_t>((bytes[at] & 0x0F) << 12 | (bytes[at + 1] & 0x3F) << 6 |
+                                 (bytes[at + 2] & 0x3F));
+}
+
+/// Decodes UTF-8, where some writers spell a character beyond the 16-bit range as its two UTF-16 halves,
+/// three bytes each. Such a pair is the one character; a half alone is malformed, as in standard UTF-8, and
+/// reads as replacement characters.
+QString fromWire(QByteArrayView bytes) {
+    QString text;
+    qsizetype done = 0;
+    for (qsizetype at = bytes.indexOf('\xED'); at >= 0; at = bytes.indexOf('\xED', at)) {
+        if (isHalf(bytes, at, 0xA0) && isHalf(bytes, at + 3, 0xB0)) {
+            text += QString::fromUtf8(bytes.sliced(done, at - done));
+            text += QChar(halfAt(bytes, at));
+            text += QChar(halfAt(bytes, at + 3));
+            done = at += 6;
+        } else {
+            ++at;
+        }
+    }
+    return done == 0 ? QString::fromUtf8(bytes) : text + QString::fromUtf8(bytes.sliced(done));
+}
+
 class Reader {
 public:
     explicit Reader(const QByteArray& bytes)
@@ -105,7 +138,7 @@ private:
             case Marker::Array: return readArray(length);
             case Marker::ByteArray: return readBytes(length).toByteArray();
             case Marker::XmlDocument:
-            case Marker::Xml: return QString::fromUtf8(readBytes(length));
+            case Marker::Xml: return fromWire(readBytes(length));
             case Marker::Dictionary: return readDictionary(length);
             default: return readVector(marker, length);
         }
@@ -185,12 +218,16 @@ private:
         return Array(std::move(items));
     }
 
+    /// A record takes only texts and numbers for keys: any other kind would have to be spelt out, at a cost
+    /// outside the weight of what was read, and two such keys could spell the same.
     Record readDictionary(std::uint32_t length) {
         readByte();  // whether its keys are weak
         Record record;
         for (; length > 0; --length) {
-            const QString key = readValue().textForm();
-            record.set(key, readValue());
+            const Value key = readValue();
+            require(key.isText() || key.isNumber());
+            // A text has been weighed as it was read; a number's text is short.
+            record.set(key.toString(), readValue());
         }
         return record;
     }
@@ -204,7 +241,7 @@ private:
             addWeight(texts_[number].size() / kCharactersPerWeight);
             return texts_[number];
         }
-        return number == 0 ? QString() : texts_.emplace_back(QString::fromUtf8(readBytes(number)));
+        return number == 0 ? QString() : texts_.emplace_back(fromWire(readBytes(number)));
     }
 
     std::uint32_t readU29() {

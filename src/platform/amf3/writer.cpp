@@ -1,6 +1,9 @@
+#include "platform/amf3/writer.h"
+
 #include <QHash>
 #include <bit>
 #include <cmath>
+#include <exception>
 
 #include "platform/amf3/amf3.h"
 #include "platform/amf3/format.h"
@@ -14,8 +17,13 @@ bool fitsInteger(double number) {
            !isNegativeZero;
 }
 
+/// A length, count or index beyond what the format can hold.
+struct Unwritable : std::exception {};
+
 class Writer {
 public:
+    explicit Writer(std::uint32_t largestLength) : largestLength_(largestLength) {}
+
     QByteArray writeAll(const Value& value) {
         writeValue(value);
         return std::move(out_);
@@ -51,7 +59,13 @@ private:
         writeByte(bits & 0x7F);
     }
 
-    void writeLength(qsizetype length) { writeU29(static_cast<std::uint32_t>(length) << 1 | kInline); }
+    /// A length or count, or with `isInline` false the index of a reference, above the flag that tells which.
+    void writeHeader(qsizetype number, bool isInline) {
+        if (number < 0 || number > largestLength_) throw Unwritable();
+        writeU29(static_cast<std::uint32_t>(number) << 1 | (isInline ? kInline : 0));
+    }
+
+    void writeLength(qsizetype length) { writeHeader(length, true); }
 
     void writeDouble(double number) {
         const auto bits = std::bit_cast<std::uint64_t>(number);
@@ -70,7 +84,8 @@ private:
 
     void writeText(const QString& text) {
         if (text.isEmpty()) return writeLength(0);
-        if (const auto known = texts_.constFind(text); known != texts_.cend()) return writeU29(*known << 1);
+        if (const auto known = texts_.constFind(text); known != texts_.cend())
+            return writeHeader(*known, false);
         texts_.insert(text, static_cast<std::uint32_t>(texts_.size()));
         const QByteArray utf8 = text.toUtf8();
         writeLength(utf8.size());
@@ -81,7 +96,7 @@ private:
     bool beginObject(Marker marker, const void* identity) {
         writeMarker(marker);
         if (const auto known = objects_.constFind(identity); known != objects_.cend()) {
-            writeU29(*known << 1);
+            writeHeader(*known, false);
             return false;
         }
         objects_.insert(identity, objectCount_++);
@@ -90,7 +105,8 @@ private:
 
     /// Spells a class out on its first use, which gives it its `index`, and refers to it from then on.
     void writeTraits(std::optional<std::uint32_t>& index, std::uint32_t flags, const QString& className) {
-        if (index) return writeU29(*index << 2 | kInline);
+        // A reference to traits stands above a second flag, which is clear.
+        if (index) return writeHeader(qsizetype{*index} << 1, true);
         index = traitsCount_++;
         writeU29(flags | kInlineTraits | kInline);
         writeText(className);
@@ -136,6 +152,7 @@ private:
         writeArray(list.source());
     }
 
+    const std::uint32_t largestLength_;
     const QString listAlias_ = listAlias();
     QByteArray out_;
     QHash<QString, std::uint32_t> texts_;
@@ -149,7 +166,15 @@ private:
 }  // namespace
 
 QByteArray encode(const Value& value) {
-    return Writer().writeAll(value);
+    return encodeWithin(value, kLargestLength);
+}
+
+QByteArray encodeWithin(const Value& value, std::uint32_t largestLength) {
+    try {
+        return Writer(largestLength).writeAll(value);
+    } catch (const Unwritable&) {
+        return {};
+    }
 }
 
 }  // namespace platform::amf3

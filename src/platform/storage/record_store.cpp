@@ -19,7 +19,8 @@ Record RecordStore::read(const QString& name) const {
 
 bool RecordStore::write(const QString& name, const Record& record) const {
     if (record.isEmpty()) return files_.remove(pathOf(name));
-    return files_.write(pathOf(name), amf3::encode(record));
+    const QByteArray bytes = amf3::encode(record);
+    return !bytes.isEmpty() && files_.write(pathOf(name), bytes);
 }
 
 }  // namespace platform

@@ -62,6 +62,21 @@ TEST_F(TaskRules, AgeTextsSplitIntoAGroupAndAMonthAndJoinBack) {
     for (const auto& [group, month, text] : joins) EXPECT_EQ(list::age::join(group, month), text);
 }
 
+TEST_F(TaskRules, TheMonthsConfirmStandsBelowTheTopOfTheLastRow) {
+    // the number of months; the top of the last row
+    const std::pair<int, double> cases[] = {{1, 60}, {2, 60}, {3, 165}, {11, 585}};
+    for (const auto& [count, lastRowTop] : cases) {
+        auto& months = create<list::MonthOrAge>();
+        months.setSize(scaled(480), scaled(1000));
+        for (int month = 1; month <= count; ++month) months.dataProvider.append(QString("%1月").arg(month));
+        months.refresh();
+        const std::vector<Label*> buttons = months.childrenOf<Label>();
+        ASSERT_EQ(buttons.back()->getText(), "确认");
+        EXPECT_DOUBLE_EQ(buttons.back()->y(), scaled(lastRowTop + 105)) << count;
+        EXPECT_DOUBLE_EQ(buttons[buttons.size() - 2]->y(), scaled(lastRowTop)) << count;
+    }
+}
+
 TEST_F(TaskRules, TheRangeTakesNoStartAboveItsEnd) {
     auto& range = create<list::AgePeriodsSelect>();
     EXPECT_EQ(range.getValue(), "") << "the full range";

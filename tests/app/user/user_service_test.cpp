@@ -125,6 +125,17 @@ TEST_F(Account, AgeStagesAreSortedAndNamed) {
     UserService::getAgePeriods(keep());
     app.settle();
     EXPECT_EQ(reply.toString(), "不限,0月~1岁,1岁");
+    EXPECT_EQ(UserService::ageStages(), nullptr) << "nothing keeps the answer";
+
+    UserService::setAgeStages(ArrayList(Array{"不限", "1岁"}));
+    const size_t asked = app.server().calls("getAgePeriod").size();
+    reply = nullptr;
+    UserService::getAgePeriods(keep());
+    EXPECT_EQ(reply.toString(), "不限,1岁") << "at once";
+    EXPECT_EQ(app.server().calls("getAgePeriod").size(), asked);
+
+    UserService::destory();
+    EXPECT_EQ(UserService::ageStages(), nullptr);
 }
 
 }  // namespace

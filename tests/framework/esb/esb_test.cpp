@@ -119,6 +119,19 @@ TEST_F(RemoteCall, TheCallersHandlersReplaceTheMessages) {
     EXPECT_EQ(app.alertText(), "");
 }
 
+TEST_F(RemoteCall, ARequestTooLargeToWriteFailsUnsent) {
+    // Bytes of 2^28 have no length in the format; the writer refuses them without reading a page of them.
+    const QByteArray huge(1 << 28, Qt::Uninitialized);
+    ESB::send4(kService, "ask", {huge}, logging());
+    ESB::send3(0, kService, "ask", {huge}, logging(), nullptr, [this] { log.append("lost"); });
+    app.settle();
+    EXPECT_TRUE(app.server().requests().empty());
+    EXPECT_EQ(log.join(','), "finished,lost,finished");
+    EXPECT_FALSE(app.isBusy());
+    EXPECT_FALSE(AMF3::connected());
+    EXPECT_EQ(takeAlert(), "服务器无响应");
+}
+
 TEST_F(RemoteCall, FinishesThroughAServiceWhoseOwnHandlerThrows) {
     app.expectErrors(1);
     app.server().once("ask", Fault::data(5));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/amf3/writer.h"
 #include "platform/value/json.h"
 #include "support/printers.h"
 
@@ -82,6 +83,105 @@ TEST_F(Amf3, ReadsTheFormsThatOnlyOthersWrite) {
         {"11 03 00 04 05 06 03 61", R"({"5":"a"})"},
     };
     for (const auto& [hex, text] : cases) EXPECT_EQ(json::stringify(read(hex).value()), text);
+}
+
+// Hand-written as other writers spell them; null where the reader must refuse them.
+TEST_F(Amf3, ReadsTheFixtures) {
+    const std::pair<const char*, const char*> fixtures[] = {
+        // texts, and a reference to one; the empty text takes no slot
+        {"06 0b 68 65 6c 6c 6f", R"("hello")"},
+        {"09 07 01 06 01 06 05 61 62 06 00", R"(["","ab","ab"])"},
+        {"06 09 f0 9f 98 80", R"("😀")"},
+        {"06 07 ed 95 9c", R"("한")"},
+        // a character beyond 16 bits as its two UTF-16 halves, and halves that stand alone or the wrong way
+        // round
+        {"06 0d ed a0 bd ed b8 80", R"("😀")"},
+        {"06 1d 61 ed a0 bd ed b8 80 62 ed a0 bd ed b8 80", R"("a😀b😀")"},
+        {"06 09 ed a0 bd 41", R"("���A")"},
+        {"06 0d ed b8 80 ed a0 bd", R"("������")"},
+        {"0b 13 3c ed a0 bd ed b8 80 2f 3e", R"("<😀/>")"},
+        // numbers at the edges of the integers, and doubles that no integer holds
+        {"04 bf ff ff ff", "268435455"},
+        {"04 c0 80 80 00", "-268435456"},
+        {"04 ff ff ff ff", "-1"},
+        {"04 80 80 80 00", "0"},
+        {"05 41 b0 00 00 00 00 00 00", "268435456"},
+        {"05 7f ef ff ff ff ff ff ff", "1.7976931348623157e+308"},
+        {"05 00 00 00 00 00 00 00 01", "5e-324"},
+        {"05 7f f0 00 00 00 00 00 00", "null"},
+        // dates, bytes and arrays, each with a reference to it
+        {"09 05 01 08 01 42 6d 1a 94 a2 00 00 00 08 02", R"(["2001-09-09 09:46:40","2001-09-09 09:46:40"])"},
+        {"09 05 01 0c 07 61 62 63 0c 02", R"(["abc","abc"])"},
+        {"09 05 01 09 03 01 04 07 09 02", "[[7],[7]]"},
+        {"09 05 01 0a 0b 01 03 61 04 01 01 0a 02", R"([{"a":1},{"a":1}])"},
+        // traits with sealed and dynamic members, then a reference to them
+        {"09 05 01 0a 2b 03 54 03 61 03 62 04 01 04 02 03 63 04 03 01 0a 01 04 04 04 05 01",
+         R"([{"a":1,"b":2,"c":3},{"a":4,"b":5}])"},
+        {"0a 05 01", nullptr},
+        // dictionaries take texts and numbers for keys, and nothing else
+        {"11 07 00 06 03 61 04 01 04 02 06 03 62 05 3f f8 00 00 00 00 00 00 01",
+         R"({"a":1,"2":"b","1.5":null})"},
+        {"11 05 00 0a 0b 01 01 04 01 0a 01 01 04 02", nullptr},
+        {"11 03 00 09 01 01 04 01", nullptr},
+        {"11 03 00 03 04 01", nullptr},
+        {"11 03 00 01 04 01", nullptr},
+        {"11 03 00 08 01 00 00 00 00 00 00 00 00 04 01", nullptr},
+        // vectors at their edges, a reference to one, and one that breaks off
+        {"0d 05 00 80 00 00 00 7f ff ff ff", "[-2147483648,2147483647]"},
+        {"0e 03 01 ff ff ff ff", "[4294967295]"},
+        {"0f 03 00 7f f8 00 00 00 00 00 00", "[null]"},
+        {"10 05 00 03 2a 06 03 61 06 02", R"(["a","a"])"},
+        {"09 05 01 0d 03 00 00 00 00 07 0d 02", "[[7],[7]]"},
+        {"0d 05 00 00 00 00 01", nullptr},
+        // XML, as a document and as a reference to one
+        {"09 05 01 07 09 3c 61 2f 3e 07 02", R"(["<a/>","<a/>"])"},
+    };
+    for (const auto& [hex, json] : fixtures) {
+        const std::optional<Value> value = read(hex);
+        EXPECT_EQ(value ? json::stringify(*value) : QString(), json ? QString(json) : QString()) << hex;
+    }
+}
+
+TEST_F(Amf3, RefusesADictionaryKeyedByArrays) {
+    // Eight entries, one array in each: a thousand references to one long text, light to share and heavy to
+    // spell out.
+    const auto dictionary = [](bool keyedByArrays) {
+        QByteArray array = QByteArray::fromHex("09 8f 51 01 06 a0 01") + QByteArray(2048, 'x');
+        for (int item = 1; item < 1000; ++item) array += QByteArray::fromHex("06 00");
+        QByteArray bytes = QByteArray::fromHex("11 11 00");
+        bytes += keyedByArrays ? array + QByteArray::fromHex("04 00") : QByteArray::fromHex("04 00") + array;
+        for (char key = 1; key < 8; ++key) {
+            bytes += keyedByArrays ? QByteArray::fromHex("09 02 04") + key
+                                   : QByteArray::fromHex("04") + key + "\x09\x02";
+        }
+        return bytes;
+    };
+    EXPECT_FALSE(amf3::decode(dictionary(true)));
+    EXPECT_EQ(amf3::decode(dictionary(false)).value()["7"].toArray().size(), 1000);
+}
+
+TEST_F(Amf3, LengthsCountsAndIndexesBeyondTheFormatWriteNothing) {
+    const Record shared;
+    const std::pair<Value, bool> cases[] = {
+        {"abc", true},
+        {"abcd", false},
+        {QByteArray("abc"), true},
+        {QByteArray("abcd"), false},
+        {Array{1, 2, 3}, true},
+        {Array{1, 2, 3, 4}, false},
+        {Record{{"a", "b"}, {"c", "d"}, {"e", "d"}}, true},   // a reference to the fourth text
+        {Record{{"a", "b"}, {"c", "d"}, {"e", "e"}}, false},  // and to the fifth
+        {Record{{"a", Record()}, {"b", Record()}, {"c", shared}, {"d", shared}}, true},
+        {Record{{"a", Record()}, {"b", Record()}, {"c", Record()}, {"d", shared}, {"e", shared}}, false},
+        {Array{List(), List()}, true},
+    };
+    for (const auto& [value, fits] : cases) {
+        const QByteArray bytes = amf3::encodeWithin(value, 3);
+        EXPECT_EQ(!bytes.isEmpty(), fits) << json::stringify(value).toStdString();
+        if (fits) {
+            EXPECT_EQ(bytes, amf3::encode(value));
+        }
+    }
 }
 
 TEST_F(Amf3, RefusesMalformedInput) {

@@ -20,6 +20,8 @@ constexpr double kRowInset = 15;
 constexpr double kCaptionWidth = 236;
 constexpr double kContentHeight = 200;
 constexpr double kHeadingHeight = 60;
+/// The placeholder's light grey.
+constexpr Color kPlaceholderColor = 0xCCCCCC;
 
 }  // namespace
 
@@ -75,10 +77,27 @@ void EvaluationMiddle::addContent() {
     content_->setArgs({prop::width = displayAreaWidth(), prop::height = scaled(kContentHeight),
                        prop::valueField = "content", prop::required = true, prop::validateTip = kPlaceholder,
                        prop::borderColor = palette::outline});
-    content_->setFontColor(editable_ ? Theme::fontColor : palette::disabled);
+    content_->setFontColor(editable_ ? kPlaceholderColor : palette::disabled);
     attach(*content_);
     content_->setEditable(editable_);
-    if (editable_) content_->setPlaceholder(kPlaceholder);
+    if (!editable_) return;
+    content_->setValue(kPlaceholder);
+    content_->setFocusIn([this] { contentFocusIn(); });
+    content_->setFocusOut([this] { contentFocusOut(); });
+}
+
+void EvaluationMiddle::contentFocusIn() {
+    if (content_->getValue().toString() != kPlaceholder) return;
+    content_->setFontColor(Theme::fontColor);
+    content_->refresh();
+    content_->setValue("");
+}
+
+void EvaluationMiddle::contentFocusOut() {
+    if (!content_->getValue().toString().isEmpty()) return;
+    content_->setFontColor(kPlaceholderColor);
+    content_->refresh();
+    content_->setValue(kPlaceholder);
 }
 
 void EvaluationMiddle::selectStar(UIComponent& star) {

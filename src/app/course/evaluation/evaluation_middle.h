@@ -32,6 +32,9 @@ private:
     void addHeading(const QString& text);
     FormItem& addRating(const std::optional<QString>& caption, const QString& key, const QString& subject);
     void addContent();
+    /// The placeholder gives way to what is typed, and comes back while nothing is.
+    void contentFocusIn();
+    void contentFocusOut();
 
     bool editable_ = true;
     Ref<TextArea> content_;

@@ -60,6 +60,11 @@ public:
     using VGroup::setValue;
     bool complex() const override { return false; }
 
+    /// The rows "陪伴人", "主动性", "独立性" and "心理情绪"; each keeps its chosen text in its `data`.
+    Label& partnerLabel() const { return *rows_[0].label; }
+    Label& activeLabel() const { return *rows_[1].label; }
+    Label& independenceLabel() const { return *rows_[2].label; }
+    Label& moodLabel() const { return *rows_[3].label; }
     /// The grid, once a row has been tapped.
     SingelCharacterTable* table() const { return table_.get(); }
     void rowClick(Label& row);

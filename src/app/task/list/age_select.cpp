@@ -139,7 +139,7 @@ void MonthOrAge::refresh() {
         }
     }
     Label& ok = addButton(*this, "确认", 200, kButtonHeight, kConfirmColor, palette::white, false);
-    ok.moveTo((width() - ok.width()) / 2, rowTop + scaled(kMonthMargin + kRowGap) + buttonHeight);
+    ok.moveTo((width() - ok.width()) / 2, rowTop + scaled(kMonthMargin + kRowGap));
     ok.setClick([this] {
         if (confirm) confirm();
     });

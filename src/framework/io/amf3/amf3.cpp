@@ -9,6 +9,7 @@
 #include "framework/system/kelo_system.h"
 #include "platform/amf3/amf3.h"
 #include "platform/device/host.h"
+#include "platform/device/tasks.h"
 #include "platform/net/http_client.h"
 
 namespace kelo {
@@ -64,6 +65,12 @@ void AMF3::sendMessage(int kuid, const QString& classPath, const QString& method
         platform::runTurn([&] { call->receive(response); });
         call->resultHander_.finish();
     };
+    if (body.isEmpty()) {
+        // Too large for the format: nothing is sent, and the call fails as one that found no server.
+        platform::Host::current().tasks().post(
+            [onDone] { onDone({.failure = "The request cannot be written"}); });
+        return;
+    }
     platform::HttpRequest request = platform::HttpRequest::post(callUrl(), body);
     request.timeoutMs = kTimeoutMs;
     platform::Host::current().http().send(request, onDone);
