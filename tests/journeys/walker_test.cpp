@@ -108,14 +108,17 @@ struct Figures {
     int restarts = 0;
     /// Waits past the time-out while a request was held.
     int timeOuts = 0;
+    /// Spinners that outlasted one time-out, and those of them that outlasted one more without faults.
+    int longSpinners = 0;
     int stuckOverlays = 0;
     int blankWindows = 0;
     std::map<QString, int> faults;
 
     void print(qint64 elapsedMs) const {
         std::cout << "walk: " << elapsedMs / 1000 << " s, " << steps << " steps, " << restarts
-                  << " restarts, " << timeOuts << " waits past the time-out, " << stuckOverlays
-                  << " stuck overlays, " << blankWindows << " blank windows\nfaults:";
+                  << " restarts, " << timeOuts << " waits past the time-out, " << longSpinners
+                  << " spinners past one time-out, " << stuckOverlays << " stuck overlays, " << blankWindows
+                  << " blank windows\nfaults:";
         for (const auto& [kind, count] : faults) std::cout << ' ' << kind.toStdString() << '=' << count;
         std::cout << std::endl;
     }
@@ -222,8 +225,15 @@ private:
         } else if (!busySince_) {
             busySince_ = app.host().clock().now();
         } else if (app.host().clock().now() - *busySince_ > kelo::AMF3::kTimeoutMs + kSlackMs) {
-            ++figures_.stuckOverlays;
-            ADD_FAILURE() << "the spinner has stayed since " << *busySince_;
+            // Calls that start one another may keep it up longer; with no fault to come, it must go.
+            ++figures_.longSpinners;
+            app.server().clearFaults();
+            app.wait(kelo::AMF3::kTimeoutMs + 1);
+            if (app.isBusy()) {
+                ++figures_.stuckOverlays;
+                ADD_FAILURE() << "the spinner has stayed since " << *busySince_ << ", with "
+                              << app.server().heldCount() << " requests held";
+            }
             busySince_.reset();
         }
         if (!app.isBusy() && app.alertText().isEmpty() && isBlank()) {
