@@ -11,6 +11,7 @@
 #include "app/user/user_service.h"
 #include "app/user/util/password_util.h"
 #include "framework/component/icon.h"
+#include "framework/io/amf3/amf3.h"
 #include "framework/system/application.h"
 #include "framework/system/applications.h"
 #include "main_entry.h"
@@ -98,6 +99,39 @@ TEST_F(LoginJourney, WithoutTheServerTheStoredPhoneIsFilledInOnce) {
     app.typeInto(demo::phone, demo::otherPhone);
     app.resize({720, 1100});
     EXPECT_TRUE(app.shows(demo::otherPhone));
+}
+
+TEST_F(LoginJourney, AnAutomaticLoginThatOpensNoScreenLeadsToTheLoginScreen) {
+    startLoggedIn();
+    const auto expectLoginWithThePhone = [&](const char* fault) {
+        EXPECT_EQ(Applications::current().numChildren(), 1) << fault;
+        EXPECT_TRUE(app.shows(demo::phone) && app.shows("登陆")) << fault;
+    };
+
+    app.server().once("login", Fault::emptyBody());
+    app.start();
+    expectLoginWithThePhone("empty reply");
+
+    app.server().once("login", Fault::error("维护中"));
+    app.start();
+    app.screenshot("login-after-a-refused-start");
+    app.dismissAlert("服务器消息:维护中");
+    expectLoginWithThePhone("error reply");
+
+    app.server().once("login", Fault::held());
+    app.start();
+    app.wait(kelo::AMF3::kTimeoutMs);
+    EXPECT_FALSE(app.isBusy());
+    expectLoginWithThePhone("no reply");
+    app.server().release();
+    app.settle();
+    expectLoginWithThePhone("a reply after the time-out");
+
+    app.pretendToBe("Android 13");
+    app.server().announceVersion("1.0.10", true);
+    app.start();
+    app.dismissAlert("有新的版本1.0.10，是否要更新？", "放弃");
+    expectLoginWithThePhone("declined update");
 }
 
 TEST_F(LoginJourney, ATypedLoginLeavesNothingOfTheFormerAccount) {

@@ -10,7 +10,9 @@ namespace yumo::user {
 bool isNewerVersion(const QString& version, const QString& than);
 
 /// Offers the newer Android version that a login's `appVersion` announces. `goOn` runs at once when there is
-/// nothing to offer, and otherwise only if the parent declines an update that is not compulsory.
-void offerUpdate(const Value& appVersion, const std::function<void()>& goOn);
+/// nothing to offer, and otherwise only if the parent declines an update that is not compulsory; `stopped`
+/// runs in the other cases, after the parent's choice.
+void offerUpdate(const Value& appVersion, const std::function<void()>& goOn,
+                 const std::function<void()>& stopped = {});
 
 }  // namespace yumo::user

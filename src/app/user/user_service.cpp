@@ -1,5 +1,8 @@
 #include "app/user/user_service.h"
 
+#include <memory>
+#include <utility>
+
 #include "app/index/index.h"
 #include "app/user/app_update.h"
 #include "app/user/login.h"
@@ -93,20 +96,35 @@ void UserService::login() {
     const auto enter = [](const Value& user) {
         user.isNull() ? openLogin(nullptr) : index::Index::openAfterLogin();
     };
-    _login(stored["username"].toString(), stored["password"].toString(), false, enter, {},
-           [stored] { openLogin(stored); });
+    // However the call ends without a screen, the login screen opens, once, with the stored phone: a window
+    // with nothing to tap would leave the parent no way on.
+    const auto fallBack = [stored, opened = std::make_shared<bool>(false)] {
+        if (!std::exchange(*opened, true)) openLogin(stored);
+    };
+    _login(stored["username"].toString(), stored["password"].toString(), false, enter, {}, fallBack,
+           fallBack);
 }
 
 void UserService::_login(const QString& loginName, const QString& passwordHash, bool needLvs,
-                         const ResultHandler& result, const ErrorHandler& error, const Function& ioError) {
+                         const ResultHandler& result, const ErrorHandler& error, const Function& ioError,
+                         const std::function<void()>& stopped) {
+    const auto answered = std::make_shared<bool>(false);
     const auto receive = [=](const Value& reply) {
+        *answered = true;
         const Value user = reply.isRecord() ? reply : nullptr;
-        offerUpdate(user["appVersion"],
-                    [=] { loginComplete(loginName, passwordHash, user, needLvs, result); });
+        offerUpdate(
+            user["appVersion"], [=] { loginComplete(loginName, passwordHash, user, needLvs, result); },
+            stopped);
     };
+    ResultHandler handler = result.wrappedIn(receive);
+    if (stopped) {
+        handler = handler.finally([answered, stopped] {
+            if (!*answered) stopped();
+        });
+    }
     ESB::send3(0, kClassPath, "login",
                {loginName, PasswordUtil::getPassword(loginName, passwordHash), getDicVersion(), needLvs},
-               result.wrappedIn(receive), error, ioError);
+               handler, error, ioError);
 }
 
 void UserService::loginComplete(const QString& /*loginName*/, const QString& passwordHash, const Value& user,

@@ -45,9 +45,11 @@ public:
     /// At start: logs in with the stored credentials, and opens the main screen or the login screen.
     static void login();
     /// `result` gets the user's record, or null for a wrong name or password. `needLvs` marks a typed login.
+    /// `stopped` runs when the call ends with neither a result nor an I/O error: after an error reply, for an
+    /// empty reply, or when the parent stops at an offered update.
     static void _login(const QString& loginName, const QString& passwordHash, bool needLvs,
                        const ResultHandler& result, const ErrorHandler& error = {},
-                       const Function& ioError = {});
+                       const Function& ioError = {}, const std::function<void()>& stopped = {});
     static void loginComplete(const QString& loginName, const QString& passwordHash, const Value& user,
                               bool needLvs, const ResultHandler& result);
     /// The stored credentials.

@@ -186,7 +186,7 @@ void Image::loadComplete(const LoadedPicture& picture) {
     // `complete` sees the pixels before the effects, unless only the finished ones are at hand.
     auto& bitmap = picture.original.isNull() ? create<Bitmap>(picture.shared, natural)
                                              : create<Bitmap>(picture.original, natural);
-    addCache();
+    if (picture.isWhole) addCache();
     setContent(bitmap);
     executeEvent(complete_, Record{{"type", "complete"}});
     if (content() != &bitmap) return;

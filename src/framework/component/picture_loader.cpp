@@ -204,7 +204,8 @@ bool PictureLoader::joinShared() {
 
 void PictureLoader::finish(const LoadedPicture& loaded) {
     LoadedPicture picture = loaded;
-    if (!picture.original.isNull() && leads_) share(picture);
+    // Shared pixels are made again from the cached file, which a picture cut short does not have.
+    if (!picture.original.isNull() && picture.isWhole && leads_) share(picture);
     const std::vector<platform::Weak<PictureLoader>> waiters = handOver();
     onDone_(picture);
     // The bytes are the leader's to cache.
@@ -231,9 +232,10 @@ void PictureLoader::share(LoadedPicture& picture) const {
 }
 
 void PictureLoader::download() {
+    platform::HttpRequest request = request_.download;
+    request.redirects = platform::HttpRequest::Redirects::OneToSameHost;
     exchange_ = Host::current().http().send(
-        request_.download,
-        guard(this, [this](const platform::HttpResponse& response) { downloaded(response); }));
+        request, guard(this, [this](const platform::HttpResponse& response) { downloaded(response); }));
 }
 
 void PictureLoader::downloaded(const platform::HttpResponse& response) {
@@ -243,13 +245,20 @@ void PictureLoader::downloaded(const platform::HttpResponse& response) {
         if (retries_++ < kMaxRetries) return download();
     }
     if (!response.ok) return finish(failed(response.failure));
-    runInBackground([bytes = response.body, fit = fit_] { return decode(bytes, fit); },
-                    [this](const LoadedPicture& picture) {
-                        if (!picture.original.isNull() && request_.cachedFiles.contains(request_.cachePath)) {
-                            Host::current().files().writeLater(request_.cachePath, picture.bytes);
-                        }
-                        finish(picture);
-                    });
+    // What was cut short still shows as far as it goes, but is fetched again next time.
+    runInBackground(
+        [bytes = response.body, fit = fit_] {
+            LoadedPicture picture = decode(bytes, fit);
+            picture.isWhole = platform::isWholePicture(bytes);
+            return picture;
+        },
+        [this](const LoadedPicture& picture) {
+            if (picture.isWhole && !picture.original.isNull() &&
+                request_.cachedFiles.contains(request_.cachePath)) {
+                Host::current().files().writeLater(request_.cachePath, picture.bytes);
+            }
+            finish(picture);
+        });
 }
 
 }  // namespace kelo

@@ -40,6 +40,8 @@ struct LoadedPicture {
     std::shared_ptr<platform::SharedPicture> shared;
 
     bool failed() const { return original.isNull() && !shared; }
+    /// False for a download that was cut short: it shows as far as it goes, but is not to be cached.
+    bool isWhole = true;
 };
 
 /// One load of one picture. Reading, decoding and the effects run off the event loop.

@@ -60,7 +60,7 @@ struct DesktopHost::Services {
     DeviceInfo device = describeDevice();
     SystemClock clock;
     Tasks tasks;
-    HttpClient http{tasks};
+    HttpClient http{tasks, clock};
     AppFiles files;
     DesktopPhotoLibrary photoLibrary{tasks};
     DesktopCamera camera{tasks};

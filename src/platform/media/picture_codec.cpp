@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
 
 namespace platform {
 namespace {
@@ -61,6 +62,21 @@ DecodedPicture decodePicture(const QByteArray& bytes, const PictureFit& fit) {
     QImage pixels = reader.read();
     if (pixels.isNull()) return {};
     return {std::move(pixels), natural};
+}
+
+bool isWholePicture(const QByteArray& bytes) {
+    const QByteArray format = formatOf(bytes);
+    if (format == "png") return bytes.endsWith(QByteArrayView("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
+    if (format == "jpeg") {
+        // Some cameras pad a photo with zeros after its end marker.
+        QByteArrayView rest(bytes);
+        while (rest.endsWith('\0')) rest.chop(1);
+        return rest.endsWith("\xFF\xD9");
+    }
+    if (format == "gif") return bytes.endsWith(';');
+    constexpr qsizetype kBmpSizeField = 2;
+    return format == "bmp" && bytes.size() >= kBmpSizeField + 4 &&
+           qFromLittleEndian<quint32>(bytes.constData() + kBmpSizeField) == quint64(bytes.size());
 }
 
 QByteArray encodeJpeg(const QImage& picture, int quality) {

@@ -27,6 +27,10 @@ using PictureFit = std::function<QSize(QSize natural)>;
 /// less memory and time than decoding it whole and scaling it down.
 DecodedPicture decodePicture(const QByteArray& bytes, const PictureFit& fit);
 
+/// Whether the bytes run to the end that their format marks. A picture cut short often still decodes, with
+/// the rest left blank; this tells it from a whole one.
+bool isWholePicture(const QByteArray& bytes);
+
 /// `quality` runs from 0 to 100. What is transparent comes out on white.
 QByteArray encodeJpeg(const QImage& picture, int quality);
 

@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <utility>
 
+#include "platform/device/clock.h"
 #include "platform/device/tasks.h"
 #include "platform/net/network.h"
 #include "platform/value/object.h"
@@ -18,16 +19,23 @@ QString originOf(const QString& url) {
 }  // namespace
 
 struct HttpClient::Exchange {
-    Exchange(Tasks& tasks, Callback callback, QString origin)
-        : ticket(tasks), onDone(std::move(callback)), origin(std::move(origin)) {}
+    Exchange(Tasks& tasks, Clock& clock, Callback callback, QString origin)
+        : ticket(tasks), clock(clock), onDone(std::move(callback)), origin(std::move(origin)) {}
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+    ~Exchange() {
+        if (timer != 0) clock.cancel(timer);
+    }
 
     Tasks::Ticket ticket;
+    Clock& clock;
     Callback onDone;
     QString origin;
     std::unique_ptr<Network::Transfer> transfer;
+    int timer = 0;
 };
 
-HttpClient::HttpClient(Tasks& tasks) : tasks_(tasks) {}
+HttpClient::HttpClient(Tasks& tasks, Clock& clock) : tasks_(tasks), clock_(clock) {}
 
 HttpClient::~HttpClient() {
     cancelAll();
@@ -46,8 +54,14 @@ int HttpClient::send(const HttpRequest& request, Callback onDone) {
     const int id = ++lastId_;
     const QString origin = originOf(request.url);
     Exchange& exchange =
-        *exchanges_.emplace(id, std::make_unique<Exchange>(tasks_, std::move(onDone), origin)).first->second;
+        *exchanges_.emplace(id, std::make_unique<Exchange>(tasks_, clock_, std::move(onDone), origin))
+             .first->second;
     const auto report = [this, id](const HttpResponse& response) { finish(id, response); };
+    if (request.timeoutMs > 0) {
+        // Finishing ends the transfer, which drops whatever the server sends later.
+        exchange.timer =
+            clock_.schedule(request.timeoutMs, [report] { report({.failure = "No answer in time"}); });
+    }
     if (Network* network = Network::load()) {
         HttpRequest withCookies = request;
         QByteArrayList pairs;

@@ -9,9 +9,11 @@
 
 namespace platform {
 
+class Clock;
 class Tasks;
 
-/// Sends requests to http and https addresses. There is no time-out, and a POST is never repeated.
+/// Sends requests to http and https addresses. A POST is never repeated. A request's time-out runs on the
+/// clock; an answer that comes after it is dropped.
 ///
 /// It keeps the cookies that a server sets, such as that of a login, and sends them back to the same scheme,
 /// host and port until `forgetCookies`.
@@ -19,7 +21,7 @@ class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
-    explicit HttpClient(Tasks& tasks);
+    HttpClient(Tasks& tasks, Clock& clock);
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
     ~HttpClient();
@@ -39,6 +41,7 @@ private:
     void finish(int id, const HttpResponse& response);
 
     Tasks& tasks_;
+    Clock& clock_;
     std::map<int, std::unique_ptr<Exchange>> exchanges_;
     /// By "scheme://host:port".
     std::map<QString, Cookies> cookies_;

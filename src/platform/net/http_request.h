@@ -13,6 +13,8 @@ using FormFields = std::vector<std::pair<QString, QString>>;
 /// What to ask of an HTTP server. Escapes in `url` are sent as they stand.
 struct HttpRequest {
     enum class Method { Get, Post };
+    /// A redirect that is not followed ends the exchange as a failure.
+    enum class Redirects { None, OneToSameHost };
 
     static HttpRequest get(QString url);
     static HttpRequest post(QString url, QByteArray body, QString contentType = "application/octet-stream");
@@ -25,6 +27,9 @@ struct HttpRequest {
     QByteArray body;
     /// "name=value; name=value", sent as the Cookie header unless empty. `HttpClient` fills it in.
     QByteArray cookies;
+    Redirects redirects = Redirects::None;
+    /// Milliseconds after which the exchange fails as when the server cannot be reached; 0 for none.
+    double timeoutMs = 0;
 };
 
 /// The text with the %XX escapes of its UTF-8 bytes in place of all but letters, digits, - . _ ~ and `keep`.

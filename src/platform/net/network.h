@@ -24,7 +24,7 @@ public:
     virtual ~Network() = default;
 
     /// Calls `done` once, in a later turn, unless the transfer has gone. Only http and https addresses are
-    /// asked; others fail. There is no time-out, and a POST is never repeated.
+    /// asked; others fail. A POST is never repeated. The time-out is the caller's.
     virtual std::unique_ptr<Transfer> start(const HttpRequest& request, Done done) = 0;
 
     /// The module beside the program, loaded by the first call. Null when it cannot be loaded, which the

@@ -14,6 +14,7 @@
 namespace platform {
 namespace {
 
+constexpr int kFirstRedirectStatus = 300;
 constexpr int kFirstErrorStatus = 400;
 
 /// A body that cannot be rewound. Qt silently repeats a request when the server closes the connection without
@@ -56,6 +57,31 @@ bool isWebAddress(const QUrl& url) {
     return url.scheme() == "http" || url.scheme() == "https";
 }
 
+bool isSameHost(const QUrl& url, const QUrl& other) {
+    return url.scheme() == other.scheme() && url.host() == other.host() && url.port(0) == other.port(0);
+}
+
+/// A redirect is followed only where the request allows it; any other ends the exchange with its status.
+void limitRedirects(QNetworkRequest& head, HttpRequest::Redirects redirects) {
+    if (redirects == HttpRequest::Redirects::None) {
+        head.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    } else {
+        head.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                          QNetworkRequest::UserVerifiedRedirectPolicy);
+        head.setMaximumRedirectsAllowed(1);
+    }
+}
+
+void checkRedirects(QNetworkReply* reply) {
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, from = reply->url()](const QUrl& to) {
+        if (isSameHost(from, to)) {
+            Q_EMIT reply->redirectAllowed();
+        } else {
+            reply->abort();
+        }
+    });
+}
+
 QNetworkReply* startRequest(QNetworkAccessManager& network, const QUrl& url, const HttpRequest& request) {
     QNetworkRequest head(url);
     head.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
@@ -63,6 +89,7 @@ QNetworkReply* startRequest(QNetworkAccessManager& network, const QUrl& url, con
     head.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     head.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (!request.cookies.isEmpty()) head.setRawHeader("Cookie", request.cookies);
+    limitRedirects(head, request.redirects);
     if (request.method == HttpRequest::Method::Get) return network.get(head);
 
     head.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
@@ -87,7 +114,7 @@ HttpResponse readResponse(QNetworkReply& reply) {
         response.cookies.emplace_back(cookie.name(), cookie.value());
     }
 
-    if (response.status >= kFirstErrorStatus) {
+    if (response.status >= kFirstRedirectStatus) {
         response.failure = "HTTP status " + QString::number(response.status);
     } else if (reply.error() != QNetworkReply::NoError) {
         response.failure = reply.errorString();
@@ -126,6 +153,7 @@ public:
         };
         if (const QUrl url(request.url); isWebAddress(url)) {
             QNetworkReply* reply = transfer->reply = startRequest(network_, url, request);
+            if (request.redirects != HttpRequest::Redirects::None) checkRedirects(reply);
             transfer->finished = QObject::connect(
                 reply, &QNetworkReply::finished, &network_,
                 [reply, deliver] { deliver([reply] { return readResponse(*reply); }); },

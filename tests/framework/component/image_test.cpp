@@ -3,6 +3,7 @@
 #include "framework/component/picture_cache.h"
 #include "platform/display/bitmap.h"
 #include "platform/media/media_item.h"
+#include "platform/media/picture_codec.h"
 #include "support/framework/framework_test.h"
 #include "support/framework/pictures.h"
 
@@ -167,6 +168,38 @@ TEST_F(ImageTest, AnIncompleteLoadIsRetriedThreeTimes) {
     EXPECT_EQ(colorOf(show("qiniu:" + key, {prop::defaultImage = "images/tip.png"})), kOpaqueRed);
     EXPECT_TRUE(files().exists("qiniu/" + key));
     EXPECT_EQ(errors, 1);
+}
+
+TEST_F(ImageTest, APictureCutShortShowsButIsNotCached) {
+    QImage photo(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x, y, x ^ y));
+    }
+    const QByteArray bytes = platform::encodeJpeg(photo, 90);
+    const QString key = app.server().store(bytes);
+    app.server().once(TestServer::kAnyFile, Fault::cutShort());
+    EXPECT_FALSE(isBroken(show("qiniu:" + key)));
+    EXPECT_FALSE(files().exists("qiniu/" + key));
+
+    show("qiniu:" + key);
+    EXPECT_EQ(requestCount(), 2);
+    EXPECT_EQ(files().read("qiniu/" + key), bytes);
+}
+
+TEST_F(ImageTest, APictureFollowsOneRedirectOnItsOwnHostOnly) {
+    const QString key = app.server().store(plainPng(kOpaqueRed));
+    const QString elsewhere = app.server().store(plainPng(kOpaqueBlue));
+    app.server().once(TestServer::kAnyFile, Fault::redirect("/" + elsewhere.toLatin1()));
+    EXPECT_EQ(colorOf(show("qiniu:" + key)), kOpaqueBlue);
+
+    TestServer otherPort;
+    const QByteArray there =
+        "http://" + otherPort.address().toLatin1() + "/" + otherPort.store(plainPng(kOpaqueBlue)).toLatin1();
+    const QString third = app.server().store(plainPng(kOpaqueRed));
+    app.server().once(TestServer::kAnyFile, Fault::redirect(there));
+    EXPECT_TRUE(isBroken(show("qiniu:" + third)));
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(otherPort.requests().empty());
 }
 
 TEST_F(ImageTest, ANewValueOrTheTeardownCancelsTheRunningLoad) {

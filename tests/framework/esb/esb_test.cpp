@@ -171,25 +171,56 @@ TEST_F(RemoteCall, AnUnreachableServerRaisesABoxThatOnlyItsButtonCloses) {
     EXPECT_EQ(log.join(','), "tapped");
 }
 
-TEST_F(RemoteCall, TheSpinnerTurnsAndTakesTapsUntilASlowReplyComes) {
+TEST_F(RemoteCall, TheSpinnerTakesTapsUntilTheTimeOutAndALaterReplyIsDropped) {
     openButton();
     app.server().once("ask", Fault::held(Fault::error("维护中")));
-    ESB::send4(kService, "ask", {});
+    ESB::send4(kService, "ask", {}, logging());
     app.settle();
     const QImage before = app.frame();
     app.wait(100);
     EXPECT_NE(app.frame(), before);
 
-    app.wait(60'000);
+    app.wait(AMF3::kTimeoutMs - 1000);
     app.tapAt({50, 50});
     EXPECT_TRUE(app.isBusy());
     EXPECT_TRUE(log.isEmpty());
 
+    app.wait(1000);
+    EXPECT_FALSE(app.isBusy());
+    EXPECT_FALSE(AMF3::connected());
+    EXPECT_EQ(takeAlert(), "服务器无响应");
+    EXPECT_EQ(log.join(','), "finished");
+
     app.server().release();
     app.settle();
-    EXPECT_FALSE(app.isBusy());
-    EXPECT_EQ(app.alertText(), "服务器消息:维护中");
-    EXPECT_EQ(app.server().requests().size(), 1U);
+    EXPECT_EQ(app.alertText(), "");
+    EXPECT_EQ(log.join(','), "finished");
+    EXPECT_EQ(app.server().requests().size(), 1U) << "nothing is sent again";
+
+    app.server().once("ask", Fault::data(1));
+    ESB::send4(kService, "ask", {}, logging());
+    app.settle();
+    EXPECT_EQ(log.join(','), "finished,result 1,finished");
+}
+
+TEST_F(RemoteCall, ATimeOutGoesToTheCallersIoHandler) {
+    app.server().once("ask", Fault::held());
+    ESB::send3(0, kService, "ask", {}, logging(), nullptr,
+               [this](const QString& reason) { log.append(reason.isEmpty() ? "" : "lost"); });
+    app.wait(AMF3::kTimeoutMs);
+    EXPECT_EQ(log.join(','), "lost,finished");
+    EXPECT_EQ(app.alertText(), "");
+    app.server().release();
+    app.settle();
+    EXPECT_EQ(log.join(','), "lost,finished");
+}
+
+TEST_F(RemoteCall, ARedirectIsAFailure) {
+    app.server().once("ask", Fault::redirect("http://" + app.server().address().toLatin1() + "/amf3", 301));
+    ESB::send4(kService, "ask", {}, logging());
+    app.settle();
+    EXPECT_EQ(takeAlert(), "服务器无响应");
+    EXPECT_EQ(app.server().requests().size(), 1U) << "the redirect was followed";
 }
 
 /// A class whose static members are reached by name.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+
 #include "support/framework/pictures.h"
 
 namespace platform {
@@ -50,6 +52,34 @@ TEST(PictureCodec, RefusesWhatIsNoPictureOrTooLarge) {
     for (const QByteArray& bytes :
          {QByteArray(), QByteArray("P1 1 1 0\n"), encodePng(clearPicture(8, 8)).left(40), encodePng(huge)}) {
         EXPECT_TRUE(decodePicture(bytes).isNull()) << bytes.size();
+    }
+}
+
+TEST(PictureCodec, TellsAWholePictureFromOneCutShort) {
+    QImage photo(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x * 4, y * 5, (x ^ y) * 3));
+    }
+    const auto encoded = [&](const char* format) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, format);
+        return buffer.data();
+    };
+    const QByteArray dot = QByteArray::fromHex(
+        "474946383961010001008000000000ffffff21f90401000000002c00000000010001000002024401003b");
+    for (const QByteArray& whole : {encodePng(photo), encodeJpeg(photo, 90), dot, encoded("bmp")}) {
+        SCOPED_TRACE(whole.left(4).toHex().toStdString());
+        EXPECT_TRUE(isWholePicture(whole));
+        for (const qsizetype kept : {whole.size() / 2, whole.size() - 1}) {
+            EXPECT_FALSE(isWholePicture(whole.left(kept))) << kept;
+        }
+    }
+    EXPECT_TRUE(isWholePicture(encodeJpeg(photo, 90) + QByteArray(3, '\0'))) << "padded by a camera";
+    EXPECT_FALSE(decodePicture(encodeJpeg(photo, 90).left(1200)).isNull())
+        << "what a cut makes unsafe to keep";
+    for (const QByteArray& other : {QByteArray(), QByteArray("\xFF\xD9"), QByteArray("P1 1 1 0\n")}) {
+        EXPECT_FALSE(isWholePicture(other));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "support/platform/test_host.h"
 #include "support/printers.h"
@@ -12,7 +13,8 @@
 namespace platform {
 namespace {
 
-/// Talks to a bare socket that writes `answer_` after each whole request and hangs up.
+/// Talks to a bare socket that writes the next of `answers_`, or else `answer_`, after each whole request and
+/// hangs up. While `isHolding_`, it keeps the connections in `held_` unanswered.
 class HttpClientTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -36,7 +38,15 @@ protected:
     test::TestHost host_;
     QTcpServer server_;
     QByteArray answer_ = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n\r\nhi";
+    QByteArrayList answers_;
     QByteArrayList requests_;
+    bool isHolding_ = false;
+    std::vector<QTcpSocket*> held_;
+
+    void answer(QTcpSocket* socket) {
+        socket->write(answers_.isEmpty() ? answer_ : answers_.takeFirst());
+        socket->disconnectFromHost();
+    }
 
 private:
     void serve(QTcpSocket* socket) {
@@ -46,8 +56,8 @@ private:
             const auto length = QRegularExpression("Content-Length: (\\d+)").match(bytes.left(headEnd));
             if (headEnd < 0 || bytes.size() < headEnd + 4 + length.captured(1).toInt()) return;
             requests_.append(bytes);
-            socket->write(answer_);
-            socket->disconnectFromHost();
+            if (isHolding_) return held_.push_back(socket);
+            answer(socket);
         });
     }
 };
@@ -122,6 +132,88 @@ TEST_F(HttpClientTest, ACancelledExchangeNeverCallsBack) {
         host_.http().send(HttpRequest::get(url()), [](const HttpResponse&) { ADD_FAILURE(); }));
     EXPECT_EQ(host_.tasks().pendingCount(), 0);
     EXPECT_TRUE(exchange(HttpRequest::get(url())).ok);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+QByteArray redirectTo(const QString& location, int status = 302) {
+    return "HTTP/1.1 " + QByteArray::number(status) +
+           " Moved\r\nConnection: close\r\nLocation: " + location.toLatin1() +
+           "\r\nContent-Length: 0\r\n\r\n";
+}
+
+TEST_F(HttpClientTest, AnExchangeWithoutAnAnswerFailsAtItsTimeOutAndALaterAnswerIsDropped) {
+    isHolding_ = true;
+    HttpRequest request = HttpRequest::post(url(), "save");
+    request.timeoutMs = 30'000;
+    int answers = 0;
+    HttpResponse result;
+    host_.http().send(request, [&](const HttpResponse& response) {
+        ++answers;
+        result = response;
+    });
+    host_.waitUntil([&] { return held_.size() == 1; });
+    host_.advance(29'999);
+    EXPECT_EQ(answers, 0);
+    host_.advance(1);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_FALSE(result.failure.isEmpty());
+    EXPECT_EQ(host_.clock().timerCount(), 0);
+
+    answer(held_.front());
+    host_.waitUntil([&] { return held_.front()->state() == QAbstractSocket::UnconnectedState; });
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(requests_.size(), 1);
+
+    isHolding_ = false;
+    const HttpResponse inTime = exchange(request);
+    EXPECT_TRUE(inTime.ok) << inTime.failure.toStdString();
+    EXPECT_EQ(host_.clock().timerCount(), 0) << "an answer in time ends the timer";
+}
+
+TEST_F(HttpClientTest, OnlyADownloadFollowsOneRedirectOnTheSameHost) {
+    QTcpServer elsewhere;
+    ASSERT_TRUE(elsewhere.listen(QHostAddress::LocalHost));
+    const QString otherPort = "http://127.0.0.1:" + QString::number(elsewhere.serverPort()) + "/b";
+    HttpRequest download = HttpRequest::get(url("/a"));
+    download.redirects = HttpRequest::Redirects::OneToSameHost;
+
+    answers_ = {redirectTo(url("/b"))};
+    HttpResponse response = exchange(download);
+    EXPECT_TRUE(response.ok);
+    EXPECT_EQ(response.body, "hi");
+    EXPECT_TRUE(requests_.last().startsWith("GET /b "));
+
+    answers_ = {redirectTo("/b", 301)};
+    EXPECT_TRUE(exchange(download).ok) << "a location on the same host";
+
+    struct Refused {
+        HttpRequest request;
+        QByteArrayList answers;
+    };
+    const std::vector<Refused> refused{
+        {download, {redirectTo(otherPort)}},
+        {download, {redirectTo(url("/b")), redirectTo(url("/c"))}},
+        {HttpRequest::get(url("/a")), {redirectTo(url("/b"))}},
+        {HttpRequest::post(url("/a"), "save"), {redirectTo(url("/b"), 301)}},
+        {HttpRequest::post(url("/a"), "save"), {redirectTo(url("/b"), 307)}},
+    };
+    for (const Refused& refusal : refused) {
+        SCOPED_TRACE(&refusal - refused.data());
+        requests_.clear();
+        answers_ = refusal.answers;
+        response = exchange(refusal.request);
+        EXPECT_FALSE(response.ok);
+        EXPECT_FALSE(response.failure.isEmpty());
+        EXPECT_EQ(requests_.size(), refusal.answers.size());
+    }
+    EXPECT_FALSE(elsewhere.hasPendingConnections());
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ private:
     std::unique_ptr<QTemporaryDir> temporaryFolder_;
     ManualClock clock_;
     platform::Tasks tasks_;
-    platform::HttpClient http_{tasks_};
+    platform::HttpClient http_{tasks_, clock_};
     platform::AppFiles files_;
     FakePhotoLibrary photoLibrary_;
     FakeCamera camera_;

@@ -48,6 +48,12 @@ Fault Fault::dropped() {
     return sending({});
 }
 
+Fault Fault::redirect(const QByteArray& location, int status) {
+    wire::Message response = wire::response(status);
+    response.head += "\r\nLocation: " + location;
+    return sending(response.bytes());
+}
+
 Fault Fault::warning(const QString& message) {
     return rewrite([message](const Value& reply) { reply.set("warning", message); });
 }
@@ -57,6 +63,13 @@ Fault Fault::truncated() {
         wire::Message response = forward();
         response.body.truncate(response.body.size() / 2);
         return response.bytes();
+    }};
+}
+
+Fault Fault::cutShort() {
+    return {[](const Forward& forward) {
+        const QByteArray body = forward().body;
+        return wire::response(200, body.left(body.size() / 2)).bytes();
     }};
 }
 

@@ -31,6 +31,8 @@ struct Fault {
     static Fault status(int status);
     /// Closes the connection without a word.
     static Fault dropped();
+    /// Sends the client elsewhere: a status such as 301 or 302 with this `Location`.
+    static Fault redirect(const QByteArray& location, int status = 302);
     /// @}
 
     /// @name The stand-in handles the request.
@@ -38,6 +40,8 @@ struct Fault {
     static Fault warning(const QString& message);
     /// Breaks off half way through the announced body.
     static Fault truncated();
+    /// Sends the first half of the body, announced as the whole: a file that the server had not finished.
+    static Fault cutShort();
     /// Lets a function change the reply record in place, on a thread of the server.
     static Fault rewrite(std::function<void(const platform::Value& reply)> change);
     static Fault none();

@@ -71,7 +71,9 @@ void AMF3::sendMessage(int kuid, const QString& classPath, const QString& method
             [onDone] { onDone({.failure = "The request cannot be written"}); });
         return;
     }
-    platform::Host::current().http().send(platform::HttpRequest::post(callUrl(), body), onDone);
+    platform::HttpRequest request = platform::HttpRequest::post(callUrl(), body);
+    request.timeoutMs = kTimeoutMs;
+    platform::Host::current().http().send(request, onDone);
 }
 
 void AMF3::receive(const platform::HttpResponse& response) const {

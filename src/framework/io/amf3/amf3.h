@@ -12,9 +12,12 @@ struct HttpResponse;
 namespace kelo {
 
 /// One remote call: it posts the request, shows the busy overlay meanwhile and reads the reply. `ESB` makes
-/// them. There is no time-out, and nothing is tried again.
+/// them. A call that gets no answer within `kTimeoutMs` fails as when the server cannot be reached, and a
+/// later answer is dropped. Nothing is tried again.
 class AMF3 : public platform::Object {
 public:
+    static constexpr double kTimeoutMs = 30'000;
+
     /// False while the latest call to end did not reach the server.
     static bool connected();
 
