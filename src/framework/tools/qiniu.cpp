@@ -48,9 +48,11 @@ platform::HttpRequest uploadRequest(const platform::FormFields& fields, const Qi
     head +=
         "Content-Type: " + (contentType.isEmpty() ? "application/octet-stream" : contentType) + "\r\n\r\n";
     const QString tail = "\r\n--" + boundary + "--\r\n";
-    return platform::HttpRequest::post("http://" + Qiniu::UP_HOST(),
-                                       head.toUtf8() + file.data + tail.toUtf8(),
-                                       "multipart/form-data; boundary=" + boundary);
+    platform::HttpRequest request =
+        platform::HttpRequest::post("http://" + Qiniu::UP_HOST(), head.toUtf8() + file.data + tail.toUtf8(),
+                                    "multipart/form-data; boundary=" + boundary);
+    request.timeoutMs = Qiniu::kTimeoutMs;
+    return request;
 }
 
 /// Empty when the upload has failed.

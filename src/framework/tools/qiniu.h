@@ -22,6 +22,10 @@ public:
 
     static constexpr const char* kKeyPrefix = "qiniu:";
     static constexpr int kThumbSide = 200;
+    /// An upload that the store never answers fails after this, as one that cannot reach it, so that the
+    /// busy overlay does not stay up for ever. Longer than a remote call's: a photo of the largest size takes
+    /// its time on a slow line.
+    static constexpr double kTimeoutMs = 120'000;
 
     /// The hosts are "host" or "host:port".
     static void configure(const QString& uploadHost, const QString& fileHost, const QString& uploadToken);

@@ -84,6 +84,26 @@ TEST_F(QiniuUpload, AnyReplyWithoutAKeyIsAFailure) {
     }
 }
 
+TEST_F(QiniuUpload, AnUnansweredUploadFailsAfterItsTimeOut) {
+    app.server().once(TestServer::kUpload, Fault::held());
+    int failures = 0;
+    auto& upload = create<Qiniu>();
+    upload.complete = [] { ADD_FAILURE(); };
+    upload.ioError = [&] { ++failures; };
+    upload.putFile({"data", "test"}, app.server().uploadToken());
+    app.wait(Qiniu::kTimeoutMs - 1000);
+    EXPECT_TRUE(app.isBusy());
+
+    app.wait(1000);
+    EXPECT_FALSE(app.isBusy());
+    EXPECT_EQ(failures, 1);
+    app.dismissAlert("文件上传失败");
+    app.server().release();
+    app.settle();
+    EXPECT_EQ(failures, 1) << "a late answer is dropped";
+    EXPECT_EQ(app.server().uploads().size(), 1U) << "nothing is sent again";
+}
+
 TEST_F(QiniuUpload, ACallbackThatThrowsLeavesNoSpinner) {
     app.expectErrors(1);
     Qiniu::upload("data", "", [] { throw Error("broken callback"); });
