@@ -64,14 +64,19 @@ Label* Container::scrollRefreshUI() const {
 }
 
 void Container::listenForDrags() {
-    const auto listen = [this](EventType type, void (Container::*step)(PointerEvent&)) {
-        addOrRemoveEvent(
-            type, [this, step](UIComponent&, PointerEvent& event) { (this->*step)(event); }, Slot::Begin);
+    // Every container shares the same handlers, as each runs on the container that it is run for.
+    const auto step = [](void (Container::*member)(PointerEvent&)) -> Handler {
+        return [member](UIComponent& self, PointerEvent& event) {
+            (static_cast<Container&>(self).*member)(event);
+        };
     };
-    listen(EventType::MouseDown, &Container::MOUSE_DOWN);
-    listen(EventType::MouseMove, &Container::MOUSE_MOVE);
-    listen(EventType::MouseUp, &Container::MOUSE_UP);
-    listen(EventType::ReleaseOutside, &Container::MOUSE_UP);
+    static const Handler press = step(&Container::MOUSE_DOWN);
+    static const Handler move = step(&Container::MOUSE_MOVE);
+    static const Handler release = step(&Container::MOUSE_UP);
+    addOrRemoveEvent(EventType::MouseDown, press, Slot::Begin);
+    addOrRemoveEvent(EventType::MouseMove, move, Slot::Begin);
+    addOrRemoveEvent(EventType::MouseUp, release, Slot::Begin);
+    addOrRemoveEvent(EventType::ReleaseOutside, release, Slot::Begin);
 }
 
 void Container::MOUSE_DOWN(PointerEvent& event) {

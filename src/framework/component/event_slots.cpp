@@ -17,17 +17,27 @@ bool isTouch(EventType type) {
     }
 }
 
+/// Makes room for one more entry, and no more: a component listens for a few types, and keeps them.
+template <class Entry>
+void roomForOne(std::vector<Entry>& table) {
+    if (table.size() == table.capacity()) table.reserve(table.size() + 1);
+}
+
 }  // namespace
 
 void EventSlots::addOrRemoveEvent(EventType type, const Handler& handler, Slot slot) {
     if (slot == Slot::Current && isTouch(type)) {
         auto copy = std::ranges::find(touchCopies_, type, &TouchCopy::type);
-        if (copy == touchCopies_.end()) copy = touchCopies_.insert(copy, {.type = type});
+        if (copy == touchCopies_.end()) {
+            roomForOne(touchCopies_);
+            copy = touchCopies_.insert(touchCopies_.end(), {.type = type});
+        }
         copy->handler = handler;
     }
     SlotPair* entry = find(type);
     if (!entry) {
         if (!handler) return;
+        roomForOne(events_);
         entry = &events_.emplace_back(SlotPair{.type = type});
     }
     (slot == Slot::Begin ? entry->begin : entry->current) = handler;

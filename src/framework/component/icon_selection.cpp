@@ -99,7 +99,7 @@ Handler Icon::dragEnd() const {
 }
 
 std::optional<QRectF> Icon::dragBounds() const {
-    if (dragBounds_ || !parent() || autoSelectMode() == AutoSelectMode::None) return Text::dragBounds();
+    if (ownDragBounds() || !parent() || autoSelectMode() == AutoSelectMode::None) return Text::dragBounds();
     if (autoSelectMode() == AutoSelectMode::Vertical)
         return QRectF(x(), y() - scaleHeight() / 2, 0, scaleHeight());
     return QRectF(x() - scaleWidth() / 2, y(), scaleWidth(), 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -69,22 +70,22 @@ public:
     /// Free for the record that the component shows.
     const Value& data() const { return data_; }
     void setData(const Value& data) { data_ = data; }
-    const QString& title() const { return title_; }
-    void setTitle(const QString& title) { title_ = title; }
+    const QString& title() const { return rarely().title; }
+    void setTitle(const QString& title) { editRarely().title = title; }
     /// Run with (component, event) when the screen enters or leaves full screen.
-    const Handler& fullScreen() const { return fullScreen_; }
-    void setFullScreen(const Handler& handler) { fullScreen_ = handler; }
+    const Handler& fullScreen() const { return rarely().fullScreen; }
+    void setFullScreen(const Handler& handler) { editRarely().fullScreen = handler; }
     /// Run when the pop-up that shows this component closes, just before its teardown.
-    const Handler& disappear() const { return disappear_; }
-    void setDisappear(const Handler& handler) { disappear_ = handler; }
+    const Handler& disappear() const { return rarely().disappear; }
+    void setDisappear(const Handler& handler) { editRarely().disappear = handler; }
 
     // Stored for the component's user; the framework does not act on them.
-    const Value& display() const { return display_; }
-    void setDisplay(const Value& display) { display_ = display; }
-    const Value& leftMenu() const { return leftMenu_; }
-    void setLeftMenu(const Value& menu) { leftMenu_ = menu; }
-    const Value& rightMenu() const { return rightMenu_; }
-    void setRightMenu(const Value& menu) { rightMenu_ = menu; }
+    const Value& display() const { return rarely().display; }
+    void setDisplay(const Value& display) { editRarely().display = display; }
+    const Value& leftMenu() const { return rarely().leftMenu; }
+    void setLeftMenu(const Value& menu) { editRarely().leftMenu = menu; }
+    const Value& rightMenu() const { return rarely().rightMenu; }
+    void setRightMenu(const Value& menu) { editRarely().rightMenu = menu; }
     bool menuInvert() const { return menuInvert_.value_or(true); }
     void setMenuInvert(bool invert) { menuInvert_ = invert; }
 
@@ -177,20 +178,20 @@ public:
     void setMouseDragEnabled(bool on) { mouseDragEnabled_ = on; }
     /// Where a drag may take the component's position. While unset, it stays inside its parent.
     virtual std::optional<QRectF> dragBounds() const;
-    void setDragBounds(std::optional<QRectF> bounds) { dragBounds_ = bounds; }
-    const Handler& dragStart() const { return dragStart_; }
-    void setDragStart(const Handler& handler) { dragStart_ = handler; }
-    const Handler& draging() const { return draging_; }
-    void setDraging(const Handler& handler) { draging_ = handler; }
-    virtual Handler dragEnd() const { return dragEnd_; }
-    void setDragEnd(const Handler& handler) { dragEnd_ = handler; }
+    void setDragBounds(std::optional<QRectF> bounds) { editRarely().dragBounds = bounds; }
+    const Handler& dragStart() const { return rarely().dragStart; }
+    void setDragStart(const Handler& handler) { editRarely().dragStart = handler; }
+    const Handler& draging() const { return rarely().draging; }
+    void setDraging(const Handler& handler) { editRarely().draging = handler; }
+    virtual Handler dragEnd() const { return rarely().dragEnd; }
+    void setDragEnd(const Handler& handler) { editRarely().dragEnd = handler; }
     /// Whether the components under this one get `dragOver` and `dragDrop` while it is dragged.
     bool dropEnabled() const { return dropEnabled_.value_or(false); }
     void setDropEnabled(bool on) { dropEnabled_ = on; }
-    const Handler& dragOver() const { return dragOver_; }
-    void setDragOver(const Handler& handler) { dragOver_ = handler; }
-    const Handler& dragDrop() const { return dragDrop_; }
-    void setDragDrop(const Handler& handler) { dragDrop_ = handler; }
+    const Handler& dragOver() const { return rarely().dragOver; }
+    void setDragOver(const Handler& handler) { editRarely().dragOver = handler; }
+    const Handler& dragDrop() const { return rarely().dragDrop; }
+    void setDragDrop(const Handler& handler) { editRarely().dragDrop = handler; }
 
     // ---- Values
 
@@ -205,8 +206,8 @@ public:
     /// Runs neither this component's `change` nor, unless `canBubble`, those of its ancestors.
     void setValueWithOutChange(const Value& value, bool canBubble = false, bool oneLevel = true);
 
-    const QString& valueField() const { return valueField_; }
-    void setValueField(const QString& path) { valueField_ = path; }
+    const QString& valueField() const { return rarely().valueField; }
+    void setValueField(const QString& path) { editRarely().valueField = path; }
     virtual bool complex() const { return complex_.value_or(false); }
     void setComplex(bool complex) { complex_ = complex; }
     /// Run with (component, leaf) when a leaf at or below the component changes.
@@ -233,11 +234,11 @@ public:
     bool required() const { return required_.value_or(false); }
     void setRequired(bool required) { required_ = required; }
     /// The name of a pattern of `RegExps`.
-    const QString& reg() const { return reg_; }
-    virtual void setReg(const QString& name) { reg_ = name; }
+    const QString& reg() const { return rarely().reg; }
+    virtual void setReg(const QString& name) { editRarely().reg = name; }
     /// While unset, the tip of the pattern.
     QString validateTip() const;
-    void setValidateTip(const QString& tip) { validateTip_ = tip; }
+    void setValidateTip(const QString& tip) { editRarely().validateTip = tip; }
 
     // ---- Skin. It is also what takes touches on the empty area, even at alpha 0. NaN makes a number unset.
 
@@ -258,14 +259,14 @@ public:
     void setBorderSize(double size) { borderSize_ = unlessNaN(size); }
     /// The room that the border takes: 0 while it is off.
     double getBorderSize() const { return border() ? borderSize() : 0; }
-    CornerRadius cornerRadius() const { return cornerRadius_.value_or(0); }
-    void setCornerRadius(const CornerRadius& radius) { cornerRadius_ = radius; }
+    CornerRadius cornerRadius() const { return rarely().cornerRadius.value_or(0); }
+    void setCornerRadius(const CornerRadius& radius) { editRarely().cornerRadius = radius; }
     virtual Color mouseOverColor() const { return mouseOverColor_.value_or(backgroundColor()); }
     void setMouseOverColor(Color color) { mouseOverColor_ = color; }
     virtual double mouseOverAlpha() const { return mouseOverAlpha_.value_or(backgroundAlpha()); }
     void setMouseOverAlpha(double alpha) { mouseOverAlpha_ = alpha; }
-    Color titleColor() const { return titleColor_.value_or(Theme::fontColor); }
-    void setTitleColor(Color color) { titleColor_ = color; }
+    Color titleColor() const { return rarely().titleColor.value_or(Theme::fontColor); }
+    void setTitleColor(Color color) { editRarely().titleColor = color; }
 
     // ---- Design, printing and stored descriptions, for tools built on the framework; the app uses none
 
@@ -303,13 +304,13 @@ public:
                       UIComponent* parentUI = nullptr, bool needRefresh = false);
 
     /// The visibility while the component is printed.
-    bool printVisible() const { return printVisible_.value_or(true); }
-    void setPrintVisible(bool visible) { printVisible_ = visible; }
+    bool printVisible() const { return rarely().printVisible.value_or(true); }
+    void setPrintVisible(bool visible) { editRarely().printVisible = visible; }
     /// Run with (component) when printing begins and ends.
-    const Handler& beginPrintEvent() const { return beginPrintEvent_; }
-    void setBeginPrintEvent(const Handler& handler) { beginPrintEvent_ = handler; }
-    const Handler& endPrintEvent() const { return endPrintEvent_; }
-    void setEndPrintEvent(const Handler& handler) { endPrintEvent_ = handler; }
+    const Handler& beginPrintEvent() const { return rarely().beginPrintEvent; }
+    void setBeginPrintEvent(const Handler& handler) { editRarely().beginPrintEvent = handler; }
+    const Handler& endPrintEvent() const { return rarely().endPrintEvent; }
+    void setEndPrintEvent(const Handler& handler) { editRarely().endPrintEvent = handler; }
     /// Adds the component to the job as a page; without a job, starts one, prints and sends it.
     virtual void print(Print* job = nullptr);
     /// Prepare the tree for paper, and restore it.
@@ -375,7 +376,8 @@ protected:
     std::optional<bool> complex_, background_, border_;
     std::optional<Color> backgroundColor_, borderColor_, mouseOverColor_;
     std::optional<double> backgroundAlpha_, borderAlpha_, borderSize_, mouseOverAlpha_;
-    std::optional<QRectF> dragBounds_;
+    /// The bounds that `setDragBounds` gave, if any.
+    const std::optional<QRectF>& ownDragBounds() const { return rarely().dragBounds; }
 
 private:
     static constexpr double kDefaultWidth = 150;
@@ -392,6 +394,27 @@ private:
     void setInputEnabled(bool enabled);
     UIComponent* _getComponent(const QStringList& parts) const;
 
+    /// The properties that few components set, kept out of the many that set none of them.
+    struct Rarely {
+        std::optional<bool> printVisible;
+        Handler beginPrintEvent, endPrintEvent;
+        std::optional<Color> titleColor;
+        std::optional<CornerRadius> cornerRadius;
+        QString title, valueField, reg, validateTip;
+        Value display, leftMenu, rightMenu;
+        Handler fullScreen, disappear;
+        Handler dragStart, draging, dragEnd, dragOver, dragDrop;
+        std::optional<QRectF> dragBounds;
+        Weak<IDesign> design;
+
+        /// The component's block, or one with nothing set while it has none.
+        static const Rarely& of(const UIComponent& component);
+        /// The component's block, if it has one.
+        static Rarely* find(UIComponent& component) { return component.rarely_.get(); }
+    };
+    const Rarely& rarely() const { return Rarely::of(*this); }
+    Rarely& editRarely();
+
     bool destroyed_ = false;
     bool bubble_ = true;
     bool clickMode_ = false;
@@ -400,16 +423,11 @@ private:
     int touchBegined_ = 0;
     int designMode_ = 0;
     bool oldVisibleValue_ = false;
-    std::optional<bool> printVisible_;
-    Handler beginPrintEvent_, endPrintEvent_;
     std::optional<bool> enabled_, menuInvert_, required_, autoDrag_, mouseDragEnabled_, dropEnabled_;
-    std::optional<Color> titleColor_;
-    std::optional<CornerRadius> cornerRadius_;
-    QString title_, valueField_, reg_, validateTip_;
-    Value data_, display_, leftMenu_, rightMenu_;
-    Handler myClick_, change_, fullScreen_, disappear_;
-    Handler dragStart_, draging_, dragEnd_, dragOver_, dragDrop_;
-    Weak<IDesign> design_;
+    Value data_;
+    Handler myClick_, change_;
+    /// Made when the first of its properties is set; until then every one of them answers its default.
+    std::unique_ptr<Rarely> rarely_;
 };
 
 }  // namespace kelo

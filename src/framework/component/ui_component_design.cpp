@@ -102,11 +102,11 @@ std::vector<UIComponent*> lastToFirst(const UIComponent& component) {
 // ---- Design mode
 
 IDesign* UIComponent::design() const {
-    return design_.get();
+    return rarely().design.get();
 }
 
 void UIComponent::setDesign(IDesign* host) {
-    design_ = host;
+    editRarely().design = host;
 }
 
 void UIComponent::setDesignMode(int level) {
@@ -136,7 +136,7 @@ void UIComponent::setDesignModeFilters() {
 }
 
 bool UIComponent::designModeMouseDown(QPointF point, const PointerEvent* /*event*/) const {
-    if (!design_) return false;
+    if (!rarely().design) return false;
     return -kGrip <= point.x() && point.x() <= width() + kGrip && -kGrip <= point.y() &&
            point.y() <= height() + kGrip;
 }
@@ -148,7 +148,7 @@ bool UIComponent::designModeMouseMove(QPointF point, const PointerEvent* event) 
 }
 
 void UIComponent::designModeDrag(QPointF point, PointerEvent& event) {
-    if (!design_) return;
+    if (!rarely().design) return;
     auto& proxy = create<UIComponent>();
     proxy.setVisible(false);
     proxy.setSize(0, 0);
@@ -185,24 +185,24 @@ void UIComponent::designModeDrag(QPointF point, PointerEvent& event) {
         if (auto* layer = dynamic_cast<platform::Layer*>(dragged.parent())) layer->removeChild(dragged);
         dragged.destory();
     });
-    design_->viewContent().addChild(proxy);
+    rarely().design->viewContent().addChild(proxy);
     DragManager::startDrag(&proxy, event);
 }
 
 void UIComponent::designModeDraging() {
     UIComponent* proxy = DragManager::currentDragTarget();
-    if (!design_ || !proxy) return;
+    if (!rarely().design || !proxy) return;
     const std::optional<Record> step =
         dragStep(Cursor::cursor(), proxy->data()["location"].toBool(), proxy->position(), proxy->data());
     if (!step) return;
 
-    if (Cursor::cursor() == Cursor::move && design_->selectedComponents().length() > 1) {
-        design_->multModeXYChange(
+    if (Cursor::cursor() == Cursor::move && rarely().design->selectedComponents().length() > 1) {
+        rarely().design->multModeXYChange(
             {{"Tx", (*step)["x"].toNumber() - x()}, {"Ty", (*step)["y"].toNumber() - y()}});
     } else {
         designModePropertyChange(ObjectUtil::deepCopy(*step));
     }
-    design_->changePropertyBox(*step);
+    rarely().design->changePropertyBox(*step);
 }
 
 void UIComponent::designModePropertyChange(const Value& properties) {
@@ -254,14 +254,14 @@ void UIComponent::beginPrint() {
     setVisible(printVisible());
     if (enabled()) setInputEnabled(false);
     for (UIComponent* child : lastToFirst(*this)) child->beginPrint();
-    executeEvent(beginPrintEvent_);
+    executeEvent(beginPrintEvent());
 }
 
 void UIComponent::endPrint() {
     if (enabled()) setInputEnabled(true);
     setVisible(oldVisibleValue_);
     for (UIComponent* child : lastToFirst(*this)) child->endPrint();
-    executeEvent(endPrintEvent_);
+    executeEvent(endPrintEvent());
 }
 
 // ---- Stored descriptions

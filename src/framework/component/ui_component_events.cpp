@@ -87,14 +87,17 @@ void UIComponent::setMouseOverrideEffect(bool on) {
 }
 
 void UIComponent::addMouseOverEffectEvents() {
-    addOrRemoveEvent(
-        EventType::TouchOut, [this] { beginMouseOut(); }, Slot::Begin);
-    addOrRemoveEvent(
-        EventType::TouchBegin,
-        [this](UIComponent& self, PointerEvent& event) { beginTouchBegin(self, event); }, Slot::Begin);
-    addOrRemoveEvent(
-        EventType::TouchEnd, [this](UIComponent& self, PointerEvent& event) { beginTouchEnd(self, event); },
-        Slot::Begin);
+    // Every component shares the same three, as each runs on the component that it is run for.
+    static const Handler out = [](UIComponent& self) { self.beginMouseOut(); };
+    static const Handler begin = [](UIComponent& self, PointerEvent& event) {
+        self.beginTouchBegin(self, event);
+    };
+    static const Handler end = [](UIComponent& self, PointerEvent& event) {
+        self.beginTouchEnd(self, event);
+    };
+    addOrRemoveEvent(EventType::TouchOut, out, Slot::Begin);
+    addOrRemoveEvent(EventType::TouchBegin, begin, Slot::Begin);
+    addOrRemoveEvent(EventType::TouchEnd, end, Slot::Begin);
 }
 
 void UIComponent::removeMouseOverEffectEvents() {
@@ -136,7 +139,7 @@ void UIComponent::setAutoDrag(bool on) {
 
 std::optional<QRectF> UIComponent::dragBounds() const {
     const auto* holder = dynamic_cast<const UIComponent*>(parent());
-    if (dragBounds_ || !holder) return dragBounds_;
+    if (ownDragBounds() || !holder) return ownDragBounds();
     return QRectF(0, 0, holder->scaleWidth() - scaleWidth(), holder->scaleHeight() - scaleHeight());
 }
 

@@ -64,25 +64,25 @@ void UIComponent::setValueWithOutChange(const Value& value, bool canBubble, bool
 }
 
 void UIComponent::getValue1(const Record& record, const QString& prefix) const {
-    const QString path = joinPath(prefix, valueField_);
+    const QString path = joinPath(prefix, valueField());
     for (const UIComponent* child : lastToFirst(*this)) {
         if (child->complex()) {
             child->getValue1(record, path);
-        } else if (!child->valueField_.isEmpty()) {
-            record.set(joinPath(path, child->valueField_), child->getValue());
+        } else if (!child->valueField().isEmpty()) {
+            record.set(joinPath(path, child->valueField()), child->getValue());
         }
     }
 }
 
 void UIComponent::setValue1(const Value& record, const QString& prefix) {
     if (!complex()) return;
-    const QString path = joinPath(prefix, valueField_);
+    const QString path = joinPath(prefix, valueField());
     const auto* source = record.as<PropertySource>();
     for (UIComponent* child : lastToFirst(*this)) {
-        const QString key = joinPath(path, child->valueField_);
+        const QString key = joinPath(path, child->valueField());
         if (child->complex()) {
             child->setValue1(record, path);
-        } else if (child->valueField_.isEmpty()) {
+        } else if (child->valueField().isEmpty()) {
             continue;
         } else if (record.isNull() || record.has(key)) {
             child->setValue(record.isNull() ? nullptr : record[key]);
@@ -95,19 +95,19 @@ void UIComponent::setValue1(const Value& record, const QString& prefix) {
 void UIComponent::getValue2(const Record& record) const {
     for (const UIComponent* child : lastToFirst(*this)) {
         if (!child->complex()) {
-            combineValue(record, child->valueField_, child->getValue());
+            combineValue(record, child->valueField(), child->getValue());
             continue;
         }
-        const Record inner = separateValue(record, child->valueField_).toRecord();
-        combineValue(record, child->valueField_, inner);
+        const Record inner = separateValue(record, child->valueField()).toRecord();
+        combineValue(record, child->valueField(), inner);
         child->getValue2(inner);
     }
 }
 
 void UIComponent::setValue2(const Value& record) {
     for (UIComponent* child : lastToFirst(*this)) {
-        if (!child->complex() && child->valueField_.isEmpty()) continue;
-        if (const Value value = separateValue(record, child->valueField_); !value.isNull()) {
+        if (!child->complex() && child->valueField().isEmpty()) continue;
+        if (const Value value = separateValue(record, child->valueField()); !value.isNull()) {
             child->setValue(value, false);
         }
     }
@@ -149,7 +149,8 @@ QStringList UIComponent::formatField(const QString& path) {
 }
 
 void UIComponent::valueChanged(UIComponent* target, bool valueType) {
-    if (designMode_ >= 3 && design_) design_->changePropertyBox({{"value", getValue(nullptr, valueType)}});
+    if (designMode_ >= 3 && rarely().design)
+        rarely().design->changePropertyBox({{"value", getValue(nullptr, valueType)}});
     executeEvent(change_, platform::toValue(target));
     if (auto* holder = bubble_ ? dynamic_cast<UIComponent*>(parent()) : nullptr) {
         holder->valueChanged(target, valueType);
@@ -163,7 +164,7 @@ UIComponent* UIComponent::getComponent(const QString& path) const {
 UIComponent* UIComponent::_getComponent(const QStringList& parts) const {
     if (parts.isEmpty() || !complex()) return nullptr;
     for (UIComponent* child : lastToFirst(*this)) {
-        const QStringList own = formatField(child->valueField_);
+        const QStringList own = formatField(child->valueField());
         if (own.isEmpty()) {
             if (UIComponent* found = child->_getComponent(parts)) return found;
         } else if (own == parts.mid(0, own.size())) {
@@ -183,7 +184,7 @@ void UIComponent::setComponentValue(const QString& path, const Value& value) {
 }
 
 QString UIComponent::relativeValueField(const UIComponent* relativeUI) const {
-    QString own = formatField(valueField_).join('.');
+    QString own = formatField(valueField()).join('.');
     const auto* holder = dynamic_cast<const UIComponent*>(parent());
     if (!holder || !holder->bubble_ || holder == relativeUI) return own;
     return holder->relativeValueField(relativeUI) + '.' + own;
@@ -197,7 +198,8 @@ Record UIComponent::getAllHasValueFieldComponent() const {
 
 void UIComponent::_getAllHasValueFieldComponent(const Record& leaves, const QString& prefix) const {
     for (UIComponent* child : lastToFirst(*this)) {
-        const QString path = child->valueField_.isEmpty() ? QString() : joinPath(prefix, child->valueField_);
+        const QString path =
+            child->valueField().isEmpty() ? QString() : joinPath(prefix, child->valueField());
         if (child->complex()) {
             child->_getAllHasValueFieldComponent(leaves, path);
             continue;
@@ -214,16 +216,16 @@ bool UIComponent::validate(bool showTip) {
                                    [&](UIComponent* child) { return child->validate(showTip); });
     }
     const QString text = getValidateValue().toString();
-    const bool valid = text.isEmpty() ? !required() : reg_.isEmpty() || RegExps::validateByName(reg_, text);
+    const bool valid = text.isEmpty() ? !required() : reg().isEmpty() || RegExps::validateByName(reg(), text);
     if (!valid && showTip) {
         const QString tip = validateTip();
-        Alert::show(tip.isEmpty() && text.isEmpty() ? valueField_ + "不允许为空！" : tip);
+        Alert::show(tip.isEmpty() && text.isEmpty() ? valueField() + "不允许为空！" : tip);
     }
     return valid;
 }
 
 QString UIComponent::validateTip() const {
-    return validateTip_.isEmpty() ? RegExps::getTip(reg_) : validateTip_;
+    return rarely().validateTip.isEmpty() ? RegExps::getTip(reg()) : rarely().validateTip;
 }
 
 }  // namespace kelo

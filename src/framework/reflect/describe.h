@@ -50,12 +50,28 @@ public:
 
     /// A property whose getter answers a default while `field` is unset: an empty optional, text or handler.
     template <class Getter, class Setter, class Owner, class Field>
-    Describe& property(const char* name, Getter getter, Setter setter, Field Owner::*field) {
+    requires std::is_base_of_v<Owner, T> Describe& property(const char* name, Getter getter, Setter setter,
+                                                            Field Owner::*field) {
         ClassInfo::Property& entry = info_.properties_[name];
         entry.isUnset = [field](const Object& object) {
             return platform::toValue(static_cast<const T&>(object).*field).isBlank();
         };
         entry.unset = [field](Object& object) { static_cast<T&>(object).*field = Field(); };
+        return property(name, getter, setter);
+    }
+
+    /// The same for a field of a block that the class makes only when one of its fields is set: `Block::of`
+    /// answers the object's block, or an unset one, and `Block::find` answers it or null.
+    template <class Getter, class Setter, class Block, class Field>
+    requires(!std::is_base_of_v<Block, T>) Describe& property(const char* name, Getter getter, Setter setter,
+                                                              Field Block::*field) {
+        ClassInfo::Property& entry = info_.properties_[name];
+        entry.isUnset = [field](const Object& object) {
+            return platform::toValue(Block::of(static_cast<const T&>(object)).*field).isBlank();
+        };
+        entry.unset = [field](Object& object) {
+            if (Block* block = Block::find(static_cast<T&>(object))) block->*field = Field();
+        };
         return property(name, getter, setter);
     }
 

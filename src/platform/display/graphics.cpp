@@ -145,7 +145,7 @@ Graphics& Graphics::setFill(const Fill& fill) {
 
 Graphics& Graphics::setGradientFill(const LinearGradient& gradient) {
     clearFill();
-    gradient_ = gradient;
+    gradient_ = std::make_unique<LinearGradient>(gradient);
     return *this;
 }
 

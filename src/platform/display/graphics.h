@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -102,7 +103,8 @@ private:
     Node& owner_;
     std::vector<Figure> figures_;
     std::optional<Fill> fill_;
-    std::optional<LinearGradient> gradient_;
+    /// Apart, as few figures are filled with one.
+    std::unique_ptr<LinearGradient> gradient_;
     std::optional<Stroke> stroke_;
     QRectF bounds_;
     QRectF opaqueBounds_;

@@ -81,8 +81,13 @@ void Layer::swapChildren(Node& first, Node& second) {
     Layer::swapChildrenAt(ownIndexOf(first), ownIndexOf(second));
 }
 
+std::optional<DropShadow> Layer::dropShadow() const {
+    if (!dropShadow_) return std::nullopt;
+    return *dropShadow_;
+}
+
 void Layer::setDropShadow(std::optional<DropShadow> shadow) {
-    dropShadow_ = shadow;
+    dropShadow_ = shadow ? std::make_unique<DropShadow>(*shadow) : nullptr;
     invalidate();
 }
 

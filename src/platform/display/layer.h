@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -64,7 +65,7 @@ public:
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool enabled) { mouseChildren_ = enabled; }
 
-    const std::optional<DropShadow>& dropShadow() const { return dropShadow_; }
+    std::optional<DropShadow> dropShadow() const;
     void setDropShadow(std::optional<DropShadow> shadow);
 
     const Layer* asLayer() const override { return this; }
@@ -92,7 +93,8 @@ private:
     /// Empty while the children are too few to search or do not follow each other down.
     mutable std::vector<Extent> extents_;
     mutable bool extentsKnown_ = false;
-    std::optional<DropShadow> dropShadow_;
+    /// Apart, as few layers cast one.
+    std::unique_ptr<DropShadow> dropShadow_;
     bool mouseChildren_ = true;
 };
 

@@ -59,9 +59,28 @@ void Node::setVisible(bool visible) {
 }
 
 void Node::setViewport(std::optional<QRectF> viewport) {
-    if (viewport == viewport_) return;
-    viewport_ = viewport;
+    if (viewport == ownViewport()) return;
+    apart().viewport = viewport;
     invalidate();
+}
+
+const QString& Node::name() const {
+    static const QString unnamed;
+    return apart_ ? apart_->name : unnamed;
+}
+
+void Node::setName(const QString& name) {
+    apart().name = name;
+}
+
+const std::optional<QRectF>& Node::ownViewport() const {
+    static const std::optional<QRectF> none;
+    return apart_ ? apart_->viewport : none;
+}
+
+Node::Apart& Node::apart() {
+    if (!apart_) apart_ = std::make_unique<Apart>();
+    return *apart_;
 }
 
 Stage* Node::stage() const {
@@ -93,14 +112,15 @@ QPointF Node::globalToLocal(QPointF point) const {
 QTransform Node::transform() const {
     QTransform transform = QTransform::fromTranslate(x(), y());
     transform.rotate(rotation_).scale(scaleX_, scaleY_);
-    if (viewport_) transform.translate(-viewport_->x(), -viewport_->y());
+    if (const auto& viewport = ownViewport()) transform.translate(-viewport->x(), -viewport->y());
     return transform;
 }
 
 const QRectF& Node::boundsInParent() const {
     if (!boundsKnown_) {
         // A viewport stands for all that it clips, so scrolling never measures the list inside.
-        boundsInParent_ = transform().mapRect(viewport_ ? *viewport_ : treeBounds());
+        const auto& viewport = ownViewport();
+        boundsInParent_ = transform().mapRect(viewport ? *viewport : treeBounds());
         boundsKnown_ = true;
     }
     return boundsInParent_;

@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "platform/input/events.h"
@@ -45,11 +46,11 @@ public:
     /// A hidden node is neither painted nor hit.
     bool visible() const { return visible_; }
     void setVisible(bool visible);
-    const QString& name() const { return name_; }
-    void setName(const QString& name) { name_ = name; }
+    const QString& name() const;
+    void setName(const QString& name);
 
     /// When set, only this part of the node shows, with its top-left corner at the node's position.
-    virtual std::optional<QRectF> viewport() const { return viewport_; }
+    virtual std::optional<QRectF> viewport() const { return ownViewport(); }
     virtual void setViewport(std::optional<QRectF> viewport);
 
     /// While off, the pointer passes through what the node itself draws.
@@ -109,6 +110,14 @@ private:
     /// Tells the root of the tree that something visible has changed.
     virtual void treeChanged() {}
 
+    /// What few nodes are given, kept out of the many that are given none of it.
+    struct Apart {
+        std::optional<QRectF> viewport;
+        QString name;
+    };
+    const std::optional<QRectF>& ownViewport() const;
+    Apart& apart();
+
     mutable QRectF boundsInParent_;
     mutable bool boundsKnown_ = false;
     bool visible_ = true;
@@ -119,8 +128,8 @@ private:
     double scaleY_ = 1;
     double rotation_ = 0;
     double alpha_ = 1;
-    std::optional<QRectF> viewport_;
-    QString name_;
+    /// Made when the first of its members is set.
+    std::unique_ptr<Apart> apart_;
 };
 
 }  // namespace platform

@@ -110,8 +110,8 @@ void Renderer::collectChildren(const Layer& layer, const Placement& placement) {
 
         Placement inner{child.transform() * placement.toDevice, placement.clip,
                         placement.alpha * child.alpha()};
-        if (child.viewport_) {
-            inner.clip &= DevicePixels::snap(inner.toDevice.mapRect(*child.viewport_));
+        if (const auto& viewport = child.ownViewport()) {
+            inner.clip &= DevicePixels::snap(inner.toDevice.mapRect(*viewport));
             // Scrolled by whole pixels, the content moves as one rather than each piece rounding its own way.
             const QPointF origin = inner.toDevice.map(QPointF());
             const QPointF shift = DevicePixels::snap({origin, origin}).topLeft() - origin;

@@ -32,7 +32,12 @@ TextFormat StyledText::formatAt(int index) const {
 
 void StyledText::append(QStringView text, const TextFormat& format) {
     if (text.isEmpty()) return;
-    if (runs_.empty() || runs_.back().format != format) runs_.push_back({length(), length(), format});
+    // Room for this piece and no more: a text is built once from a few pieces, and then kept as it is.
+    if (runs_.empty() || runs_.back().format != format) {
+        if (runs_.size() == runs_.capacity()) runs_.reserve(runs_.size() + 1);
+        runs_.push_back({length(), length(), format});
+    }
+    text_.reserve(text_.size() + text.size());
     text_ += text;
     runs_.back().end = length();
 }
