@@ -166,7 +166,8 @@ TEST_F(HttpClientTest, AnExchangeWithoutAnAnswerFailsAtItsTimeOutAndALaterAnswer
     EXPECT_FALSE(result.failure.isEmpty());
     EXPECT_EQ(host_.clock().timerCount(), 0);
 
-    answer(held_.front());
+    // Answered late, and left open by this end: only the client's hanging up closes it.
+    held_.front()->write(answer_);
     host_.waitUntil([&] { return held_.front()->state() == QAbstractSocket::UnconnectedState; });
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(requests_.size(), 1);
