@@ -46,6 +46,7 @@ TEST_F(Writing, AQuickDiaryIsCheckedThenSavedAndHeadsTheTimeline) {
     EXPECT_EQ(text(), kSentence);
     EXPECT_FALSE(app.shows("心情如何")) << "the panel closes after the seventh answer";
     app.tap("完成");
+    app.screenshot("write-diary-public-refused");
     app.dismissAlert("公开日记必须有图片和文字！");
 
     test::addPhotoFromLibrary(app);
