@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QWindow>
 #include <memory>
 #include <utility>
 
@@ -66,7 +68,10 @@ void DesktopCamera::capture(MediaCallback done) {
                          qWarning() << "Could not start the camera program:" << viewfinder->errorString();
                          finish({});
                      });
-    viewfinder->start(program_, {camerawire::takeArgument});
+    QStringList arguments{camerawire::takeArgument};
+    // The viewfinder stays above the app's window, as a dialog of the app would.
+    if (const QWindow* window = QGuiApplication::focusWindow()) arguments << QString::number(window->winId());
+    viewfinder->start(program_, arguments);
 }
 
 void DesktopCamera::deliver(QByteArray photo, MediaCallback done) {

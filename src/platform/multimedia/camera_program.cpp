@@ -18,7 +18,9 @@
 #include <QVBoxLayout>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <QWindow>
 #include <cstring>
+#include <memory>
 
 #include "platform/media/camera_wire.h"
 #include "platform/media/picture_codec.h"
@@ -99,13 +101,25 @@ int answerWhetherThereIsACamera(int argc, char** argv) {
     return write(QByteArray(there ? camerawire::cameraAnswer : camerawire::noCameraAnswer) + '\n') ? 0 : 1;
 }
 
+/// The app's window, as far as the window system lets another program name it.
+std::unique_ptr<QWindow> appWindow(const char* id) {
+    bool valid = false;
+    const WId window = QByteArray(id).toULongLong(&valid);
+    return std::unique_ptr<QWindow>(valid ? QWindow::fromWinId(window) : nullptr);
+}
+
 int takePhoto(int argc, char** argv) {
     const QApplication application(argc, argv);
     if (QMediaDevices::videoInputs().isEmpty()) {
         qWarning() << "There is no camera";
         return 1;
     }
+    const std::unique_ptr<QWindow> above = argc > 2 ? appWindow(argv[2]) : nullptr;
     Viewfinder viewfinder;
+    if (above) {
+        viewfinder.winId();  // makes the window that the parent is given to
+        viewfinder.windowHandle()->setTransientParent(above.get());
+    }
     if (viewfinder.exec() != QDialog::Accepted) return 1;
     const QByteArray photo = encodeJpeg(viewfinder.picture(), camerawire::photoQuality);
     return !photo.isEmpty() && write(photo) ? 0 : 1;
@@ -119,7 +133,9 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], camerawire::askArgument) == 0) {
         return answerWhetherThereIsACamera(argc, argv);
     }
-    if (argc == 2 && std::strcmp(argv[1], camerawire::takeArgument) == 0) return takePhoto(argc, argv);
-    qWarning("Usage: yumodo-camera ask|take");
+    if ((argc == 2 || argc == 3) && std::strcmp(argv[1], camerawire::takeArgument) == 0) {
+        return takePhoto(argc, argv);
+    }
+    qWarning("Usage: yumodo-camera ask | yumodo-camera take [WINDOW]");
     return 2;
 }
