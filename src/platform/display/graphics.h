@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <cstdint>
@@ -87,13 +88,25 @@ public:
     Graphics& drawPath(const QPainterPath& path);
 
     bool isEmpty() const;
-    QRectF bounds() const { return bounds_; }
+    QRectF bounds() const;
     QRectF opaqueBounds() const { return opaqueBounds_; }
     /// Whether a fill or a stroke lies at the point, whatever its alpha.
     bool contains(QPointF point) const;
     void paint(QPainter& painter) const;
 
 private:
+    /// How a figure is filled and outlined, as plain values; the brush and the pen are made when painting.
+    struct Style {
+        /// Invalid while nothing or a gradient fills.
+        QColor fill;
+        /// Invalid while nothing outlines.
+        QColor stroke;
+        double strokeWidth = 1;
+        bool roundCaps = true;
+        bool roundJoins = true;
+        /// Apart, as few figures are filled with one.
+        std::shared_ptr<const LinearGradient> gradient;
+    };
     struct Figure;
 
     Figure styled(Figure figure) const;
@@ -102,11 +115,8 @@ private:
 
     Node& owner_;
     std::vector<Figure> figures_;
-    std::optional<Fill> fill_;
-    /// Apart, as few figures are filled with one.
-    std::unique_ptr<LinearGradient> gradient_;
-    std::optional<Stroke> stroke_;
-    QRectF bounds_;
+    /// What the next figure is drawn in.
+    Style style_;
     QRectF opaqueBounds_;
 };
 
