@@ -101,5 +101,29 @@ TEST(Object, IsFreedOnlyWhenTheOutermostTurnEnds) {
     EXPECT_TRUE(weak.isNull());
 }
 
+TEST(Object, WeakPointersStayEmptyWhenOthersTakeTheirPlace) {
+    Ref<Object> first = create<Object>();
+    Weak<Object> toFirst = first.get();
+    Weak<Object> copy = toFirst;
+    first = nullptr;
+    Object::collect();
+
+    const Ref<Object> second = create<Object>();
+    Weak<Object> toSecond = second.get();
+    EXPECT_EQ(toFirst.get(), nullptr);
+    EXPECT_EQ(copy.get(), nullptr);
+    toFirst = nullptr;
+    copy = toSecond;
+
+    // The place that pointed to the first object is free again, and the next object takes it.
+    const Ref<Object> third = create<Object>();
+    const Weak<Object> toThird = third.get();
+    Weak<Object> moved = std::move(toSecond);
+    EXPECT_EQ(toThird.get(), third.get());
+    EXPECT_EQ(copy.get(), second.get());
+    EXPECT_EQ(moved.get(), second.get());
+    EXPECT_EQ(toSecond.get(), nullptr);  // NOLINT(bugprone-use-after-move): a moved pointer is empty.
+}
+
 }  // namespace
 }  // namespace platform
