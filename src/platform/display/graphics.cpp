@@ -126,65 +126,75 @@ struct Graphics::Figure {
     }
 };
 
+struct Graphics::Drawing {
+    std::vector<Figure> figures;
+    Style style;
+    QRectF opaqueBounds;
+};
+
 Graphics::Graphics(Node& owner) : owner_(owner) {}
 
 Graphics::~Graphics() = default;
 
 Graphics& Graphics::clear() {
-    if (!figures_.empty()) owner_.invalidate();
-    figures_.clear();
-    opaqueBounds_ = {};
+    if (!drawing_) return *this;
+    if (!drawing_->figures.empty()) owner_.invalidate();
+    drawing_->figures.clear();
+    drawing_->opaqueBounds = {};
     return clearFill().clearStroke();
 }
 
 Graphics& Graphics::setFill(const Fill& fill) {
     clearFill();
-    style_.fill = toColor(fill.color, fill.alpha);
+    drawing().style.fill = toColor(fill.color, fill.alpha);
     return *this;
 }
 
 Graphics& Graphics::setGradientFill(const LinearGradient& gradient) {
     clearFill();
-    style_.gradient = std::make_shared<const LinearGradient>(gradient);
+    drawing().style.gradient = std::make_shared<const LinearGradient>(gradient);
     return *this;
 }
 
 Graphics& Graphics::clearFill() {
-    style_.fill = QColor();
-    style_.gradient.reset();
+    if (!drawing_) return *this;
+    drawing_->style.fill = QColor();
+    drawing_->style.gradient.reset();
     return *this;
 }
 
 Graphics& Graphics::setStroke(const Stroke& stroke) {
-    style_.stroke = toColor(stroke.color, stroke.alpha);
-    style_.strokeWidth = stroke.width;
-    style_.roundCaps = stroke.roundCaps;
-    style_.roundJoins = stroke.roundJoins;
+    Style& style = drawing().style;
+    style.stroke = toColor(stroke.color, stroke.alpha);
+    style.strokeWidth = stroke.width;
+    style.roundCaps = stroke.roundCaps;
+    style.roundJoins = stroke.roundJoins;
     return *this;
 }
 
 Graphics& Graphics::clearStroke() {
-    style_.stroke = QColor();
+    if (drawing_) drawing_->style.stroke = QColor();
     return *this;
 }
 
 Graphics& Graphics::drawLine(QPointF from, QPointF to) {
     const bool horizontal = from.y() == to.y();
-    if (!style_.stroke.isValid() || style_.strokeWidth > kThickestPlainLine ||
+    const Style& style = this->style();
+    if (!style.stroke.isValid() || style.strokeWidth > kThickestPlainLine ||
         (!horizontal && from.x() != to.x())) {
         return drawPolyline({from, to});
     }
-    const double half = std::max(style_.strokeWidth, 1.0) / 2;
+    const double half = std::max(style.strokeWidth, 1.0) / 2;
     const QPointF across = horizontal ? QPointF(0, half) : QPointF(half, 0);
     const QRectF line = QRectF(from, to).normalized();
     return append(
-        {.rect = {line.topLeft() - across, line.bottomRight() + across}, .style = {.fill = style_.stroke}});
+        {.rect = {line.topLeft() - across, line.bottomRight() + across}, .style = {.fill = style.stroke}});
 }
 
 Graphics& Graphics::drawPolyline(const std::vector<QPointF>& points) {
     const QPainterPath path = polyline(points);
-    if (!style_.stroke.isValid() || path.isEmpty()) return *this;
-    Style outlined = style_;
+    if (!style().stroke.isValid() || path.isEmpty()) return *this;
+    Style outlined = style();
     outlined.fill = QColor();
     outlined.gradient.reset();
     return append({.path = path, .rect = path.boundingRect(), .style = outlined});
@@ -224,38 +234,58 @@ Graphics& Graphics::drawPath(const QPainterPath& path) {
 }
 
 bool Graphics::isEmpty() const {
-    return figures_.empty();
+    return !drawing_ || drawing_->figures.empty();
 }
 
 QRectF Graphics::bounds() const {
     QRectF bounds;
-    for (const Figure& figure : figures_) bounds |= figure.bounds();
+    if (!drawing_) return bounds;
+    for (const Figure& figure : drawing_->figures) bounds |= figure.bounds();
     return bounds;
 }
 
+QRectF Graphics::opaqueBounds() const {
+    return drawing_ ? drawing_->opaqueBounds : QRectF();
+}
+
 bool Graphics::contains(QPointF point) const {
-    return std::ranges::any_of(figures_, [&](const Figure& figure) { return figure.contains(point); });
+    return drawing_ && std::ranges::any_of(drawing_->figures,
+                                           [&](const Figure& figure) { return figure.contains(point); });
 }
 
 void Graphics::paint(QPainter& painter) const {
-    for (const Figure& figure : figures_) figure.paint(painter);
+    if (!drawing_) return;
+    for (const Figure& figure : drawing_->figures) figure.paint(painter);
+}
+
+const Graphics::Style& Graphics::style() const {
+    static const Style none;
+    return drawing_ ? drawing_->style : none;
+}
+
+Graphics::Drawing& Graphics::drawing() {
+    if (!drawing_) drawing_ = std::make_unique<Drawing>();
+    return *drawing_;
 }
 
 Graphics::Figure Graphics::styled(Figure figure) const {
-    figure.style = style_;
+    figure.style = style();
     return figure;
 }
 
 Graphics& Graphics::append(Figure figure) {
     if (!isFinite(figure.bounds()) || (!figure.isFilled() && !figure.isStroked())) return *this;
-    figures_.push_back(std::move(figure));
+    // A figure that is filled or stroked comes after a fill or a stroke was set, which made the drawing.
+    drawing().figures.push_back(std::move(figure));
     owner_.invalidate();
     return *this;
 }
 
 void Graphics::noteOpaque(const QRectF& rect) {
-    if (style_.fill.isValid() && style_.fill.alphaF() >= 1 && isFinite(rect) && opaqueBounds_.isEmpty())
-        opaqueBounds_ = rect;
+    if (!drawing_) return;
+    const QColor& fill = drawing_->style.fill;
+    if (fill.isValid() && fill.alphaF() >= 1 && isFinite(rect) && drawing_->opaqueBounds.isEmpty())
+        drawing_->opaqueBounds = rect;
 }
 
 }  // namespace platform

@@ -89,7 +89,7 @@ public:
 
     bool isEmpty() const;
     QRectF bounds() const;
-    QRectF opaqueBounds() const { return opaqueBounds_; }
+    QRectF opaqueBounds() const;
     /// Whether a fill or a stroke lies at the point, whatever its alpha.
     bool contains(QPointF point) const;
     void paint(QPainter& painter) const;
@@ -108,16 +108,19 @@ private:
         std::shared_ptr<const LinearGradient> gradient;
     };
     struct Figure;
+    /// The figures, and what the next one is drawn in.
+    struct Drawing;
 
+    /// What the next figure is drawn in.
+    const Style& style() const;
+    /// Made by the first call that sets a fill or a stroke, as many nodes never draw.
+    Drawing& drawing();
     Figure styled(Figure figure) const;
     Graphics& append(Figure figure);
     void noteOpaque(const QRectF& rect);
 
     Node& owner_;
-    std::vector<Figure> figures_;
-    /// What the next figure is drawn in.
-    Style style_;
-    QRectF opaqueBounds_;
+    std::unique_ptr<Drawing> drawing_;
 };
 
 }  // namespace platform
