@@ -80,6 +80,8 @@ private:
         bool isList = false;
         bool isDynamic = false;
         std::vector<QString> sealedKeys;
+        /// The record last read with these traits, whose keys the next one likely has too.
+        std::optional<Record> last;
     };
 
     /// An entry of the object table. It stays absent while its content is being read.
@@ -144,7 +146,7 @@ private:
         }
     }
 
-    const Traits& readTraits(std::uint32_t header) {
+    Traits& readTraits(std::uint32_t header) {
         if (!(header & kInlineTraits)) {
             require(header >> 2 < traits_.size());
             return traits_[header >> 2];
@@ -161,10 +163,11 @@ private:
         return traits;
     }
 
-    Value readObject(const Traits& traits) {
+    Value readObject(Traits& traits) {
         if (traits.isList) return readList();
-        // Records mostly come in runs of one shape, so the last one's size is a good guess.
-        Record record;
+        // Records mostly come in runs of one shape: one of the same traits shares the keys of the one before
+        // for as long as they agree, and the last one's size is a good guess.
+        Record record = traits.last ? Record::following(*traits.last) : Record();
         record.reserve(std::min(lastRecordSize_, kLargestRecordReserve));
         for (const QString& key : traits.sealedKeys) {
             addWeight(key.size() / kCharactersPerWeight);
@@ -172,6 +175,7 @@ private:
         }
         if (traits.isDynamic) readNamedMembers(record);
         lastRecordSize_ = record.size();
+        traits.last = record;
         return record;
     }
 

@@ -8,7 +8,7 @@ Bitmap::Bitmap(std::shared_ptr<SharedPicture> picture, QSizeF size)
 void Bitmap::setImage(QImage image) {
     image_ = std::move(image);
     shared_ = nullptr;
-    cache_.clear();
+    cache_ = nullptr;
     invalidate();
 }
 
@@ -16,7 +16,7 @@ void Bitmap::setSharedPicture(std::shared_ptr<SharedPicture> picture) {
     if (size_.isEmpty()) size_ = contentBounds().size();
     shared_ = std::move(picture);
     image_ = {};
-    cache_.clear();
+    cache_ = nullptr;
     invalidate();
 }
 
@@ -34,7 +34,8 @@ QRectF Bitmap::opaqueBounds() const {
 
 void Bitmap::paint(QPainter& painter) const {
     const QImage& pixels = shared_ ? shared_->pixelsFor(const_cast<Bitmap&>(*this)) : image_;
-    cache_.drawImage(painter, contentBounds(), pixels);
+    if (!cache_) cache_ = std::make_unique<RasterCache>();
+    cache_->drawImage(painter, contentBounds(), pixels);
 }
 
 }  // namespace platform

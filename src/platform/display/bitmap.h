@@ -40,7 +40,8 @@ private:
     std::shared_ptr<SharedPicture> shared_;
     /// Empty for one unit a pixel.
     QSizeF size_;
-    mutable RasterCache cache_;
+    /// Made when first painted, as most bitmaps of a long list never are.
+    mutable std::unique_ptr<RasterCache> cache_;
 };
 
 }  // namespace platform

@@ -30,11 +30,6 @@ QBrush toBrush(const LinearGradient& gradient) {
     return result;
 }
 
-QPen toPen(const Stroke& stroke) {
-    return {toColor(stroke.color, stroke.alpha), stroke.width, Qt::SolidLine,
-            stroke.roundCaps ? Qt::RoundCap : Qt::FlatCap, stroke.roundJoins ? Qt::RoundJoin : Qt::MiterJoin};
-}
-
 bool isFinite(const QRectF& rect) {
     return std::isfinite(rect.right()) && std::isfinite(rect.bottom());
 }
@@ -86,12 +81,17 @@ struct Graphics::Figure {
     /// Empty for a plain rectangle, which `rect` alone describes.
     QPainterPath path;
     QRectF rect;
-    QBrush brush = Qt::NoBrush;
-    QPen pen = Qt::NoPen;
+    Style style;
 
-    bool isFilled() const { return brush.style() != Qt::NoBrush; }
-    bool isStroked() const { return pen.style() != Qt::NoPen; }
-    QRectF bounds() const { return isStroked() ? grown(rect, std::max(pen.widthF(), 1.0) / 2) : rect; }
+    bool isFilled() const { return style.fill.isValid() || style.gradient; }
+    bool isStroked() const { return style.stroke.isValid(); }
+    QRectF bounds() const { return isStroked() ? grown(rect, std::max(style.strokeWidth, 1.0) / 2) : rect; }
+
+    QBrush brush() const { return style.gradient ? toBrush(*style.gradient) : QBrush(style.fill); }
+    QPen pen() const {
+        return {style.stroke, style.strokeWidth, Qt::SolidLine, style.roundCaps ? Qt::RoundCap : Qt::FlatCap,
+                style.roundJoins ? Qt::RoundJoin : Qt::MiterJoin};
+    }
 
     QPainterPath outline() const {
         QPainterPath outline = path;
@@ -102,28 +102,34 @@ struct Graphics::Figure {
     bool contains(QPointF point) const {
         if (!bounds().contains(point)) return false;
         if (isFilled() && (path.isEmpty() || path.contains(point))) return true;
-        return isStroked() && QPainterPathStroker(pen).createStroke(outline()).contains(point);
+        return isStroked() && QPainterPathStroker(pen()).createStroke(outline()).contains(point);
     }
 
     void paint(QPainter& painter) const {
-        const bool showsFill = isFilled() && (brush.gradient() || brush.color().alpha() > 0);
-        const bool showsStroke = isStroked() && pen.color().alpha() > 0;
+        const bool showsFill = isFilled() && (style.gradient || style.fill.alpha() > 0);
+        const bool showsStroke = isStroked() && style.stroke.alpha() > 0;
         if (!showsFill && !showsStroke) return;
 
-        if (path.isEmpty() && !brush.gradient() && DevicePixels::isUpright(painter.worldTransform())) {
+        if (path.isEmpty() && !style.gradient && DevicePixels::isUpright(painter.worldTransform())) {
             const DevicePixels device(painter);
-            if (showsFill) painter.fillRect(pixelsOf(rect, device.toDevice()), brush.color());
+            if (showsFill) painter.fillRect(pixelsOf(rect, device.toDevice()), style.fill);
             if (showsStroke) {
-                const int thickness = std::max(1, qRound(pen.widthF() * device.toDevice().m11()));
-                fillFrame(painter, pixelsOf(bounds(), device.toDevice()), thickness, pen.brush());
+                const int thickness = std::max(1, qRound(style.strokeWidth * device.toDevice().m11()));
+                fillFrame(painter, pixelsOf(bounds(), device.toDevice()), thickness, QBrush(style.stroke));
             }
             return;
         }
         painter.setRenderHint(QPainter::Antialiasing);
-        if (showsFill) painter.fillPath(outline(), brush);
-        if (showsStroke) painter.strokePath(outline(), pen);
+        if (showsFill) painter.fillPath(outline(), brush());
+        if (showsStroke) painter.strokePath(outline(), pen());
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
+};
+
+struct Graphics::Drawing {
+    std::vector<Figure> figures;
+    Style style;
+    QRectF opaqueBounds;
 };
 
 Graphics::Graphics(Node& owner) : owner_(owner) {}
@@ -131,56 +137,67 @@ Graphics::Graphics(Node& owner) : owner_(owner) {}
 Graphics::~Graphics() = default;
 
 Graphics& Graphics::clear() {
-    if (!figures_.empty()) owner_.invalidate();
-    figures_.clear();
-    bounds_ = opaqueBounds_ = {};
+    if (!drawing_) return *this;
+    if (!drawing_->figures.empty()) owner_.invalidate();
+    drawing_->figures.clear();
+    drawing_->opaqueBounds = {};
     return clearFill().clearStroke();
 }
 
 Graphics& Graphics::setFill(const Fill& fill) {
     clearFill();
-    fill_ = fill;
+    drawing().style.fill = toColor(fill.color, fill.alpha);
     return *this;
 }
 
 Graphics& Graphics::setGradientFill(const LinearGradient& gradient) {
     clearFill();
-    gradient_ = std::make_unique<LinearGradient>(gradient);
+    drawing().style.gradient = std::make_shared<const LinearGradient>(gradient);
     return *this;
 }
 
 Graphics& Graphics::clearFill() {
-    fill_.reset();
-    gradient_.reset();
+    if (!drawing_) return *this;
+    drawing_->style.fill = QColor();
+    drawing_->style.gradient.reset();
     return *this;
 }
 
 Graphics& Graphics::setStroke(const Stroke& stroke) {
-    stroke_ = stroke;
+    Style& style = drawing().style;
+    style.stroke = toColor(stroke.color, stroke.alpha);
+    style.strokeWidth = stroke.width;
+    style.roundCaps = stroke.roundCaps;
+    style.roundJoins = stroke.roundJoins;
     return *this;
 }
 
 Graphics& Graphics::clearStroke() {
-    stroke_.reset();
+    if (drawing_) drawing_->style.stroke = QColor();
     return *this;
 }
 
 Graphics& Graphics::drawLine(QPointF from, QPointF to) {
     const bool horizontal = from.y() == to.y();
-    if (!stroke_ || stroke_->width > kThickestPlainLine || (!horizontal && from.x() != to.x())) {
+    const Style& style = this->style();
+    if (!style.stroke.isValid() || style.strokeWidth > kThickestPlainLine ||
+        (!horizontal && from.x() != to.x())) {
         return drawPolyline({from, to});
     }
-    const double half = std::max(stroke_->width, 1.0) / 2;
+    const double half = std::max(style.strokeWidth, 1.0) / 2;
     const QPointF across = horizontal ? QPointF(0, half) : QPointF(half, 0);
     const QRectF line = QRectF(from, to).normalized();
-    return append({.rect = {line.topLeft() - across, line.bottomRight() + across},
-                   .brush = toColor(stroke_->color, stroke_->alpha)});
+    return append(
+        {.rect = {line.topLeft() - across, line.bottomRight() + across}, .style = {.fill = style.stroke}});
 }
 
 Graphics& Graphics::drawPolyline(const std::vector<QPointF>& points) {
     const QPainterPath path = polyline(points);
-    if (!stroke_ || path.isEmpty()) return *this;
-    return append({.path = path, .rect = path.boundingRect(), .pen = toPen(*stroke_)});
+    if (!style().stroke.isValid() || path.isEmpty()) return *this;
+    Style outlined = style();
+    outlined.fill = QColor();
+    outlined.gradient.reset();
+    return append({.path = path, .rect = path.boundingRect(), .style = outlined});
 }
 
 Graphics& Graphics::drawRect(const QRectF& rect) {
@@ -217,34 +234,58 @@ Graphics& Graphics::drawPath(const QPainterPath& path) {
 }
 
 bool Graphics::isEmpty() const {
-    return figures_.empty();
+    return !drawing_ || drawing_->figures.empty();
+}
+
+QRectF Graphics::bounds() const {
+    QRectF bounds;
+    if (!drawing_) return bounds;
+    for (const Figure& figure : drawing_->figures) bounds |= figure.bounds();
+    return bounds;
+}
+
+QRectF Graphics::opaqueBounds() const {
+    return drawing_ ? drawing_->opaqueBounds : QRectF();
 }
 
 bool Graphics::contains(QPointF point) const {
-    return std::ranges::any_of(figures_, [&](const Figure& figure) { return figure.contains(point); });
+    return drawing_ && std::ranges::any_of(drawing_->figures,
+                                           [&](const Figure& figure) { return figure.contains(point); });
 }
 
 void Graphics::paint(QPainter& painter) const {
-    for (const Figure& figure : figures_) figure.paint(painter);
+    if (!drawing_) return;
+    for (const Figure& figure : drawing_->figures) figure.paint(painter);
+}
+
+const Graphics::Style& Graphics::style() const {
+    static const Style none;
+    return drawing_ ? drawing_->style : none;
+}
+
+Graphics::Drawing& Graphics::drawing() {
+    if (!drawing_) drawing_ = std::make_unique<Drawing>();
+    return *drawing_;
 }
 
 Graphics::Figure Graphics::styled(Figure figure) const {
-    if (fill_) figure.brush = toColor(fill_->color, fill_->alpha);
-    if (gradient_) figure.brush = toBrush(*gradient_);
-    if (stroke_) figure.pen = toPen(*stroke_);
+    figure.style = style();
     return figure;
 }
 
 Graphics& Graphics::append(Figure figure) {
     if (!isFinite(figure.bounds()) || (!figure.isFilled() && !figure.isStroked())) return *this;
-    bounds_ |= figure.bounds();
-    figures_.push_back(std::move(figure));
+    // A figure that is filled or stroked comes after a fill or a stroke was set, which made the drawing.
+    drawing().figures.push_back(std::move(figure));
     owner_.invalidate();
     return *this;
 }
 
 void Graphics::noteOpaque(const QRectF& rect) {
-    if (fill_ && fill_->alpha >= 1 && isFinite(rect) && opaqueBounds_.isEmpty()) opaqueBounds_ = rect;
+    if (!drawing_) return;
+    const QColor& fill = drawing_->style.fill;
+    if (fill.isValid() && fill.alphaF() >= 1 && isFinite(rect) && drawing_->opaqueBounds.isEmpty())
+        drawing_->opaqueBounds = rect;
 }
 
 }  // namespace platform

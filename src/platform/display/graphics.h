@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <cstdint>
@@ -87,27 +88,39 @@ public:
     Graphics& drawPath(const QPainterPath& path);
 
     bool isEmpty() const;
-    QRectF bounds() const { return bounds_; }
-    QRectF opaqueBounds() const { return opaqueBounds_; }
+    QRectF bounds() const;
+    QRectF opaqueBounds() const;
     /// Whether a fill or a stroke lies at the point, whatever its alpha.
     bool contains(QPointF point) const;
     void paint(QPainter& painter) const;
 
 private:
+    /// How a figure is filled and outlined, as plain values; the brush and the pen are made when painting.
+    struct Style {
+        /// Invalid while nothing or a gradient fills.
+        QColor fill;
+        /// Invalid while nothing outlines.
+        QColor stroke;
+        double strokeWidth = 1;
+        bool roundCaps = true;
+        bool roundJoins = true;
+        /// Apart, as few figures are filled with one.
+        std::shared_ptr<const LinearGradient> gradient;
+    };
     struct Figure;
+    /// The figures, and what the next one is drawn in.
+    struct Drawing;
 
+    /// What the next figure is drawn in.
+    const Style& style() const;
+    /// Made by the first call that sets a fill or a stroke, as many nodes never draw.
+    Drawing& drawing();
     Figure styled(Figure figure) const;
     Graphics& append(Figure figure);
     void noteOpaque(const QRectF& rect);
 
     Node& owner_;
-    std::vector<Figure> figures_;
-    std::optional<Fill> fill_;
-    /// Apart, as few figures are filled with one.
-    std::unique_ptr<LinearGradient> gradient_;
-    std::optional<Stroke> stroke_;
-    QRectF bounds_;
-    QRectF opaqueBounds_;
+    std::unique_ptr<Drawing> drawing_;
 };
 
 }  // namespace platform

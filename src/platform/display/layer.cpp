@@ -93,22 +93,25 @@ void Layer::setDropShadow(std::optional<DropShadow> shadow) {
 
 std::span<const Ref<Node>> Layer::ownChildrenAcross(const QRectF& area) const {
     if (!extentsKnown_) measureExtents();
-    if (extents_.empty()) return children_;
+    if (!extents_) return children_;
     // Whatever ends above the area, or begins below it, misses it.
-    const auto first = std::ranges::lower_bound(extents_, area.top(), {}, &Extent::reach);
+    const std::vector<Extent>& extents = *extents_;
+    const auto first = std::ranges::lower_bound(extents, area.top(), {}, &Extent::reach);
     const auto end =
-        std::upper_bound(first, extents_.end(), area.bottom(),
+        std::upper_bound(first, extents.end(), area.bottom(),
                          [](double bottom, const Extent& extent) { return bottom < extent.top; });
-    return std::span(children_).subspan(first - extents_.begin(), end - first);
+    return std::span(children_).subspan(first - extents.begin(), end - first);
 }
 
 void Layer::measureExtents() const {
     // Below this many, walking the children costs less than keeping count of them.
     constexpr std::size_t kSearched = 32;
     extentsKnown_ = true;
-    extents_.clear();
-    if (children_.size() < kSearched) return;
-    extents_.reserve(children_.size());
+    if (children_.size() < kSearched) return extents_.reset();
+    if (!extents_) extents_ = std::make_unique<std::vector<Extent>>();
+    std::vector<Extent>& extents = *extents_;
+    extents.clear();
+    extents.reserve(children_.size());
     double top = -std::numeric_limits<double>::infinity();
     double reach = top;
     for (const Ref<Node>& child : children_) {
@@ -116,11 +119,11 @@ void Layer::measureExtents() const {
         if (child->visible()) {
             const QRectF& bounds = child->boundsInParent();
             // Out of order, or beyond measure (not a number), which a search cannot go by.
-            if (!(bounds.top() >= top) || !std::isfinite(bounds.bottom())) return extents_.clear();
+            if (!(bounds.top() >= top) || !std::isfinite(bounds.bottom())) return extents_.reset();
             top = bounds.top();
             reach = std::max(reach, bounds.bottom());
         }
-        extents_.push_back({top, reach});
+        extents.push_back({top, reach});
     }
 }
 

@@ -90,11 +90,11 @@ private:
     void measureExtents() const;
 
     std::vector<Ref<Node>> children_;
-    /// Empty while the children are too few to search or do not follow each other down.
-    mutable std::vector<Extent> extents_;
-    mutable bool extentsKnown_ = false;
+    /// Absent while the children are too few to search or do not follow each other down.
+    mutable std::unique_ptr<std::vector<Extent>> extents_;
     /// Apart, as few layers cast one.
     std::unique_ptr<DropShadow> dropShadow_;
+    mutable bool extentsKnown_ = false;
     bool mouseChildren_ = true;
 };
 

@@ -30,12 +30,12 @@ void Node::moveTo(double x, double y) {
 }
 
 void Node::setScale(double scaleX, double scaleY) {
-    const bool scaledAcross = store(scaleX_, scaleX);
-    if (store(scaleY_, scaleY) || scaledAcross) invalidate();
+    const bool scaledAcross = storeApart(&Apart::scaleX, scaleX);
+    if (storeApart(&Apart::scaleY, scaleY) || scaledAcross) invalidate();
 }
 
 void Node::setRotation(double degrees) {
-    if (store(rotation_, std::fmod(degrees, 360))) invalidate();
+    if (storeApart(&Apart::rotation, std::fmod(degrees, 360))) invalidate();
 }
 
 double Node::width() const {
@@ -47,7 +47,7 @@ double Node::height() const {
 }
 
 void Node::setAlpha(double alpha) {
-    if (store(alpha_, alpha)) invalidate();
+    if (storeApart(&Apart::alpha, alpha)) invalidate();
 }
 
 void Node::setVisible(bool visible) {
@@ -83,6 +83,12 @@ Node::Apart& Node::apart() {
     return *apart_;
 }
 
+bool Node::storeApart(double Apart::*field, double value) {
+    static const Apart absent;
+    if (!apart_ && (!std::isfinite(value) || value == absent.*field)) return false;
+    return store(apart().*field, value);
+}
+
 Stage* Node::stage() const {
     return Stage::exists() && isWithin(Stage::current()) ? &Stage::current() : nullptr;
 }
@@ -111,7 +117,7 @@ QPointF Node::globalToLocal(QPointF point) const {
 
 QTransform Node::transform() const {
     QTransform transform = QTransform::fromTranslate(x(), y());
-    transform.rotate(rotation_).scale(scaleX_, scaleY_);
+    transform.rotate(rotation()).scale(scaleX(), scaleY());
     if (const auto& viewport = ownViewport()) transform.translate(-viewport->x(), -viewport->y());
     return transform;
 }

@@ -29,11 +29,11 @@ public:
     void setY(double y) { moveTo(x(), y); }
     QPointF position() const { return position_; }
     void moveTo(double x, double y);
-    double scaleX() const { return scaleX_; }
-    double scaleY() const { return scaleY_; }
+    double scaleX() const { return apart_ ? apart_->scaleX : 1; }
+    double scaleY() const { return apart_ ? apart_->scaleY : 1; }
     void setScale(double scaleX, double scaleY);
     /// Degrees, clockwise about the node's origin.
-    double rotation() const { return rotation_; }
+    double rotation() const { return apart_ ? apart_->rotation : 0; }
     void setRotation(double degrees);
     /// @}
 
@@ -41,7 +41,7 @@ public:
     virtual double width() const;
     virtual double height() const;
 
-    double alpha() const { return alpha_; }
+    double alpha() const { return apart_ ? apart_->alpha : 1; }
     void setAlpha(double alpha);
     /// A hidden node is neither painted nor hit.
     bool visible() const { return visible_; }
@@ -114,20 +114,24 @@ private:
     struct Apart {
         std::optional<QRectF> viewport;
         QString name;
+        double scaleX = 1;
+        double scaleY = 1;
+        double rotation = 0;
+        double alpha = 1;
     };
     const std::optional<QRectF>& ownViewport() const;
     Apart& apart();
+    /// Stores a finite value in the side block and answers whether that changed anything. The block is not
+    /// made for the value that it answers while absent.
+    bool storeApart(double Apart::*field, double value);
 
-    mutable QRectF boundsInParent_;
-    mutable bool boundsKnown_ = false;
+    // The flags first, where they fit beside what `Object` holds.
     bool visible_ = true;
     bool mouseEnabled_ = true;
+    mutable bool boundsKnown_ = false;
+    mutable QRectF boundsInParent_;
     Layer* parent_ = nullptr;
     QPointF position_;
-    double scaleX_ = 1;
-    double scaleY_ = 1;
-    double rotation_ = 0;
-    double alpha_ = 1;
     /// Made when the first of its members is set.
     std::unique_ptr<Apart> apart_;
 };

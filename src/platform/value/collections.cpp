@@ -35,15 +35,23 @@ struct Record::Data {
     /// Up to this size a search beats a hash table; beyond it the table keeps a huge record linear to build.
     static constexpr int kLargestUnindexed = 48;
 
-    std::vector<Member> members;
+    /// The keys, when the record follows another: of these it uses the first `values.size()`, until it is
+    /// given a key that differs from the one that comes next here.
+    std::shared_ptr<const std::vector<QString>> sharedKeys;
+    /// The keys otherwise.
+    std::vector<QString> ownKeys;
+    std::vector<Value> values;
     QHash<QString, int> index;
 
-    int size() const { return static_cast<int>(members.size()); }
+    int size() const { return static_cast<int>(values.size()); }
+    const QString& key(int position) const {
+        return sharedKeys ? (*sharedKeys)[position] : ownKeys[position];
+    }
 
     template <class Key>
     int search(Key key) const {
         for (int position = 0; position < size(); ++position) {
-            if (members[position].first == key) return position;
+            if (this->key(position) == key) return position;
         }
         return -1;
     }
@@ -63,18 +71,57 @@ struct Record::Data {
         return find(key.toString());
     }
 
+    /// Gives the record keys of its own, the ones it uses so far.
+    void ownTheKeys() {
+        if (!sharedKeys) return;
+        ownKeys.assign(sharedKeys->begin(), sharedKeys->begin() + size());
+        sharedKeys.reset();
+    }
+
+    void append(const QString& key, Value value) {
+        const int position = size();
+        if (sharedKeys && !(position < std::ssize(*sharedKeys) && (*sharedKeys)[position] == key))
+            ownTheKeys();
+        if (!sharedKeys) ownKeys.push_back(key);
+        values.push_back(std::move(value));
+        extendIndex();
+    }
+
+    void removeAt(int position) {
+        ownTheKeys();
+        ownKeys.erase(ownKeys.begin() + position);
+        values.erase(values.begin() + position);
+        index.clear();
+        extendIndex();
+    }
+
     void extendIndex() {
         if (size() <= kLargestUnindexed && index.isEmpty()) return;
         for (auto position = static_cast<int>(index.size()); position < size(); ++position) {
-            index.insert(members[position].first, position);
+            index.insert(key(position), position);
         }
     }
 };
+
+Record::MemberView Record::Iterator::operator*() const {
+    return {data_->key(position_), data_->values[position_]};
+}
 
 Record::Record() : data_(std::make_shared<Data>()) {}
 
 Record::Record(std::initializer_list<Member> members) : Record() {
     for (const Member& member : members) set(member.first, member.second);
+}
+
+Record Record::following(const Record& like) {
+    Data& model = *like.data_;
+    if (!model.sharedKeys) {
+        model.sharedKeys = std::make_shared<const std::vector<QString>>(std::move(model.ownKeys));
+        model.ownKeys = {};
+    }
+    Record record;
+    record.data_->sharedKeys = model.sharedKeys;
+    return record;
 }
 
 int Record::size() const {
@@ -87,42 +134,39 @@ bool Record::has(QAnyStringView key) const {
 
 Value Record::operator[](QAnyStringView key) const {
     const int position = data_->find(key);
-    return position >= 0 ? data_->members[position].second : Value();
+    return position >= 0 ? data_->values[position] : Value();
 }
 
 void Record::set(const QString& key, Value value) const {
     if (const int position = data_->find(key); position >= 0) {
-        data_->members[position].second = std::move(value);
+        data_->values[position] = std::move(value);
         return;
     }
-    data_->members.emplace_back(key, std::move(value));
-    data_->extendIndex();
+    data_->append(key, std::move(value));
 }
 
 void Record::remove(QAnyStringView key) const {
     const int position = data_->find(key);
-    if (position < 0) return;
-    data_->members.erase(data_->members.begin() + position);
-    data_->index.clear();
-    data_->extendIndex();
+    if (position >= 0) data_->removeAt(position);
 }
 
 void Record::reserve(int size) const {
-    data_->members.reserve(size);
+    data_->values.reserve(size);
+    if (!data_->sharedKeys) data_->ownKeys.reserve(size);
 }
 
 QStringList Record::keys() const {
     QStringList keys;
-    for (const Member& member : *this) keys.append(member.first);
+    for (const auto& [key, value] : *this) keys.append(key);
     return keys;
 }
 
-std::vector<Record::Member>::const_iterator Record::begin() const {
-    return data_->members.cbegin();
+Record::Iterator Record::begin() const {
+    return {data_.get(), 0};
 }
 
-std::vector<Record::Member>::const_iterator Record::end() const {
-    return data_->members.cend();
+Record::Iterator Record::end() const {
+    return {data_.get(), size()};
 }
 
 Record Record::shallowCopy() const {

@@ -5,6 +5,7 @@
 #include <malloc.h>
 #endif
 #include <QString>
+#include <deque>
 #include <vector>
 
 namespace platform {
@@ -23,6 +24,52 @@ std::vector<Object*>& candidates() {
     return *objects;
 }
 
+/// Beyond this many, the list of candidates is given back once they are collected, rather than kept for a
+/// turn that makes as many objects as the one that made a long list.
+constexpr std::size_t kCandidatesKept = 1024;
+
+/// What the weak pointers to one object share.
+struct WeakSlot {
+    /// Null once the object is freed.
+    Object* object = nullptr;
+    int pointers = 0;
+    /// While the slot is unused, the next unused one, or 0.
+    int nextUnused = 0;
+};
+
+/// Slot 0 stands for no object. A deque, so that the table grows without moving or over-reserving, and the
+/// same reasons as for `candidates` keep it alive.
+std::deque<WeakSlot>& weakSlots() {
+    static auto* const slots = new std::deque<WeakSlot>(1);
+    return *slots;
+}
+
+int firstUnusedSlot = 0;
+
+int takeSlot(Object* object) {
+    std::deque<WeakSlot>& slots = weakSlots();
+    int slot = firstUnusedSlot;
+    if (slot == 0) {
+        slot = static_cast<int>(slots.size());
+        slots.emplace_back();
+    } else {
+        firstUnusedSlot = slots[slot].nextUnused;
+    }
+    slots[slot] = {.object = object};
+    return slot;
+}
+
+void freeSlot(int slot) {
+    weakSlots()[slot] = {.nextUnused = firstUnusedSlot};
+    firstUnusedSlot = slot;
+}
+
+void letGo(int slot) {
+    if (slot == 0) return;
+    WeakSlot& entry = weakSlots()[slot];
+    if (--entry.pointers == 0 && !entry.object) freeSlot(slot);
+}
+
 }  // namespace
 
 Error::Error(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -32,7 +79,7 @@ QString Error::message() const {
 }
 
 Object::~Object() {
-    if (weakCell_) *weakCell_ = nullptr;
+    forgetWeakPointers();
     if (created_) --liveObjects;
 }
 
@@ -45,9 +92,10 @@ void Object::collect() {
             continue;
         }
         // Weak pointers go first, so that no destructor can reach a half-destroyed object.
-        if (object->weakCell_) *object->weakCell_ = nullptr;
+        object->forgetWeakPointers();
         delete object;
     }
+    if (candidates().capacity() > kCandidatesKept) std::vector<Object*>().swap(candidates());
 }
 
 int Object::liveCount() {
@@ -59,6 +107,14 @@ void Object::adopt() {
     ++liveObjects;
     ++references_;
     release();
+}
+
+void Object::forgetWeakPointers() const {
+    if (weakSlot_ == 0) return;
+    WeakSlot& entry = weakSlots()[weakSlot_];
+    entry.object = nullptr;
+    if (entry.pointers == 0) freeSlot(weakSlot_);
+    weakSlot_ = 0;
 }
 
 void Object::release() {
@@ -88,8 +144,31 @@ RefBase::~RefBase() {
 
 WeakBase::WeakBase(const Object* object) {
     if (!object) return;
-    if (!object->weakCell_) object->weakCell_ = std::make_shared<Object*>(const_cast<Object*>(object));
-    cell_ = object->weakCell_;
+    if (object->weakSlot_ == 0) object->weakSlot_ = takeSlot(const_cast<Object*>(object));
+    slot_ = object->weakSlot_;
+    ++weakSlots()[slot_].pointers;
+}
+
+WeakBase::WeakBase(const WeakBase& other) : slot_(other.slot_) {
+    if (slot_ != 0) ++weakSlots()[slot_].pointers;
+}
+
+WeakBase& WeakBase::operator=(const WeakBase& other) {
+    if (this != &other) *this = WeakBase(other);
+    return *this;
+}
+
+WeakBase& WeakBase::operator=(WeakBase&& other) noexcept {
+    letGo(std::exchange(slot_, std::exchange(other.slot_, 0)));
+    return *this;
+}
+
+WeakBase::~WeakBase() {
+    letGo(slot_);
+}
+
+Object* WeakBase::object() const {
+    return slot_ != 0 ? weakSlots()[slot_].object : nullptr;
 }
 
 bool WeakBase::isAlive() const {

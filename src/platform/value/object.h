@@ -46,11 +46,14 @@ private:
 
     void adopt();
     void release();
+    /// Empties the weak pointers to the object.
+    void forgetWeakPointers() const;
 
     int references_ = 0;
+    /// The object's entry among those that weak pointers go through, or 0 while none ever pointed here.
+    mutable int weakSlot_ = 0;
     bool created_ = false;
     bool awaitingCollection_ = false;
-    mutable std::shared_ptr<Object*> weakCell_;
 };
 
 /// Makes an object. Unless a parent or a `Ref` has taken it by the end of the turn, it is freed again.
@@ -78,18 +81,25 @@ private:
     Object* object_ = nullptr;
 };
 
-/// The untyped part of `Weak`.
+/// The untyped part of `Weak`. All weak pointers to an object share one entry of a table, which holds the
+/// object until it is freed, and which is used again once the last of them lets go of it.
 class WeakBase {
 public:
     WeakBase() = default;
     explicit WeakBase(const Object* object);
+    WeakBase(const WeakBase& other);
+    WeakBase(WeakBase&& other) noexcept : slot_(std::exchange(other.slot_, 0)) {}
+    WeakBase& operator=(const WeakBase& other);
+    WeakBase& operator=(WeakBase&& other) noexcept;
+    ~WeakBase();
 
-    Object* object() const { return cell_ ? *cell_ : nullptr; }
+    Object* object() const;
     /// Whether the object is neither freed nor torn down.
     bool isAlive() const;
 
 private:
-    std::shared_ptr<Object*> cell_;
+    /// 0 while empty.
+    int slot_ = 0;
 };
 
 /// A typed pointer over `RefBase` or `WeakBase`; use it as `Ref` or `Weak`.

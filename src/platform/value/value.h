@@ -47,11 +47,54 @@ private:
 
 /// Values by key, in the order in which the keys were first set.
 class Record {
+    struct Data;
+
 public:
     using Member = std::pair<QString, Value>;
+    /// A member as a walk over the record sees it.
+    using MemberView = std::pair<const QString&, const Value&>;
+
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        /// The view itself, so that range algorithms take it as it is.
+        using value_type = MemberView;
+        using difference_type = std::ptrdiff_t;
+        using reference = MemberView;
+
+        /// What `->` goes through, as the member is not stored as a pair.
+        struct Arrow {
+            MemberView member;
+            const MemberView* operator->() const { return &member; }
+        };
+
+        Iterator() = default;
+        MemberView operator*() const;
+        Arrow operator->() const { return {**this}; }
+        Iterator& operator++() {
+            ++position_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++position_;
+            return before;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        friend class Record;
+        Iterator(const Data* data, int position) : data_(data), position_(position) {}
+
+        const Data* data_ = nullptr;
+        int position_ = 0;
+    };
 
     Record();
     Record(std::initializer_list<Member> members);
+    /// An empty record for one more of a run of records of one shape, as a message brings them: it shares
+    /// the storage of the keys of `like` for as long as it is given the same keys in the same order.
+    static Record following(const Record& like);
 
     int size() const;
     bool isEmpty() const { return size() == 0; }
@@ -63,15 +106,14 @@ public:
     void reserve(int size) const;
     QStringList keys() const;
     /// Keys must not be added or removed during a walk; go over `keys()` for that.
-    std::vector<Member>::const_iterator begin() const;
-    std::vector<Member>::const_iterator end() const;
+    Iterator begin() const;
+    Iterator end() const;
 
     /// A new record with the same members, which are shared rather than copied.
     Record shallowCopy() const;
     const void* identity() const { return data_.get(); }
 
 private:
-    struct Data;
     std::shared_ptr<Data> data_;
 };
 

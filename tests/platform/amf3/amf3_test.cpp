@@ -85,6 +85,13 @@ TEST_F(Amf3, ReadsTheFormsThatOnlyOthersWrite) {
     for (const auto& [hex, text] : cases) EXPECT_EQ(json::stringify(read(hex).value()), text);
 }
 
+TEST_F(Amf3, RecordsOfOneShapeKeepTheirOwnKeys) {
+    const char* text =
+        R"([{"a":1,"b":2},{"a":3,"b":4},{"a":5,"c":6},{"a":7,"b":8,"d":9},{},{"b":10,"a":11}])";
+    const Value records = json::parse(text).value();
+    EXPECT_EQ(json::stringify(amf3::decode(amf3::encode(records)).value()), text);
+}
+
 // Hand-written as other writers spell them; null where the reader must refuse them.
 TEST_F(Amf3, ReadsTheFixtures) {
     const std::pair<const char*, const char*> fixtures[] = {

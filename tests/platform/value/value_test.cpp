@@ -60,6 +60,43 @@ TEST(Value, RecordsAreSharedAndKeepTheirOrderAtAnySize) {
     EXPECT_EQ(record["7"], 7);
 }
 
+TEST(Value, RecordsThatFollowAnotherKeepTheirOwnKeys) {
+    const Record model{{"a", 1}, {"b", 2}, {"c", 3}};
+    const Record same = Record::following(model);
+    const Record fewer = Record::following(model);
+    const Record other = Record::following(model);
+    const Record more = Record::following(same);
+    for (const Record& record : {same, more}) {
+        record.set("a", 4);
+        record.set("b", 5);
+        record.set("c", 6);
+    }
+    more.set("d", 7);
+    fewer.set("a", 8);
+    fewer.set("a", 9);
+    other.set("a", 10);
+    other.set("c", 11);
+    other.set("b", 12);
+    other.remove("a");
+    model.set("z", 0);
+    model.remove("b");
+
+    EXPECT_EQ(model.keys(), (QStringList{"a", "c", "z"}));
+    EXPECT_EQ(same.keys(), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(fewer.keys(), QStringList{"a"});
+    EXPECT_EQ(other.keys(), (QStringList{"c", "b"}));
+    EXPECT_EQ(more.keys(), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(same["c"], 6);
+    EXPECT_EQ(fewer["a"], 9);
+    EXPECT_FALSE(fewer.has("b"));
+    EXPECT_EQ(other["b"], 12);
+    EXPECT_EQ(more["d"], 7);
+    EXPECT_FALSE(same.has("z"));
+    QStringList walked;
+    for (const auto& [key, value] : other) walked.append(key + '=' + value.toString());
+    EXPECT_EQ(walked, (QStringList{"c=11", "b=12"}));
+}
+
 TEST(Value, LooseEqualityConvertsScalarsOnly) {
     const Value record = Record();
     const std::tuple<Value, Value, bool, bool> cases[] = {
@@ -99,6 +136,30 @@ TEST(Object, IsFreedOnlyWhenTheOutermostTurnEnds) {
     guarded(1);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(weak.isNull());
+}
+
+TEST(Object, WeakPointersStayEmptyWhenOthersTakeTheirPlace) {
+    Ref<Object> first = create<Object>();
+    Weak<Object> toFirst = first.get();
+    Weak<Object> copy = toFirst;
+    first = nullptr;
+    Object::collect();
+
+    const Ref<Object> second = create<Object>();
+    Weak<Object> toSecond = second.get();
+    EXPECT_EQ(toFirst.get(), nullptr);
+    EXPECT_EQ(copy.get(), nullptr);
+    toFirst = nullptr;
+    copy = toSecond;
+
+    // The place that pointed to the first object is free again, and the next object takes it.
+    const Ref<Object> third = create<Object>();
+    const Weak<Object> toThird = third.get();
+    Weak<Object> moved = std::move(toSecond);
+    EXPECT_EQ(toThird.get(), third.get());
+    EXPECT_EQ(copy.get(), second.get());
+    EXPECT_EQ(moved.get(), second.get());
+    EXPECT_EQ(toSecond.get(), nullptr);  // NOLINT(bugprone-use-after-move): a moved pointer is empty.
 }
 
 }  // namespace
