@@ -1,5 +1,8 @@
 #include "platform/text/text_format.h"
 
+#include <QHashFunctions>
+#include <unordered_set>
+
 namespace platform {
 
 TextAlign textAlignFromName(QStringView name) {
@@ -38,6 +41,90 @@ TextFormat TextFormat::merged(const TextFormat& overrides) const {
             .leading = pick(&TextFormat::leading),
             .leftMargin = pick(&TextFormat::leftMargin),
             .rightMargin = pick(&TextFormat::rightMargin)};
+}
+
+struct SharedFormat::Entry {
+    TextFormat format;
+    /// Changed by holders only, which do not take part in the entry's key.
+    mutable int holders = 0;
+};
+
+/// Every format that something holds. It is never destroyed, so that holders destroyed at exit still find it.
+struct SharedFormat::Table {
+    struct Hash {
+        using is_transparent = void;
+
+        std::size_t operator()(const TextFormat& format) const {
+            std::size_t seed = 0;
+            const auto add = [&](const auto& member) {
+                seed = qHashMulti(seed, member.has_value(), member ? qHash(*member) : 0);
+            };
+            // The enum hashes as its number.
+            const auto alignNumber =
+                format.align ? std::optional(static_cast<int>(*format.align)) : std::nullopt;
+            add(format.font);
+            add(format.size);
+            add(format.color);
+            add(format.bold);
+            add(format.italic);
+            add(format.underline);
+            add(alignNumber);
+            add(format.leading);
+            add(format.leftMargin);
+            add(format.rightMargin);
+            return seed;
+        }
+        std::size_t operator()(const Entry& entry) const { return (*this)(entry.format); }
+    };
+    struct Equal {
+        using is_transparent = void;
+
+        static const TextFormat& of(const TextFormat& format) { return format; }
+        static const TextFormat& of(const Entry& entry) { return entry.format; }
+        bool operator()(const auto& one, const auto& other) const { return of(one) == of(other); }
+    };
+
+    static std::unordered_set<Entry, Hash, Equal>& entries() {
+        static auto* const entries = new std::unordered_set<Entry, Hash, Equal>;
+        return *entries;
+    }
+
+    static const Entry* hold(const TextFormat& format) {
+        auto found = entries().find(format);
+        if (found == entries().end()) found = entries().insert(Entry{format}).first;
+        ++found->holders;
+        return &*found;
+    }
+
+    static void release(const Entry* entry) {
+        if (--entry->holders == 0) entries().erase(*entry);
+    }
+};
+
+SharedFormat::SharedFormat() {
+    // The empty format is the most common by far, and one hold of it stays.
+    static const Entry* const empty = Table::hold({});
+    entry_ = empty;
+    ++entry_->holders;
+}
+
+SharedFormat::SharedFormat(const TextFormat& format) : entry_(Table::hold(format)) {}
+
+SharedFormat::SharedFormat(const SharedFormat& other) noexcept : entry_(other.entry_) {
+    ++entry_->holders;
+}
+
+SharedFormat& SharedFormat::operator=(SharedFormat other) {
+    std::swap(entry_, other.entry_);
+    return *this;
+}
+
+SharedFormat::~SharedFormat() {
+    Table::release(entry_);
+}
+
+const TextFormat& SharedFormat::operator*() const {
+    return entry_->format;
 }
 
 }  // namespace platform
