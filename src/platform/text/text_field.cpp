@@ -36,7 +36,9 @@ TextField::~TextField() {
 void TextField::setSize(double width, double height) {
     const QSizeF size(usableLength(width, size_.width()), usableLength(height, size_.height()));
     if (size == size_) return;
+    const bool rewraps = wordWrap_ && size.width() != size_.width();
     size_ = size;
+    if (rewraps) measures_.reset();
     dropImages();
 }
 
@@ -95,7 +97,9 @@ void TextField::setTextFormat(const std::optional<TextFormat>& format, int begin
 }
 
 void TextField::setWordWrap(bool wordWrap) {
-    if (std::exchange(wordWrap_, wordWrap) != wordWrap) dropImages();
+    if (std::exchange(wordWrap_, wordWrap) == wordWrap) return;
+    measures_.reset();
+    dropImages();
 }
 
 void TextField::setDisplayAsPassword(bool masked) {
@@ -129,7 +133,10 @@ std::optional<double> TextField::wrapWidth() const {
 }
 
 const TextField::Measures& TextField::measures() const {
-    if (!measures_ || measures_->wrapWidth != wrapWidth()) layout();
+    if (!measures_) {
+        const TextLayout& text = layout();
+        measures_ = {text.width(), text.height(), text.lineCount()};
+    }
     return *measures_;
 }
 
@@ -142,7 +149,6 @@ const TextLayout& TextField::layout() const {
         if (!layout_) layoutPlace_ = laidOut.insert(laidOut.begin(), this);
         laidOut.splice(laidOut.begin(), laidOut, layoutPlace_);
         layout_ = std::make_unique<TextLayout>(shownContent(), *defaultFormat_, wrapWidth);
-        measures_ = {wrapWidth, layout_->width(), layout_->height(), layout_->lineCount()};
         // Only other fields let go, so what a caller of theirs holds is never taken away.
         while (laidOut.size() > kKeptLayouts) laidOut.back()->forgetLayout();
     }

@@ -130,9 +130,9 @@ private:
     QRectF box() const { return {{}, size_}; }
     void setContent(StyledText content);
     StyledText shownContent() const;
-    /// What a layout measured, kept also when the layout goes.
+    /// What a layout measured, kept also when the layout goes, until the text, its format or the width that
+    /// it wraps at change.
     struct Measures {
-        std::optional<double> wrapWidth;
         double width = 0;
         double height = 0;
         int lines = 1;
