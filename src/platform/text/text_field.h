@@ -172,8 +172,9 @@ private:
     void edit(const std::function<bool()>& change);
     void restartBlinking();
 
-    /// What only a field that takes typing or a selection needs, or one whose text scrolls: most fields show
-    /// a text and no more, and never make it.
+    /// What only a field that takes typing or a selection, or whose text scrolls, needs: its typing rules,
+    /// what the input method composes, the caret's blinking and the scrolling. Most fields only show a text,
+    /// and never make one; until then every member answers its default.
     struct Editing {
         std::optional<QString> restrict;
         int maxChars = 0;
@@ -206,7 +207,7 @@ private:
     /// Its place among the fields that keep a layout, while it keeps one.
     mutable std::list<const TextField*>::iterator layoutPlace_;
     mutable std::optional<Measures> measures_;
-    /// What `contentBounds` answered, until the layout, the box or the scrolling change.
+    /// What `contentBounds` answered; it goes with the images.
     mutable std::optional<QRectF> bounds_;
     /// One image for every few lines, so that a tall text renders only what comes into sight.
     mutable std::vector<std::unique_ptr<RasterCache>> strips_;

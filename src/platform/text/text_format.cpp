@@ -1,6 +1,10 @@
 #include "platform/text/text_format.h"
 
 #include <QHashFunctions>
+#include <cmath>
+#include <functional>
+#include <tuple>
+#include <type_traits>
 #include <unordered_set>
 
 namespace platform {
@@ -43,6 +47,39 @@ TextFormat TextFormat::merged(const TextFormat& overrides) const {
             .rightMargin = pick(&TextFormat::rightMargin)};
 }
 
+namespace {
+
+constexpr auto kMembers =
+    std::make_tuple(&TextFormat::font, &TextFormat::size, &TextFormat::color, &TextFormat::bold,
+                    &TextFormat::italic, &TextFormat::underline, &TextFormat::align, &TextFormat::leading,
+                    &TextFormat::leftMargin, &TextFormat::rightMargin);
+
+/// Unlike `==`, it takes a number that is not one to be the same as another such, so that a format that
+/// holds one is found again and stored once too.
+template <class T>
+bool same(const std::optional<T>& one, const std::optional<T>& other) {
+    if (!one || !other) return one.has_value() == other.has_value();
+    if constexpr (std::is_floating_point_v<T>) {
+        if (std::isnan(*one)) return std::isnan(*other);
+    }
+    return *one == *other;
+}
+
+template <class T>
+std::size_t hashOf(const std::optional<T>& member) {
+    if (!member) return 0;
+    if constexpr (std::is_same_v<T, QString>) {
+        return qHash(*member) + 1;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        // 0 and -0 hash alike already.
+        return std::isnan(*member) ? 1 : std::hash<T>()(*member) + 1;
+    } else {
+        return std::hash<T>()(*member) + 1;
+    }
+}
+
+}  // namespace
+
 struct SharedFormat::Entry {
     TextFormat format;
     /// Changed by holders only, which do not take part in the entry's key.
@@ -51,37 +88,27 @@ struct SharedFormat::Entry {
 
 /// Every format that something holds. It is never destroyed, so that holders destroyed at exit still find it.
 struct SharedFormat::Table {
+    static const TextFormat& formatOf(const TextFormat& format) { return format; }
+    static const TextFormat& formatOf(const Entry& entry) { return entry.format; }
+
     struct Hash {
         using is_transparent = void;
 
-        std::size_t operator()(const TextFormat& format) const {
-            std::size_t seed = 0;
-            const auto add = [&](const auto& member) {
-                seed = qHashMulti(seed, member.has_value(), member ? qHash(*member) : 0);
-            };
-            // The enum hashes as its number.
-            const auto alignNumber =
-                format.align ? std::optional(static_cast<int>(*format.align)) : std::nullopt;
-            add(format.font);
-            add(format.size);
-            add(format.color);
-            add(format.bold);
-            add(format.italic);
-            add(format.underline);
-            add(alignNumber);
-            add(format.leading);
-            add(format.leftMargin);
-            add(format.rightMargin);
-            return seed;
+        std::size_t operator()(const auto& key) const {
+            const TextFormat& format = formatOf(key);
+            return std::apply([&](auto... member) { return qHashMulti(0, hashOf(format.*member)...); },
+                              kMembers);
         }
-        std::size_t operator()(const Entry& entry) const { return (*this)(entry.format); }
     };
     struct Equal {
         using is_transparent = void;
 
-        static const TextFormat& of(const TextFormat& format) { return format; }
-        static const TextFormat& of(const Entry& entry) { return entry.format; }
-        bool operator()(const auto& one, const auto& other) const { return of(one) == of(other); }
+        bool operator()(const auto& oneKey, const auto& otherKey) const {
+            const TextFormat& one = formatOf(oneKey);
+            const TextFormat& other = formatOf(otherKey);
+            return std::apply([&](auto... member) { return (same(one.*member, other.*member) && ...); },
+                              kMembers);
+        }
     };
 
     static std::unordered_set<Entry, Hash, Equal>& entries() {

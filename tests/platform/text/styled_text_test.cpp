@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/printers.h"
 
 namespace platform {
@@ -27,6 +29,10 @@ TEST(SharedFormat, EqualFormatsAreStoredOnce) {
     EXPECT_EQ(&*bold, &*SharedFormat(TextFormat{.bold = true}));
     EXPECT_EQ(*SharedFormat(), TextFormat());
     EXPECT_EQ(SharedFormat(), SharedFormat(TextFormat()));
+    EXPECT_EQ(SharedFormat(TextFormat{.size = 0.0}), SharedFormat(TextFormat{.size = -0.0}));
+    // A number that is none is found again as well.
+    const SharedFormat notANumber(TextFormat{.leading = std::nan("")});
+    EXPECT_EQ(notANumber, SharedFormat(TextFormat{.leading = std::nan("")}));
 
     // Each differs from the first in one member only.
     const TextFormat formats[] = {
