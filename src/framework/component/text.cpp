@@ -50,9 +50,9 @@ const ClassInfo& Text::staticClass() {
             .property(prop::oftenValidateAbled, &C::oftenValidateAbled, &C::setOftenValidateAbled,
                       &C::oftenValidateAbled_)
             .property(prop::editable, &C::editable, &C::setEditable, &C::editable_)
-            .property(prop::restrict, &C::restrict, &C::setRestrict, &C::restrict_)
-            .property(prop::maxChars, &C::maxChars, &C::setMaxChars, &C::maxChars_)
-            .property(prop::decimalDigits, &C::decimalDigits, &C::setDecimalDigits, &C::decimalDigits_)
+            .property(prop::restrict, &C::restrict, &C::setRestrict, &Typing::restrict)
+            .property(prop::maxChars, &C::maxChars, &C::setMaxChars, &Typing::maxChars)
+            .property(prop::decimalDigits, &C::decimalDigits, &C::setDecimalDigits, &Typing::decimalDigits)
             .property("textField", &C::textField)
             .property("textWidth", &C::textWidth)
             .property("textHeight", &C::textHeight)
@@ -66,6 +66,16 @@ const ClassInfo& Text::staticClass() {
 }
 
 Text::Text() : textField_(add<TextField>()) {}
+
+const Text::Typing& Text::Typing::of(const Text& text) {
+    static const Typing unset;
+    return text.typing_ ? *text.typing_ : unset;
+}
+
+Text::Typing& Text::editTyping() {
+    if (!typing_) typing_ = std::make_unique<Typing>();
+    return *typing_;
+}
 
 void Text::refresh() {
     UIComponent::refresh();
@@ -149,7 +159,7 @@ void Text::setTextFormat(const std::optional<TextFormat>& format, int beginIndex
 }
 
 void Text::setValue(const Value& value) {
-    const QString text = value.isBlank() && !textField().hasFocus() ? placeholder_ : value.toString();
+    const QString text = value.isBlank() && !textField().hasFocus() ? placeholder() : value.toString();
     if (text == getText()) return;
     tempValue_ = text;
     setText(text);
@@ -161,23 +171,24 @@ QString Text::getText() const {
 }
 
 void Text::setText(const QString& text) {
-    const bool rounds = decimalDigits_ && !text.isEmpty() && text != placeholder_;
-    writeField(rounds ? MathUtil::ToFixed(text, *decimalDigits_) : text);
+    const std::optional<int> digits = decimalDigits();
+    const bool rounds = digits && !text.isEmpty() && text != placeholder();
+    writeField(rounds ? MathUtil::ToFixed(text, *digits) : text);
     layout();
 }
 
 void Text::writeField(const QString& text) {
     isHtmlText() ? textField().setHtmlText(text) : textField().setText(text);
-    if (!placeholder_.isEmpty()) applyPlaceholderLook();
+    if (!placeholder().isEmpty()) applyPlaceholderLook();
 }
 
 void Text::setDecimalDigits(const Value& digits) {
     const bool isNumber = !digits.isBlank() && !std::isnan(digits.toNumber());
-    decimalDigits_ = isNumber ? std::optional(digits.toInt()) : std::nullopt;
+    editTyping().decimalDigits = isNumber ? std::optional(digits.toInt()) : std::nullopt;
 }
 
 void Text::showFontColor(Color color, double alpha) {
-    textField().setTextColor(showsPlaceholder() ? placeholderColor_ : color);
+    textField().setTextColor(showsPlaceholder() ? typing().placeholderColor : color);
     textField().setAlpha(alpha);
 }
 

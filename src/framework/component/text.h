@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "framework/component/ui_component.h"
@@ -44,7 +45,7 @@ public:
     /// A hint that stands in the field, unmasked and in its own colour, while the field is empty and has no
     /// focus. Meanwhile it is the value, so read `enteredText`. The empty text takes the hint away.
     void setPlaceholder(const QString& hint, Color color = kPlaceholderColor);
-    const QString& placeholder() const { return placeholder_; }
+    const QString& placeholder() const { return typing().placeholder; }
     /// As `getText`, but the placeholder counts as the empty text.
     QString enteredText() const;
 
@@ -74,13 +75,13 @@ public:
     virtual bool editable() const { return editable_.value_or(designMode() >= kEditingDesignMode); }
     void setEditable(bool on);
     /// The characters that typing may enter; see `platform::applyRestrict`.
-    std::optional<QString> restrict() const { return restrict_; }
+    std::optional<QString> restrict() const { return typing().restrict; }
     void setRestrict(const std::optional<QString>& list);
     /// The length that typing may reach; 0 for no limit.
-    int maxChars() const { return maxChars_.value_or(0); }
+    int maxChars() const { return typing().maxChars.value_or(0); }
     void setMaxChars(int count);
     /// While set, a value is shown rounded to this many decimals. What is no number makes it unset.
-    std::optional<int> decimalDigits() const { return decimalDigits_; }
+    std::optional<int> decimalDigits() const { return typing().decimalDigits; }
     void setDecimalDigits(const Value& digits);
 
     // ---- Properties that take effect at the next `refresh`
@@ -169,11 +170,24 @@ private:
     bool showsPlaceholder() const;
     void applyPlaceholderLook();
 
+    /// What only inputs set: the rules of typing, the rounding of numbers and the placeholder.
+    struct Typing {
+        std::optional<QString> restrict;
+        std::optional<int> maxChars, decimalDigits;
+        QString placeholder;
+        Color placeholderColor = kPlaceholderColor;
+
+        /// The component's block, or one with nothing set while it has none.
+        static const Typing& of(const Text& text);
+        /// The component's block, if it has one.
+        static Typing* find(Text& text) { return text.typing_.get(); }
+    };
+    const Typing& typing() const { return Typing::of(*this); }
+    Typing& editTyping();
+
     Ref<TextField> textField_;
-    std::optional<QString> restrict_;
-    std::optional<int> maxChars_, decimalDigits_;
-    QString placeholder_;
-    Color placeholderColor_ = kPlaceholderColor;
+    /// Made when the first of its properties is set.
+    std::unique_ptr<Typing> typing_;
 };
 
 }  // namespace kelo

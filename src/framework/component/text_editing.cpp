@@ -10,12 +10,12 @@ void Text::setEditable(bool on) {
 }
 
 void Text::setRestrict(const std::optional<QString>& list) {
-    restrict_ = list;
+    editTyping().restrict = list;
     textField().setRestrict(list);
 }
 
 void Text::setMaxChars(int count) {
-    maxChars_ = count;
+    editTyping().maxChars = count;
     textField().setMaxChars(count);
 }
 
@@ -64,13 +64,13 @@ void Text::textChange() {
 
 /// The input method needs no call here: it follows the focus.
 void Text::FOCUS_IN() {
-    if (!placeholder_.isEmpty() && getText() == placeholder_) setValueWithOutChange("");
+    if (!placeholder().isEmpty() && getText() == placeholder()) setValueWithOutChange("");
 }
 
 void Text::FOCUS_OUT() {
     textField().scrollToStart();
     if (!oftenValidateAbled() && validateFunction()) valueChanged(this);
-    if (!placeholder_.isEmpty() && length() == 0) setValueWithOutChange(placeholder_);
+    if (!placeholder().isEmpty() && length() == 0) setValueWithOutChange(placeholder());
 }
 
 bool Text::validateFunction() {
@@ -86,19 +86,20 @@ bool Text::validateFunction() {
 
 void Text::setPlaceholder(const QString& hint, Color color) {
     const bool isEmpty = enteredText().isEmpty();
-    placeholder_ = hint;
-    placeholderColor_ = color;
+    Typing& block = editTyping();
+    block.placeholder = hint;
+    block.placeholderColor = color;
     if (isEmpty) setValueWithOutChange("");
     applyPlaceholderLook();
 }
 
 QString Text::enteredText() const {
     const QString text = getText();
-    return text == placeholder_ ? QString() : text;
+    return text == placeholder() ? QString() : text;
 }
 
 bool Text::showsPlaceholder() const {
-    return !placeholder_.isEmpty() && getText() == placeholder_ && !textField().hasFocus();
+    return !placeholder().isEmpty() && getText() == placeholder() && !textField().hasFocus();
 }
 
 void Text::applyPlaceholderLook() {

@@ -24,13 +24,14 @@ std::span<const StyledText::Run> StyledText::runsIn(int begin, int end) const {
     return {first, std::ranges::lower_bound(first, runs_.end(), end, {}, &Run::begin)};
 }
 
-TextFormat StyledText::formatAt(int index) const {
-    if (runs_.empty()) return {};
+const SharedFormat& StyledText::sharedFormatAt(int index) const {
+    static const SharedFormat none;
+    if (runs_.empty()) return none;
     index = std::clamp(index, 0, length() - 1);
     return runsIn(index, index + 1).front().format;
 }
 
-void StyledText::append(QStringView text, const TextFormat& format) {
+void StyledText::append(QStringView text, const SharedFormat& format) {
     if (text.isEmpty()) return;
     // Room for this piece and no more: a text is built once from a few pieces, and then kept as it is.
     if (runs_.empty() || runs_.back().format != format) {
@@ -45,14 +46,14 @@ void StyledText::append(QStringView text, const TextFormat& format) {
 void StyledText::replace(int begin, int end, QStringView text) {
     begin = std::clamp(begin, 0, length());
     StyledText middle;
-    middle.append(text, formatAt(begin - 1));
+    middle.append(text, sharedFormatAt(begin - 1));
     splice(begin, std::max(begin, end), middle);
 }
 
 void StyledText::applyFormat(int begin, int end, const TextFormat& format) {
     StyledText middle;
     for (const Run& run : runsIn(begin, end)) {
-        middle.append(overlap(text_, run, begin, end), run.format.merged(format));
+        middle.append(overlap(text_, run, begin, end), run.format->merged(format));
     }
     if (middle.length() > 0) splice(begin, end, middle);
 }

@@ -16,7 +16,7 @@ public:
     struct Run {
         int begin = 0;
         int end = 0;
-        TextFormat format;
+        SharedFormat format;
 
         bool operator==(const Run&) const = default;
     };
@@ -32,9 +32,9 @@ public:
     /// The runs that overlap a range; the outer two may reach beyond it.
     std::span<const Run> runsIn(int begin, int end) const;
     /// The format of a character, or of the nearest one when the index is outside the text.
-    TextFormat formatAt(int index) const;
+    const TextFormat& formatAt(int index) const { return *sharedFormatAt(index); }
 
-    void append(QStringView text, const TextFormat& format);
+    void append(QStringView text, const SharedFormat& format);
     /// The new characters take the format of the one before them.
     void replace(int begin, int end, QStringView text);
     /// Sets the members that `format` sets, and keeps the others.
@@ -44,6 +44,7 @@ public:
     bool operator==(const StyledText&) const = default;
 
 private:
+    const SharedFormat& sharedFormatAt(int index) const;
     void appendRange(const StyledText& source, int begin, int end);
     void splice(int begin, int end, const StyledText& middle);
 

@@ -42,8 +42,8 @@ int TextEditor::nextPosition() const {
     return std::max(caret_, static_cast<int>(charactersOf(content_.text(), caret_).toNextBoundary()));
 }
 
-bool TextEditor::type(const QString& text) {
-    const QString typed = admitted(text);
+bool TextEditor::type(const QString& text, const TypingRules& rules) {
+    const QString typed = admitted(text, rules);
     if (typed.isEmpty()) return false;
     replaceSelection(typed);
     return true;
@@ -65,13 +65,13 @@ bool TextEditor::eraseForward() {
     return eraseSelection();
 }
 
-QString TextEditor::admitted(QString text) const {
+QString TextEditor::admitted(QString text, const TypingRules& rules) const {
     text.replace("\r\n", "\n").replace(u'\r', u'\n').removeIf(isControl);
-    if (!rules_.multiline) text.remove(u'\n');
-    if (rules_.restrict) text = applyRestrict(text, *rules_.restrict);
-    if (rules_.maxChars > 0) {
+    if (!rules.multiline) text.remove(u'\n');
+    if (rules.restrict) text = applyRestrict(text, *rules.restrict);
+    if (rules.maxChars > 0) {
         const int kept = content_.length() - (selectionEnd() - selectionBegin());
-        text.truncate(std::max(0, rules_.maxChars - kept));
+        text.truncate(std::max(0, rules.maxChars - kept));
         if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);
     }
     return text;

@@ -18,15 +18,13 @@ struct TypingRules {
 };
 
 /// A text with a caret and a selection, and the edits that a user makes to it. It knows nothing of lines
-/// or keys. The selection lies between the anchor and the caret.
+/// or keys, nor of the rules of a field: typing takes them. The selection lies between the anchor and the
+/// caret.
 class TextEditor {
 public:
     const StyledText& content() const { return content_; }
     /// The caret and the selection stay where they are, as far as the new text reaches.
     void setContent(StyledText content);
-
-    TypingRules& rules() { return rules_; }
-    const TypingRules& rules() const { return rules_; }
 
     int anchor() const { return anchor_; }
     int caret() const { return caret_; }
@@ -44,18 +42,17 @@ public:
     // The edits. Each answers whether it was made.
 
     /// Replaces the selection with as much of `text` as the rules let in; when that is nothing, it stays.
-    bool type(const QString& text);
+    bool type(const QString& text, const TypingRules& rules = {});
     bool eraseSelection();
     /// Erase the selection, or else the character beside the caret.
     bool eraseBackward();
     bool eraseForward();
 
 private:
-    QString admitted(QString text) const;
+    QString admitted(QString text, const TypingRules& rules) const;
     void replaceSelection(const QString& text);
 
     StyledText content_;
-    TypingRules rules_;
     int anchor_ = 0;
     int caret_ = 0;
 };

@@ -21,9 +21,14 @@ double usableLength(double wanted, double current) {
     return std::isfinite(wanted) ? std::max(0.0, wanted) : current;
 }
 
+const SharedFormat& standardFormat() {
+    static const SharedFormat format(TextFormat::standard());
+    return format;
+}
+
 }  // namespace
 
-TextField::TextField() = default;
+TextField::TextField() : defaultFormat_(standardFormat()) {}
 TextField::~TextField() {
     if (layout_) laidOut.erase(layoutPlace_);
 }
@@ -31,7 +36,9 @@ TextField::~TextField() {
 void TextField::setSize(double width, double height) {
     const QSizeF size(usableLength(width, size_.width()), usableLength(height, size_.height()));
     if (size == size_) return;
+    const bool rewraps = wordWrap_ && size.width() != size_.width();
     size_ = size;
+    if (rewraps) measures_.reset();
     dropImages();
 }
 
@@ -61,22 +68,22 @@ void TextField::setContent(StyledText content) {
 
 StyledText TextField::shownContent() const {
     StyledText shown = editor_.content();
-    if (!preedit_.isEmpty()) {
-        shown.replace(selectionBeginIndex(), selectionEndIndex(), preedit_);
+    if (const QString& preedit = editing().preedit; !preedit.isEmpty()) {
+        shown.replace(selectionBeginIndex(), selectionEndIndex(), preedit);
         shown.applyFormat(selectionBeginIndex(), shownCaretIndex(), {.underline = true});
     }
     return masked_ ? StyledText(QString(shown.length(), kMask)) : shown;
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& format) {
-    const TextFormat former = std::exchange(defaultFormat_, defaultFormat_.merged(format));
+    const SharedFormat former = std::exchange(defaultFormat_, defaultFormat_->merged(format));
     if (defaultFormat_ == former) return;
-    const bool onlyColorDiffers = former.merged({.color = format.color}) == defaultFormat_;
+    const bool onlyColorDiffers = former->merged({.color = format.color}) == *defaultFormat_;
     onlyColorDiffers ? dropImages() : dropLayout();
 }
 
 TextFormat TextField::getTextFormat(int index) const {
-    return defaultFormat_.merged(editor_.content().formatAt(index));
+    return defaultFormat_->merged(editor_.content().formatAt(index));
 }
 
 void TextField::setTextFormat(const std::optional<TextFormat>& format, int begin, int end) {
@@ -90,7 +97,9 @@ void TextField::setTextFormat(const std::optional<TextFormat>& format, int begin
 }
 
 void TextField::setWordWrap(bool wordWrap) {
-    if (std::exchange(wordWrap_, wordWrap) != wordWrap) dropImages();
+    if (std::exchange(wordWrap_, wordWrap) == wordWrap) return;
+    measures_.reset();
+    dropImages();
 }
 
 void TextField::setDisplayAsPassword(bool masked) {
@@ -124,7 +133,10 @@ std::optional<double> TextField::wrapWidth() const {
 }
 
 const TextField::Measures& TextField::measures() const {
-    if (!measures_ || measures_->wrapWidth != wrapWidth()) layout();
+    if (!measures_) {
+        const TextLayout& text = layout();
+        measures_ = {text.width(), text.height(), text.lineCount()};
+    }
     return *measures_;
 }
 
@@ -136,8 +148,7 @@ const TextLayout& TextField::layout() const {
     } else {
         if (!layout_) layoutPlace_ = laidOut.insert(laidOut.begin(), this);
         laidOut.splice(laidOut.begin(), laidOut, layoutPlace_);
-        layout_ = std::make_unique<TextLayout>(shownContent(), defaultFormat_, wrapWidth);
-        measures_ = {wrapWidth, layout_->width(), layout_->height(), layout_->lineCount()};
+        layout_ = std::make_unique<TextLayout>(shownContent(), *defaultFormat_, wrapWidth);
         // Only other fields let go, so what a caller of theirs holds is never taken away.
         while (laidOut.size() > kKeptLayouts) laidOut.back()->forgetLayout();
     }
@@ -154,13 +165,23 @@ void TextField::forgetLayout() const {
 void TextField::dropLayout() {
     forgetLayout();
     measures_.reset();
-    bounds_.reset();
     dropImages();
 }
 
 void TextField::dropImages() {
     strips_.clear();
+    bounds_.reset();
     invalidate();
+}
+
+const TextField::Editing& TextField::editing() const {
+    static const Editing unset;
+    return editing_ ? *editing_ : unset;
+}
+
+TextField::Editing& TextField::editEditing() {
+    if (!editing_) editing_ = std::make_unique<Editing>();
+    return *editing_;
 }
 
 }  // namespace platform

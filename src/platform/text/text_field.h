@@ -60,7 +60,7 @@ public:
     /// @name Formats. An index of -1 stands for the whole text; a `begin` alone, for one character.
     /// @{
     /// Has every member set, and shows wherever the markup or a range says nothing else.
-    const TextFormat& defaultTextFormat() const { return defaultFormat_; }
+    const TextFormat& defaultTextFormat() const { return *defaultFormat_; }
     /// Changes the members that `format` sets.
     void setDefaultTextFormat(const TextFormat& format);
     void setTextColor(std::uint32_t color) { setDefaultTextFormat({.color = color}); }
@@ -95,15 +95,15 @@ public:
     bool selectable() const { return selectable_; }
     void setSelectable(bool selectable);
     /// Whether the user can enter line breaks. Those of a text that is set always show.
-    bool multiline() const { return editor_.rules().multiline; }
-    void setMultiline(bool multiline) { editor_.rules().multiline = multiline; }
-    const std::optional<QString>& restrict() const { return editor_.rules().restrict; }
-    void setRestrict(std::optional<QString> list) { editor_.rules().restrict = std::move(list); }
-    int maxChars() const { return editor_.rules().maxChars; }
-    void setMaxChars(int count) { editor_.rules().maxChars = count; }
+    bool multiline() const { return multiline_; }
+    void setMultiline(bool multiline) { multiline_ = multiline; }
+    const std::optional<QString>& restrict() const { return editing().restrict; }
+    void setRestrict(std::optional<QString> list);
+    int maxChars() const { return editing().maxChars; }
+    void setMaxChars(int count);
 
     /// The listener runs after every edit that the user makes, never for a text that is set.
-    void setEditListener(std::function<void()> listener) { editListener_ = std::move(listener); }
+    void setEditListener(std::function<void()> listener);
     /// For a listener that takes an edit back.
     void restoreSelectionBeforeEdit();
 
@@ -113,7 +113,7 @@ public:
     int selectionEndIndex() const { return editor_.selectionEnd(); }
     /// The caret goes to `end`, and the text scrolls to show it while the field has the focus.
     void setSelection(int begin, int end);
-    void scrollToFirstLine() { scrollTo(scrollX_, 0); }
+    void scrollToFirstLine() { scrollTo(editing().scrollX, 0); }
     void scrollToStart() { scrollTo(0, 0); }
     /// @}
 
@@ -130,9 +130,9 @@ private:
     QRectF box() const { return {{}, size_}; }
     void setContent(StyledText content);
     StyledText shownContent() const;
-    /// What a layout measured, kept also when the layout goes.
+    /// What a layout measured, kept also when the layout goes, until the text, its format or the width that
+    /// it wraps at change.
     struct Measures {
-        std::optional<double> wrapWidth;
         double width = 0;
         double height = 0;
         int lines = 1;
@@ -172,38 +172,46 @@ private:
     void edit(const std::function<bool()>& change);
     void restartBlinking();
 
+    /// What only a field that takes typing or a selection, or whose text scrolls, needs: its typing rules,
+    /// what the input method composes, the caret's blinking and the scrolling. Most fields only show a text,
+    /// and never make one; until then every member answers its default.
+    struct Editing {
+        std::optional<QString> restrict;
+        int maxChars = 0;
+        QString preedit;
+        std::function<void()> editListener;
+        std::pair<int, int> selectionBeforeEdit;
+        int selectingTouch = 0;
+        bool caretLit = true;
+        Timer blinkTimer;
+        double scrollX = 0;
+        int scrollLine = 0;
+    };
+    /// The field's block, or one with nothing set while it has none.
+    const Editing& editing() const;
+    Editing& editEditing();
+    TypingRules typingRules() const { return {restrict(), maxChars(), multiline_}; }
+
     TextEditor editor_;
     std::optional<QString> markup_;
-    QString preedit_;
-    TextFormat defaultFormat_ = TextFormat::standard();
+    SharedFormat defaultFormat_;
     QSizeF size_{100, 100};
     bool wordWrap_ = false;
     bool masked_ = false;
     bool editable_ = false;
     bool selectable_ = false;
+    bool multiline_ = false;
     bool hasFormattedRanges_ = false;
 
-    double scrollX_ = 0;
-    int scrollLine_ = 0;
     mutable std::unique_ptr<TextLayout> layout_;
     /// Its place among the fields that keep a layout, while it keeps one.
     mutable std::list<const TextField*>::iterator layoutPlace_;
     mutable std::optional<Measures> measures_;
-    struct Bounds {
-        QSizeF size;
-        int scrollLine = 0;
-        double scrollX = 0;
-        QRectF rect;
-    };
-    mutable std::optional<Bounds> bounds_;
+    /// What `contentBounds` answered; it goes with the images.
+    mutable std::optional<QRectF> bounds_;
     /// One image for every few lines, so that a tall text renders only what comes into sight.
     mutable std::vector<std::unique_ptr<RasterCache>> strips_;
-
-    std::function<void()> editListener_;
-    std::pair<int, int> selectionBeforeEdit_;
-    int selectingTouch_ = 0;
-    bool caretLit_ = true;
-    Timer blinkTimer_;
+    std::unique_ptr<Editing> editing_;
 };
 
 }  // namespace platform

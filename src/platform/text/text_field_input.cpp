@@ -21,13 +21,28 @@ bool isTyped(const QString& text) {
 
 void TextField::setEditable(bool editable) {
     if (std::exchange(editable_, editable) == editable) return;
+    editEditing();
     compose({});
     if (!editable && hasFocus()) stage()->setFocus(nullptr);
     restartBlinking();
 }
 
 void TextField::setSelectable(bool selectable) {
+    if (selectable) editEditing();
     if (std::exchange(selectable_, selectable) && !selectable) setSelection(caretIndex(), caretIndex());
+}
+
+// Setting what is already set makes no block.
+void TextField::setRestrict(std::optional<QString> list) {
+    if (list != restrict()) editEditing().restrict = std::move(list);
+}
+
+void TextField::setMaxChars(int count) {
+    if (count != maxChars()) editEditing().maxChars = count;
+}
+
+void TextField::setEditListener(std::function<void()> listener) {
+    if (listener || editing_) editEditing().editListener = std::move(listener);
 }
 
 bool TextField::hasFocus() const {
@@ -36,13 +51,14 @@ bool TextField::hasFocus() const {
 
 void TextField::setSelection(int begin, int end) {
     editor_.select(begin, end);
-    if (!preedit_.isEmpty()) dropLayout();
+    if (!editing().preedit.isEmpty()) dropLayout();
     if (hasFocus()) revealCaret();
     restartBlinking();
 }
 
 void TextField::restoreSelectionBeforeEdit() {
-    setSelection(selectionBeforeEdit_.first, selectionBeforeEdit_.second);
+    const auto [begin, end] = editing().selectionBeforeEdit;
+    setSelection(begin, end);
 }
 
 std::optional<TextInputState> TextField::textInputState() const {
@@ -65,12 +81,12 @@ void TextField::defaultAction(NodeEvent& event) {
     if (!editable_ && !selectable_) return;
     if (const auto* pointer = dynamic_cast<const PointerEvent*>(&event)) {
         if (event.type() == EventType::MouseDown) press(*pointer);
-        if (event.type() == EventType::MouseMove && pointer->touchId() == selectingTouch_) {
+        if (event.type() == EventType::MouseMove && pointer->touchId() == editing().selectingTouch) {
             setSelection(editor_.anchor(), indexAt(pointer->stagePosition()));
         }
     } else if (const auto* input = dynamic_cast<const TextInputEvent*>(&event); input && editable_) {
         compose({});
-        edit([&] { return editor_.type(input->committed()); });
+        edit([&] { return editor_.type(input->committed(), typingRules()); });
         if (hasFocus()) compose(input->preedit());
     } else if (const auto* key = dynamic_cast<const KeyEvent*>(&event);
                key && event.type() == EventType::KeyDown) {
@@ -85,7 +101,7 @@ void TextField::press(const PointerEvent& event) {
     // The focus comes first, as its handlers may replace the text.
     stage()->setFocus(this);
     compose({});
-    selectingTouch_ = event.touchId();
+    editEditing().selectingTouch = event.touchId();
     const int index = indexAt(event.stagePosition());
     setSelection(index, index);
 }
@@ -99,7 +115,7 @@ bool TextField::runShortcut(int keyCode) {
     QClipboard& clipboard = *QGuiApplication::clipboard();
     switch (keyCode) {
         case 'A': setSelection(0, length()); return true;
-        case 'V': edit([&] { return editor_.type(clipboard.text()); }); return true;
+        case 'V': edit([&] { return editor_.type(clipboard.text(), typingRules()); }); return true;
         case 'C':
         case 'X':
             // A password never reaches the clipboard.
@@ -139,13 +155,13 @@ std::optional<int> TextField::caretTarget(const KeyStroke& stroke) const {
 bool TextField::editByKey(const KeyStroke& stroke) {
     if (!editable_) return false;
     if (isTyped(stroke.text)) {
-        edit([&] { return editor_.type(stroke.text); });
+        edit([&] { return editor_.type(stroke.text, typingRules()); });
     } else if (stroke.code == key::backspace) {
         edit([&] { return editor_.eraseBackward(); });
     } else if (stroke.code == key::delete_) {
         edit([&] { return editor_.eraseForward(); });
     } else if (stroke.code == key::enter && multiline()) {
-        edit([&] { return editor_.type("\n"); });
+        edit([&] { return editor_.type("\n", typingRules()); });
     } else {
         return false;
     }
@@ -154,8 +170,8 @@ bool TextField::editByKey(const KeyStroke& stroke) {
 
 /// Shows the input method's unfinished text at the caret. It is no part of `text`.
 void TextField::compose(const QString& preedit) {
-    if (preedit == preedit_) return;
-    preedit_ = preedit;
+    if (preedit == editing().preedit) return;
+    editEditing().preedit = preedit;
     dropLayout();
     revealCaret();
     restartBlinking();
@@ -164,22 +180,23 @@ void TextField::compose(const QString& preedit) {
 void TextField::edit(const std::function<bool()>& change) {
     const std::pair selection(editor_.anchor(), editor_.caret());
     if (!editable_ || !change()) return;
-    selectionBeforeEdit_ = selection;
+    editEditing().selectionBeforeEdit = selection;
     hasFormattedRanges_ = hasFormattedRanges_ || markup_.has_value();
     markup_.reset();
     dropLayout();
-    if (const auto listener = editListener_) listener();
+    if (const auto listener = editing().editListener) listener();
     // Only now, as the listener may have resized or scrolled the field.
     setSelection(editor_.anchor(), editor_.caret());
 }
 
 void TextField::restartBlinking() {
-    caretLit_ = true;
     invalidate();
-    blinkTimer_.stop();
+    if (!editing_) return;
+    editing_->caretLit = true;
+    editing_->blinkTimer.stop();
     if (!editable_ || !hasFocus() || !Host::exists()) return;
-    blinkTimer_.start(kBlinkMs, [this] {
-        caretLit_ = !caretLit_;
+    editing_->blinkTimer.start(kBlinkMs, [this] {
+        editing_->caretLit = !editing_->caretLit;
         invalidate();
     });
 }

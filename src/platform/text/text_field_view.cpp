@@ -20,7 +20,7 @@ constexpr QRgb kSelectionColor = 0x5517B3ED;
 }  // namespace
 
 int TextField::firstShownLine() const {
-    return std::min(scrollLine_, layout().lineCount() - 1);
+    return std::min(editing().scrollLine, layout().lineCount() - 1);
 }
 
 /// A line shows when its baseline lies inside the box.
@@ -34,7 +34,7 @@ int TextField::lastShownLine() const {
 QPointF TextField::textOrigin() const {
     const TextLayout::Line& first = layout().line(firstShownLine());
     const double spaceAbove = std::min(kGutter, (height() - (first.bottom - first.top)) / 2);
-    return {kGutter - scrollX_, spaceAbove - first.top};
+    return {kGutter - editing().scrollX, spaceAbove - first.top};
 }
 
 /// The box of some lines, cut at the sides of the field.
@@ -60,7 +60,8 @@ QRectF TextField::inkRect(int firstLine, int lastLine) const {
 }
 
 int TextField::shownCaretIndex() const {
-    return preedit_.isEmpty() ? caretIndex() : selectionBeginIndex() + static_cast<int>(preedit_.size());
+    const QString& preedit = editing().preedit;
+    return preedit.isEmpty() ? caretIndex() : selectionBeginIndex() + static_cast<int>(preedit.size());
 }
 
 QRectF TextField::caretRect() const {
@@ -72,9 +73,9 @@ QRectF TextField::caretRect() const {
 }
 
 void TextField::scrollTo(double x, int line) {
-    if (x == scrollX_ && line == scrollLine_) return;
-    scrollX_ = x;
-    scrollLine_ = line;
+    if (x == editing().scrollX && line == editing().scrollLine) return;
+    editEditing().scrollX = x;
+    editing_->scrollLine = line;
     dropImages();
 }
 
@@ -87,13 +88,13 @@ void TextField::revealCaret() {
         return std::min(wanted, text.line(line).top < top ? line + 1 : line);
     };
     // The text scrolls no further than it must, so that erasing brings earlier parts back into sight.
-    const int highest = std::min({scrollLine_, caretLine, firstLineToShow(text.lineCount() - 1)});
+    const int highest = std::min({editing().scrollLine, caretLine, firstLineToShow(text.lineCount() - 1)});
     const int line = std::max(highest, firstLineToShow(caretLine));
     if (wordWrap_) return scrollTo(0, line);
 
     const double caretX = text.caretRect(shownCaretIndex()).left();
-    const double rightEdge = width() - 2 * kGutter - defaultFormat_.rightMargin.value_or(0);
-    const double leftmost = std::min({scrollX_, caretX - defaultFormat_.leftMargin.value_or(0),
+    const double rightEdge = width() - 2 * kGutter - defaultFormat_->rightMargin.value_or(0);
+    const double leftmost = std::min({editing().scrollX, caretX - defaultFormat_->leftMargin.value_or(0),
                                       text.lineRect(caretLine).right() - rightEdge});
     scrollTo(std::max({0.0, leftmost, caretX - rightEdge}), line);
 }
@@ -101,21 +102,19 @@ void TextField::revealCaret() {
 QRectF TextField::contentBounds() const {
     if (box().isEmpty()) return {};
     // Kept apart from the layout, which a field long out of use lets go, while lists ask all their rows.
-    if (bounds_ && bounds_->size == size_ && bounds_->scrollLine == scrollLine_ &&
-        bounds_->scrollX == scrollX_)
-        return bounds_->rect;
+    if (bounds_) return *bounds_;
     const int first = firstShownLine();
     const int last = lastShownLine();
-    bounds_ = {size_, scrollLine_, scrollX_, box() | inkRect(first, first) | inkRect(last, last)};
-    return bounds_->rect;
+    bounds_ = box() | inkRect(first, first) | inkRect(last, last);
+    return *bounds_;
 }
 
 void TextField::paint(QPainter& painter) const {
     const bool focused = hasFocus();
-    const bool showsSelection = editor_.hasSelection() && preedit_.isEmpty();
+    const bool showsSelection = editor_.hasSelection() && editing().preedit.isEmpty();
     if (focused && showsSelection) paintSelection(painter);
     paintLines(painter);
-    if (focused && editable_ && caretLit_ && !showsSelection)
+    if (focused && editable_ && editing().caretLit && !showsSelection)
         painter.fillRect(caretRect(), QColor(kCaretColor));
 }
 
@@ -137,7 +136,7 @@ void TextField::paintLines(QPainter& painter) const {
         if (!strips_[strip]) strips_[strip] = std::make_unique<RasterCache>();
         strips_[strip]->draw(painter, inkRect(from, to), [&](QPainter& target) {
             target.translate(origin);
-            layout().draw(target, from, to, QColor::fromRgb(defaultFormat_.color.value_or(0)));
+            layout().draw(target, from, to, QColor::fromRgb(defaultFormat_->color.value_or(0)));
         });
     }
 }

@@ -40,4 +40,29 @@ struct TextFormat {
     bool operator==(const TextFormat&) const = default;
 };
 
+/// A format that holders of equal formats share: each distinct one is stored once, for as long as something
+/// holds it, so that the many texts of a screen, and their runs, keep a pointer each. It never changes: a
+/// holder takes another one instead. For the event loop's thread only.
+class SharedFormat {
+public:
+    /// The format with nothing set.
+    SharedFormat();
+    SharedFormat(const TextFormat& format);  // NOLINT(google-explicit-constructor): it stands for one.
+    SharedFormat(const SharedFormat& other) noexcept;
+    SharedFormat& operator=(SharedFormat other);
+    ~SharedFormat();
+
+    const TextFormat& operator*() const;
+    const TextFormat* operator->() const { return &**this; }
+
+    /// Equal formats are one and the same.
+    bool operator==(const SharedFormat& other) const { return entry_ == other.entry_; }
+
+private:
+    struct Entry;
+    struct Table;
+
+    const Entry* entry_;
+};
+
 }  // namespace platform

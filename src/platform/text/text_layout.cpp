@@ -32,10 +32,10 @@ QList<QTextLayout::FormatRange> formatRanges(const StyledText& text, int begin, 
                                              const TextFormat& defaults) {
     QList<QTextLayout::FormatRange> ranges;
     for (const StyledText::Run& run : text.runsIn(begin, end)) {
-        if (run.format == TextFormat()) continue;
+        if (run.format == SharedFormat()) continue;
         QTextCharFormat format;
-        format.setFont(shapingFont(defaults.merged(run.format)));
-        if (run.format.color) format.setForeground(QColor::fromRgb(*run.format.color));
+        format.setFont(shapingFont(defaults.merged(*run.format)));
+        if (run.format->color) format.setForeground(QColor::fromRgb(*run.format->color));
         const int first = std::max(run.begin, begin);
         ranges.append({first - begin, std::min(run.end, end) - first, format});
     }
@@ -58,7 +58,7 @@ double largestSize(const StyledText& text, int begin, int end, const TextFormat&
     if (begin == end) return shownSize(defaults.merged(text.formatAt(begin)));
     double largest = 0;
     for (const StyledText::Run& run : text.runsIn(begin, end)) {
-        largest = std::max(largest, shownSize(run.format.size ? run.format : defaults));
+        largest = std::max(largest, shownSize(run.format->size ? *run.format : defaults));
     }
     return largest;
 }

@@ -21,22 +21,21 @@ TEST(Restrict, FollowsTheList) {
 
 TEST(TextEditor, RulesBindTypingOnly) {
     TextEditor editor;
-    editor.rules() = {.restrict = "0-9", .maxChars = 3};
+    const TypingRules rules{.restrict = "0-9", .maxChars = 3};
     editor.setContent(StyledText("abcd"));
-    EXPECT_FALSE(editor.type("1"));
+    EXPECT_FALSE(editor.type("1", rules));
 
     editor.select(1, 4);
-    EXPECT_FALSE(editor.type("x"));
+    EXPECT_FALSE(editor.type("x", rules));
     EXPECT_EQ(editor.selectedText(), "bcd");
-    EXPECT_TRUE(editor.type("1x\n23"));
+    EXPECT_TRUE(editor.type("1x\n23", rules));
     EXPECT_EQ(editor.content().text(), "a12");
     EXPECT_EQ(editor.caret(), 3);
 }
 
 TEST(TextEditor, NeverSplitsACharacter) {
     TextEditor editor;
-    editor.rules() = {.restrict = {}, .maxChars = 6, .multiline = true};
-    editor.type("😀\r\n😀😀");
+    editor.type("😀\r\n😀😀", {.restrict = {}, .maxChars = 6, .multiline = true});
     EXPECT_EQ(editor.content().text(), "😀\n😀");
     EXPECT_FALSE(editor.eraseForward());
     EXPECT_TRUE(editor.eraseBackward());

@@ -83,6 +83,14 @@ TEST_F(TextFieldTest, WrapsInsideGutterAndMargins) {
     EXPECT_EQ(field.numLines(), 1);
     field.setWidth(139);
     EXPECT_EQ(field.numLines(), 2);
+    // Widths passed through unmeasured, and wrapping turned off and on, leave the measures right.
+    field.setWidth(50);
+    field.setWidth(139);
+    EXPECT_EQ(field.numLines(), 2);
+    field.setWordWrap(false);
+    EXPECT_EQ(field.numLines(), 1);
+    field.setWordWrap(true);
+    EXPECT_EQ(field.numLines(), 2);
 }
 
 TEST_F(TextFieldTest, AlignsEachLineAndShowsTheBeginningOfOneTooWide) {
