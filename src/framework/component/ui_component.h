@@ -86,8 +86,8 @@ public:
     void setLeftMenu(const Value& menu) { editRarely().leftMenu = menu; }
     const Value& rightMenu() const { return rarely().rightMenu; }
     void setRightMenu(const Value& menu) { editRarely().rightMenu = menu; }
-    bool menuInvert() const { return menuInvert_.value_or(true); }
-    void setMenuInvert(bool invert) { menuInvert_ = invert; }
+    bool menuInvert() const { return rarely().menuInvert.value_or(true); }
+    void setMenuInvert(bool invert) { editRarely().menuInvert = invert; }
 
     // ---- Children and tree
 
@@ -172,10 +172,10 @@ public:
     // ---- Dragging
 
     /// Whether a touch on the component starts a drag of it; with `mouseDragEnabled`, a mouse press too.
-    virtual bool autoDrag() const { return autoDrag_.value_or(false); }
+    virtual bool autoDrag() const { return rarely().autoDrag.value_or(false); }
     void setAutoDrag(bool on);
-    bool mouseDragEnabled() const { return mouseDragEnabled_.value_or(false); }
-    void setMouseDragEnabled(bool on) { mouseDragEnabled_ = on; }
+    bool mouseDragEnabled() const { return rarely().mouseDragEnabled.value_or(false); }
+    void setMouseDragEnabled(bool on) { editRarely().mouseDragEnabled = on; }
     /// Where a drag may take the component's position. While unset, it stays inside its parent.
     virtual std::optional<QRectF> dragBounds() const;
     void setDragBounds(std::optional<QRectF> bounds) { editRarely().dragBounds = bounds; }
@@ -186,8 +186,8 @@ public:
     virtual Handler dragEnd() const { return rarely().dragEnd; }
     void setDragEnd(const Handler& handler) { editRarely().dragEnd = handler; }
     /// Whether the components under this one get `dragOver` and `dragDrop` while it is dragged.
-    bool dropEnabled() const { return dropEnabled_.value_or(false); }
-    void setDropEnabled(bool on) { dropEnabled_ = on; }
+    bool dropEnabled() const { return rarely().dropEnabled.value_or(false); }
+    void setDropEnabled(bool on) { editRarely().dropEnabled = on; }
     const Handler& dragOver() const { return rarely().dragOver; }
     void setDragOver(const Handler& handler) { editRarely().dragOver = handler; }
     const Handler& dragDrop() const { return rarely().dragDrop; }
@@ -211,8 +211,8 @@ public:
     virtual bool complex() const { return complex_.value_or(false); }
     void setComplex(bool complex) { complex_ = complex; }
     /// Run with (component, leaf) when a leaf at or below the component changes.
-    const Handler& change() const { return change_; }
-    virtual void setChange(const Handler& handler) { change_ = handler; }
+    const Handler& change() const { return rarely().change; }
+    virtual void setChange(const Handler& handler) { editRarely().change = handler; }
     /// Whether a change climbs on to the parent.
     bool bubble() const { return bubble_; }
     void setBubble(bool bubble) { bubble_ = bubble; }
@@ -231,8 +231,8 @@ public:
     /// Stops at the first leaf that is `required` but empty or fails its pattern, and shows why.
     virtual bool validate(bool showTip = true);
     virtual Value getValidateValue() const { return getValue(); }
-    bool required() const { return required_.value_or(false); }
-    void setRequired(bool required) { required_ = required; }
+    bool required() const { return rarely().required.value_or(false); }
+    void setRequired(bool required) { editRarely().required = required; }
     /// The name of a pattern of `RegExps`.
     const QString& reg() const { return rarely().reg; }
     virtual void setReg(const QString& name) { editRarely().reg = name; }
@@ -373,9 +373,9 @@ protected:
 
     // What subclasses need to answer defaults of their own.
     std::optional<double> width_, height_;
-    std::optional<bool> complex_, background_, border_;
-    std::optional<Color> backgroundColor_, borderColor_, mouseOverColor_;
     std::optional<double> backgroundAlpha_, borderAlpha_, borderSize_, mouseOverAlpha_;
+    std::optional<Color> backgroundColor_, borderColor_, mouseOverColor_;
+    std::optional<bool> complex_, background_, border_;
     /// The bounds that `setDragBounds` gave, if any.
     const std::optional<QRectF>& ownDragBounds() const { return rarely().dragBounds; }
 
@@ -396,6 +396,8 @@ private:
 
     /// The properties that few components set, kept out of the many that set none of them.
     struct Rarely {
+        std::optional<bool> menuInvert, required, autoDrag, mouseDragEnabled, dropEnabled;
+        Handler change;
         std::optional<bool> printVisible;
         Handler beginPrintEvent, endPrintEvent;
         std::optional<Color> titleColor;
@@ -415,17 +417,17 @@ private:
     const Rarely& rarely() const { return Rarely::of(*this); }
     Rarely& editRarely();
 
+    std::optional<bool> enabled_;
     bool destroyed_ = false;
     bool bubble_ = true;
     bool clickMode_ = false;
     bool mouseOverrideEffect_ = false;
+    bool oldVisibleValue_ = false;
     /// The touch that has begun on the component and may still become a tap; 0 for none.
     int touchBegined_ = 0;
     int designMode_ = 0;
-    bool oldVisibleValue_ = false;
-    std::optional<bool> enabled_, menuInvert_, required_, autoDrag_, mouseDragEnabled_, dropEnabled_;
     Value data_;
-    Handler myClick_, change_;
+    Handler myClick_;
     /// Made when the first of its properties is set; until then every one of them answers its default.
     std::unique_ptr<Rarely> rarely_;
 };
