@@ -152,8 +152,14 @@ PictureLoader& Image::initLoader() {
     const auto done = guard(this, [this](const LoadedPicture& picture) {
         loading_ = false;
         bytes_ = picture.bytes;
-        if (picture.failed()) return ioError(picture.failure);
-        loadComplete(picture);
+        const PictureLoader* const finished = loader_.get();
+        if (picture.failed()) {
+            ioError(picture.failure);
+        } else {
+            loadComplete(picture);
+        }
+        // The load is over, and its loader need not be kept; unless showing it has begun another load.
+        if (loader_.get() == finished) loader_ = nullptr;
     });
     // Decoded at most at the size that the box shows it, on this screen's pixels; all is decoded while the
     // box has no size yet.
