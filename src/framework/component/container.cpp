@@ -37,16 +37,6 @@ const ClassInfo& Container::staticClass() {
     return info;
 }
 
-const Container::Rarely& Container::Rarely::of(const Container& container) {
-    static const Rarely unset;
-    return container.rarely_ ? *container.rarely_ : unset;
-}
-
-Container::Rarely& Container::editRarely() {
-    if (!rarely_) rarely_ = std::make_unique<Rarely>();
-    return *rarely_;
-}
-
 Container::Container() : content_(create<Content>()), scroll_(create<Scroll>()) {
     addChildToSuper(*content_);
     addChildToSuper(*scroll_);

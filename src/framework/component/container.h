@@ -189,12 +189,12 @@ private:
         double pressTime = 0;
 
         /// The container's block, or one with nothing set while it has none.
-        static const Rarely& of(const Container& container);
+        static const Rarely& of(const Container& container) { return container.rarely_.get(); }
         /// The container's block, if it has one.
-        static Rarely* find(Container& container) { return container.rarely_.get(); }
+        static Rarely* find(Container& container) { return container.rarely_.find(); }
     };
-    const Rarely& rarely() const { return Rarely::of(*this); }
-    Rarely& editRarely();
+    const Rarely& rarely() const { return rarely_.get(); }
+    Rarely& editRarely() { return rarely_.edit(); }
 
     std::optional<double> top_, bottom_, left_, right_;
     QSizeF realSize_{kNaN, kNaN};
@@ -206,7 +206,7 @@ private:
     int followMouse_ = 0;
     platform::Timer motion_;
     /// Made when the first of its properties is set; until then every one of them answers its default.
-    std::unique_ptr<Rarely> rarely_;
+    SideBlock<Rarely> rarely_;
 };
 
 }  // namespace kelo

@@ -8,6 +8,7 @@
 #include "framework/array_list.h"
 #include "framework/component/event_slots.h"
 #include "framework/component/property_keys.h"
+#include "framework/component/side_block.h"
 #include "framework/reflect/class_info.h"
 #include "framework/system/theme.h"
 #include "platform/display/layer.h"
@@ -253,18 +254,18 @@ public:
     void setBorder(bool on) { border_ = on; }
     virtual Color borderColor() const { return borderColor_.value_or(Theme::borderColor); }
     void setBorderColor(Color color) { borderColor_ = color; }
-    virtual double borderAlpha() const { return borderAlpha_.value_or(Theme::textBorderAlpha); }
-    void setBorderAlpha(double alpha) { borderAlpha_ = unlessNaN(alpha); }
-    virtual double borderSize() const { return borderSize_.value_or(Theme::borderSize); }
-    void setBorderSize(double size) { borderSize_ = unlessNaN(size); }
+    virtual double borderAlpha() const { return ownBorderAlpha().value_or(Theme::textBorderAlpha); }
+    void setBorderAlpha(double alpha) { editLook().borderAlpha = unlessNaN(alpha); }
+    virtual double borderSize() const { return ownBorderSize().value_or(Theme::borderSize); }
+    void setBorderSize(double size) { editLook().borderSize = unlessNaN(size); }
     /// The room that the border takes: 0 while it is off.
     double getBorderSize() const { return border() ? borderSize() : 0; }
     CornerRadius cornerRadius() const { return rarely().cornerRadius.value_or(0); }
     void setCornerRadius(const CornerRadius& radius) { editRarely().cornerRadius = radius; }
-    virtual Color mouseOverColor() const { return mouseOverColor_.value_or(backgroundColor()); }
-    void setMouseOverColor(Color color) { mouseOverColor_ = color; }
-    virtual double mouseOverAlpha() const { return mouseOverAlpha_.value_or(backgroundAlpha()); }
-    void setMouseOverAlpha(double alpha) { mouseOverAlpha_ = alpha; }
+    virtual Color mouseOverColor() const { return ownMouseOverColor().value_or(backgroundColor()); }
+    void setMouseOverColor(Color color) { editLook().mouseOverColor = color; }
+    virtual double mouseOverAlpha() const { return ownMouseOverAlpha().value_or(backgroundAlpha()); }
+    void setMouseOverAlpha(double alpha) { editLook().mouseOverAlpha = alpha; }
     Color titleColor() const { return rarely().titleColor.value_or(Theme::fontColor); }
     void setTitleColor(Color color) { editRarely().titleColor = color; }
 
@@ -373,10 +374,14 @@ protected:
 
     // What subclasses need to answer defaults of their own.
     std::optional<double> width_, height_;
-    std::optional<double> backgroundAlpha_, borderAlpha_, borderSize_, mouseOverAlpha_;
-    std::optional<Color> backgroundColor_, borderColor_, mouseOverColor_;
+    std::optional<double> backgroundAlpha_;
+    std::optional<Color> backgroundColor_, borderColor_;
     std::optional<bool> complex_, background_, border_;
-    /// The bounds that `setDragBounds` gave, if any.
+    /// What the setters gave, if anything.
+    const std::optional<double>& ownBorderAlpha() const { return look().borderAlpha; }
+    const std::optional<double>& ownBorderSize() const { return look().borderSize; }
+    const std::optional<Color>& ownMouseOverColor() const { return look().mouseOverColor; }
+    const std::optional<double>& ownMouseOverAlpha() const { return look().mouseOverAlpha; }
     const std::optional<QRectF>& ownDragBounds() const { return rarely().dragBounds; }
 
 private:
@@ -410,12 +415,24 @@ private:
         Weak<IDesign> design;
 
         /// The component's block, or one with nothing set while it has none.
-        static const Rarely& of(const UIComponent& component);
+        static const Rarely& of(const UIComponent& component) { return component.rarely_.get(); }
         /// The component's block, if it has one.
-        static Rarely* find(UIComponent& component) { return component.rarely_.get(); }
+        static Rarely* find(UIComponent& component) { return component.rarely_.find(); }
     };
-    const Rarely& rarely() const { return Rarely::of(*this); }
-    Rarely& editRarely();
+    const Rarely& rarely() const { return rarely_.get(); }
+    Rarely& editRarely() { return rarely_.edit(); }
+
+    /// The finer points of the border, and the press look: set by the components that are framed or pressed,
+    /// not by the many others.
+    struct Look {
+        std::optional<double> borderAlpha, borderSize, mouseOverAlpha;
+        std::optional<Color> mouseOverColor;
+
+        static const Look& of(const UIComponent& component) { return component.look_.get(); }
+        static Look* find(UIComponent& component) { return component.look_.find(); }
+    };
+    const Look& look() const { return look_.get(); }
+    Look& editLook() { return look_.edit(); }
 
     std::optional<bool> enabled_;
     bool destroyed_ = false;
@@ -428,8 +445,9 @@ private:
     int designMode_ = 0;
     Value data_;
     Handler myClick_;
-    /// Made when the first of its properties is set; until then every one of them answers its default.
-    std::unique_ptr<Rarely> rarely_;
+    /// Each made when the first of its properties is set; until then every one of them answers its default.
+    SideBlock<Rarely> rarely_;
+    SideBlock<Look> look_;
 };
 
 }  // namespace kelo

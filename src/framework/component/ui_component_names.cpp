@@ -78,11 +78,13 @@ const ClassInfo& UIComponent::staticClass() {
                       &C::backgroundAlpha_)
             .property(prop::border, &C::border, &C::setBorder, &C::border_)
             .property(prop::borderColor, &C::borderColor, &C::setBorderColor, &C::borderColor_)
-            .property(prop::borderAlpha, &C::borderAlpha, &C::setBorderAlpha, &C::borderAlpha_)
-            .property(prop::borderSize, &C::borderSize, &C::setBorderSize, &C::borderSize_)
+            .property(prop::borderAlpha, &C::borderAlpha, &C::setBorderAlpha, &C::Look::borderAlpha)
+            .property(prop::borderSize, &C::borderSize, &C::setBorderSize, &C::Look::borderSize)
             .property(prop::cornerRadius, &C::cornerRadius, &C::setCornerRadius, &C::Rarely::cornerRadius)
-            .property(prop::mouseOverColor, &C::mouseOverColor, &C::setMouseOverColor, &C::mouseOverColor_)
-            .property(prop::mouseOverAlpha, &C::mouseOverAlpha, &C::setMouseOverAlpha, &C::mouseOverAlpha_)
+            .property(prop::mouseOverColor, &C::mouseOverColor, &C::setMouseOverColor,
+                      &C::Look::mouseOverColor)
+            .property(prop::mouseOverAlpha, &C::mouseOverAlpha, &C::setMouseOverAlpha,
+                      &C::Look::mouseOverAlpha)
             .property(prop::titleColor, &C::titleColor, &C::setTitleColor, &C::Rarely::titleColor)
             // Design and printing
             .property("inDesigner", &C::inDesigner)
