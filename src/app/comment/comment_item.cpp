@@ -58,15 +58,24 @@ CommentItem::CommentItem() {
 
 void CommentItem::refresh() {
     clearChildren();
+    column_ = nullptr;
     addHeader();
     if (canComment_) addReplyLink();
     addContent();
-    const double x = content_->x();
-    column_ = build<VGroup>({prop::x = x, prop::y = content_->bottomEdge(), prop::width = content_->width(),
-                             prop::height = 0, prop::background = false});
-    findReply(comment_["children"], *column_);
-    column_->toRealHealHeight();
+    if (ArrayList(comment_["children"]).length() > 0) {
+        findReply(comment_["children"], column());
+        column_->toRealHealHeight();
+    }
     reSize();
+}
+
+VGroup& CommentItem::column() {
+    if (!column_) {
+        column_ =
+            build<VGroup>({prop::x = content_->x(), prop::y = content_->bottomEdge(),
+                           prop::width = content_->width(), prop::height = 0, prop::background = false});
+    }
+    return *column_;
 }
 
 void CommentItem::addHeader() {
@@ -165,7 +174,7 @@ void CommentItem::placeReply(const Value& asked, const Value& reply, int tappedI
     const ArrayList siblings(asked["children"]);
     siblings.addItem(reply);
     const bool atEnd = asked["parent_id"].toInt() == 0 || tappedIndex < 0;
-    createReplyLabel(reply, *column_, atEnd ? -1 : tappedIndex + siblings.length());
+    createReplyLabel(reply, column(), atEnd ? -1 : tappedIndex + siblings.length());
 }
 
 void CommentItem::reSize() {

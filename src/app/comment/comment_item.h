@@ -22,7 +22,7 @@ public:
     void setCanComment(bool on) { canComment_ = on; }
     int diary_id() const { return diaryId_; }
     void setDiary_id(int id) { diaryId_ = id; }
-    /// The flattened thread, one line per reply.
+    /// The flattened thread, one line per reply; null while the comment has no reply.
     VGroup* replyColumn() const { return column_.get(); }
 
     void refresh() override;
@@ -42,6 +42,9 @@ private:
     void addContent();
     void addReplyLink();
     void placeReply(const Value& asked, const Value& reply, int tappedIndex);
+    /// The reply column below the content, made with the first line, so that a comment without replies
+    /// holds none.
+    VGroup& column();
 
     Value comment_;
     bool canComment_ = true;

@@ -158,6 +158,18 @@ TEST_F(Comments, ARepliesLineGoesRightAfterTheRepliesBeforeIt) {
     EXPECT_FALSE(top.has("commentNum"));
 }
 
+TEST_F(Comments, ACommentWithoutRepliesHoldsNoColumnUntilItsFirstReply) {
+    show(ArrayList(Array{reply(1, 0, 3, "糖糖", "一")}));
+    CommentItem& item = app.find<CommentItem>();
+    EXPECT_EQ(item.replyColumn(), nullptr);
+    const double bare = item.height();
+    answer("一", "回", 31);
+    app.settle();
+    ASSERT_NE(item.replyColumn(), nullptr);
+    EXPECT_EQ(lines(), QStringList({"豆豆的妈妈回复糖糖:回"}));
+    EXPECT_DOUBLE_EQ(item.height(), bare + item.replyColumn()->height());
+}
+
 TEST_F(Comments, TheUntouchedPromptOrANullSaveKeepsTheBar) {
     show(ArrayList(Array{thread()}));
     app.tap("回复");

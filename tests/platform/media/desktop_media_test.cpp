@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "platform/media/desktop_camera.h"
 #include "platform/media/desktop_printer.h"
 #include "platform/media/desktop_video_source.h"
+#include "platform/media/picture_codec.h"
 #include "support/platform/test_host.h"
 
 namespace platform {
@@ -112,6 +116,109 @@ TEST_F(DesktopVideo, PlayingLoadsNothingIntoTheAppAndLeavesNoThread) {
     stream_.reset();
     EXPECT_EQ(childProcesses(), "");
     EXPECT_EQ(statusOf("Threads"), threads);
+}
+
+class DesktopCameraProgram : public testing::Test {
+protected:
+    /// A stand-in for the camera program: a shell script that gets the argument in "$1".
+    QString fakeProgram(const QByteArray& script) {
+        QFile program(folder_.filePath(QString("camera%1").arg(++programs_)));
+        EXPECT_TRUE(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\n" + script + '\n');
+        program.close();
+        program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return program.fileName();
+    }
+
+    /// The bytes of the photo, or nothing when the camera delivered none.
+    static std::optional<QByteArray> photoOf(const MediaItem* item) {
+        return item ? std::optional(item->bytes()) : std::nullopt;
+    }
+
+    std::optional<QByteArray> capture(DesktopCamera& camera) {
+        std::optional<std::optional<QByteArray>> delivered;
+        camera.capture([&](MediaItem* item) { delivered = photoOf(item); });
+        EXPECT_FALSE(delivered) << "delivered in the call";
+        EXPECT_TRUE(host_.waitUntil([&] { return delivered.has_value(); }));
+        return delivered.value_or(std::nullopt);
+    }
+
+    test::TestHost host_;
+    QTemporaryDir folder_;
+    int programs_ = 0;
+};
+
+TEST_F(DesktopCameraProgram, FindsNoCameraHereAndLoadsNothingIntoTheApp) {
+    if (!QDir("/dev").entryList({"video*"}, QDir::System).isEmpty())
+        GTEST_SKIP() << "this computer has a camera";
+    const int threads = statusOf("Threads");
+    DesktopCamera camera(host_.tasks());
+    EXPECT_FALSE(camera.isAvailable());
+    EXPECT_EQ(capture(camera), std::nullopt);
+    for (const char* library : {"libQt6Multimedia", "libgstreamer", "libGLX_mesa"}) {
+        EXPECT_FALSE(loads(library)) << library;
+    }
+    EXPECT_EQ(childProcesses(), "");
+    EXPECT_EQ(statusOf("Threads"), threads);
+}
+
+TEST_F(DesktopCameraProgram, AMissingOrFailingProgramHasNoCameraAndTakesNoPhoto) {
+    const struct {
+        QString program;
+        bool available;
+    } cases[] = {
+        {"/nonexistent/yumodo-camera", false},
+        {"/bin/false", false},
+        {"/bin/true", false},
+        {fakeProgram("[ \"$1\" = ask ] && echo yes"), false},
+        {fakeProgram("[ \"$1\" = ask ] && echo camera || { printf half-a-photo; exit 1; }"), true},
+        {fakeProgram("[ \"$1\" = ask ] && echo camera || { printf half-a-photo; kill -SEGV $$; }"), true},
+    };
+    for (const auto& [program, available] : cases) {
+        DesktopCamera camera(host_.tasks(), program);
+        EXPECT_EQ(camera.isAvailable(), available) << program.toStdString();
+        EXPECT_EQ(capture(camera), std::nullopt) << program.toStdString();
+    }
+    EXPECT_EQ(childProcesses(), "");
+}
+
+TEST_F(DesktopCameraProgram, HandsBackThePhotoThatTheProgramTookOneAtATime) {
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QByteArray photo = encodeJpeg(picture, 95);
+    QFile file(folder_.filePath("photo.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(photo);
+    file.close();
+    const QString program =
+        fakeProgram(R"([ "$1" = ask ] && echo camera || cat ")" + file.fileName().toUtf8() + '"');
+    DesktopCamera camera(host_.tasks(), program);
+    ASSERT_TRUE(camera.isAvailable());
+
+    std::vector<std::optional<QByteArray>> delivered;
+    for (int times = 0; times < 2; ++times) {
+        camera.capture([&](MediaItem* item) { delivered.push_back(photoOf(item)); });
+    }
+    ASSERT_TRUE(host_.waitUntil([&] { return delivered.size() == 2; }));
+    EXPECT_EQ(delivered[0], std::nullopt) << "the second, while the first was open";
+    EXPECT_EQ(delivered[1], photo);
+    EXPECT_EQ(capture(camera), photo);
+
+    // Once found, the camera is not asked after again.
+    QFile::remove(program);
+    EXPECT_TRUE(camera.isAvailable());
+}
+
+TEST_F(DesktopCameraProgram, EndsTheViewfinderWithTheCamera) {
+    bool delivered = false;
+    {
+        DesktopCamera camera(host_.tasks(), fakeProgram("exec sleep 60"));
+        camera.capture([&](MediaItem* /*item*/) { delivered = true; });
+        ASSERT_TRUE(host_.waitUntil([] { return !childProcesses().isEmpty(); }));
+    }
+    EXPECT_EQ(childProcesses(), "");
+    host_.settle();
+    EXPECT_FALSE(delivered);
 }
 
 TEST(DesktopPrinter, PrintsAJobOnlyWhenItIsSent) {
