@@ -20,15 +20,17 @@ const ClassInfo& Container::staticClass() {
             .property(prop::left, &C::left, &C::setLeft, &C::left_)
             .property(prop::right, &C::right, &C::setRight, &C::right_)
             .property(prop::backgroundImage, &C::backgroundImage, &C::setBackgroundImage,
-                      &C::backgroundImage_)
+                      &C::Rarely::backgroundImage)
             .property(prop::verticalScrollEnabled, &C::verticalScrollEnabled, &C::setVerticalScrollEnabled)
             .property(prop::horizontalScrollEnabled, &C::horizontalScrollEnabled,
                       &C::setHorizontalScrollEnabled)
-            .property(prop::scrollComplete, &C::scrollComplete, &C::setScrollComplete, &C::scrollComplete_)
-            .property(prop::scrollRefresh, &C::scrollRefresh, &C::setScrollRefresh, &C::scrollRefresh_)
-            .property(prop::printPageWidth, &C::printPageWidth, &C::setPrintPageWidth, &C::printPageWidth_)
+            .property(prop::scrollComplete, &C::scrollComplete, &C::setScrollComplete,
+                      &C::Rarely::scrollComplete)
+            .property(prop::scrollRefresh, &C::scrollRefresh, &C::setScrollRefresh, &C::Rarely::scrollRefresh)
+            .property(prop::printPageWidth, &C::printPageWidth, &C::setPrintPageWidth,
+                      &C::Rarely::printPageWidth)
             .property(prop::printPageHeight, &C::printPageHeight, &C::setPrintPageHeight,
-                      &C::printPageHeight_)
+                      &C::Rarely::printPageHeight)
             .property("verticalScrollPosition", &C::verticalScrollPosition)
             .property("horizontalScrollPosition", &C::horizontalScrollPosition)
             .method("layout", &C::layout);
@@ -44,8 +46,8 @@ Container::Container() : content_(create<Content>()), scroll_(create<Scroll>()) 
 void Container::refresh() {
     drawSkin();
     content_->refresh();
-    if (scrollRefresh_ && !scrollRefreshUI_) addPullLabel();
-    if (!backgroundImage_.isEmpty() && !backgroundImageUI_) addBackgroundPicture();
+    if (scrollRefresh() && !rarely().scrollRefreshUI) addPullLabel();
+    if (!backgroundImage().isEmpty() && !rarely().backgroundImageUI) addBackgroundPicture();
     layout();
 }
 
@@ -62,10 +64,10 @@ bool Container::sizeChange(double width, double height) {
 }
 
 void Container::layout() {
-    if (scrollRefreshUI_) scrollRefreshUI_->setX((width() - scrollRefreshUI_->width()) / 2);
+    if (Label* label = scrollRefreshUI()) label->setX((width() - label->width()) / 2);
     content_->moveTo(left() + getBorderSize(), top() + getBorderSize());
     calculateWHAndUpdateScroll();
-    if (backgroundImageUI_) backgroundImageUI_->sizeChange(width(), height());
+    if (Image* picture = rarely().backgroundImageUI.get()) picture->sizeChange(width(), height());
 }
 
 void Container::calculateWH() {
@@ -145,12 +147,13 @@ void Container::childrenChangedFrom(int index) {
 }
 
 void Container::addBackgroundPicture() {
-    backgroundImageUI_ = create<Image>();
-    backgroundImageUI_->setFillMode(FillMode::Clip);
-    backgroundImageUI_->setSize(width(), height());
-    backgroundImageUI_->refresh();
-    addChildAtToSuper(*backgroundImageUI_, 0);
-    backgroundImageUI_->setValue(backgroundImage_);
+    auto& picture = create<Image>();
+    editRarely().backgroundImageUI = picture;
+    picture.setFillMode(FillMode::Clip);
+    picture.setSize(width(), height());
+    picture.refresh();
+    addChildAtToSuper(picture, 0);
+    picture.setValue(backgroundImage());
 }
 
 }  // namespace kelo

@@ -57,8 +57,8 @@ public:
     static double contentRealWidth() { return 1; }
     static double contentRealHeight() { return 1; }
     /// Takes effect at `refresh`.
-    const QString& backgroundImage() const { return backgroundImage_; }
-    void setBackgroundImage(const QString& source) { backgroundImage_ = source; }
+    const QString& backgroundImage() const { return rarely().backgroundImage; }
+    void setBackgroundImage(const QString& source) { editRarely().backgroundImage = source; }
 
     void refresh() override;
     void destory() override;
@@ -121,12 +121,12 @@ public:
     virtual void updateScroll(bool showBar = false);
 
     /// Run each time the content comes to rest after a release, even that of a plain tap.
-    const Handler& scrollComplete() const { return scrollComplete_; }
-    void setScrollComplete(const Handler& handler) { scrollComplete_ = handler; }
+    const Handler& scrollComplete() const { return rarely().scrollComplete; }
+    void setScrollComplete(const Handler& handler) { editRarely().scrollComplete = handler; }
     /// Run at rest with (container, true) after a full pull down, (container, false) after a full pull up.
     /// Set it before `refresh`, which makes the pull label.
-    const Handler& scrollRefresh() const { return scrollRefresh_; }
-    void setScrollRefresh(const Handler& handler) { scrollRefresh_ = handler; }
+    const Handler& scrollRefresh() const { return rarely().scrollRefresh; }
+    void setScrollRefresh(const Handler& handler) { editRarely().scrollRefresh = handler; }
     Label* scrollRefreshUI() const;
     /// Runs `scrollComplete`, then `scrollRefresh` if the pull went far enough.
     void SCROLL_COMPLETE();
@@ -134,10 +134,10 @@ public:
     // ---- Printing (container_print.cpp)
 
     /// The part of the content that one printed page shows; the container's own size while unset.
-    double printPageWidth() const { return printPageWidth_.value_or(width()); }
-    void setPrintPageWidth(double width) { printPageWidth_ = unlessNaN(width); }
-    double printPageHeight() const { return printPageHeight_.value_or(height()); }
-    void setPrintPageHeight(double height) { printPageHeight_ = unlessNaN(height); }
+    double printPageWidth() const { return rarely().printPageWidth.value_or(width()); }
+    void setPrintPageWidth(double width) { editRarely().printPageWidth = unlessNaN(width); }
+    double printPageHeight() const { return rarely().printPageHeight.value_or(height()); }
+    void setPrintPageHeight(double height) { editRarely().printPageHeight = unlessNaN(height); }
     /// Prints the whole content: as one page into the given job, else in pages of the print page size.
     void print(Print* job = nullptr) override;
     void _print(UIComponent& view, Print* job = nullptr);
@@ -177,23 +177,36 @@ private:
     void startMotion(QPointF speed);
     void comeToRest();
 
+    /// What few containers have: a background picture, a pull label, printing, and the press of a drag.
+    struct Rarely {
+        std::optional<double> printPageWidth, printPageHeight;
+        QString backgroundImage;
+        Ref<Image> backgroundImageUI;
+        Ref<Label> scrollRefreshUI;
+        Handler scrollComplete, scrollRefresh;
+        /// Where and when the press that may become a drag began, and where the finger was last.
+        QPoint pressPoint, lastPoint;
+        double pressTime = 0;
+
+        /// The container's block, or one with nothing set while it has none.
+        static const Rarely& of(const Container& container) { return container.rarely_.get(); }
+        /// The container's block, if it has one.
+        static Rarely* find(Container& container) { return container.rarely_.find(); }
+    };
+    const Rarely& rarely() const { return rarely_.get(); }
+    Rarely& editRarely() { return rarely_.edit(); }
+
     std::optional<double> top_, bottom_, left_, right_;
-    std::optional<double> printPageWidth_, printPageHeight_;
     QSizeF realSize_{kNaN, kNaN};
-    QString backgroundImage_;
     Ref<UIComponent> content_;
     Ref<Scroll> scroll_;
-    Ref<Image> backgroundImageUI_;
-    Ref<Label> scrollRefreshUI_;
-
     ScrollAxis horizontal_, vertical_;
-    Handler scrollComplete_, scrollRefresh_;
-    QPoint pressPoint_, lastPoint_;
-    double pressTime_ = 0;
     bool mouseDowned_ = false;
-    int followMouse_ = 0;
     bool holdsChildrenInput_ = false;
+    int followMouse_ = 0;
     platform::Timer motion_;
+    /// Made when the first of its properties is set; until then every one of them answers its default.
+    SideBlock<Rarely> rarely_;
 };
 
 }  // namespace kelo

@@ -54,13 +54,12 @@ void Container::updateScroll(bool showBar) {
     vertical_.max = content_->height() - displayAreaHeight();
     setViewport(QRectF(horizontal_.offset, vertical_.offset, std::max(0.0, displayAreaWidth()),
                        std::max(0.0, displayAreaHeight())));
-    scroll_->setSize(width(), height());
     if (showBar) scroll_->draw(*this);
     scroll_->setVisible(showBar);
 }
 
 Label* Container::scrollRefreshUI() const {
-    return scrollRefreshUI_.get();
+    return rarely().scrollRefreshUI.get();
 }
 
 void Container::listenForDrags() {
@@ -85,8 +84,9 @@ void Container::MOUSE_DOWN(PointerEvent& event) {
     mouseDowned_ = canScroll() && (horizontal_.enabled || vertical_.enabled);
     if (!mouseDowned_ && !wasMoving) return;
 
-    pressTime_ = getTime();
-    pressPoint_ = lastPoint_ = pointerPosition(event);
+    Rarely& press = editRarely();
+    press.pressTime = getTime();
+    press.pressPoint = press.lastPoint = pointerPosition(event);
     // The release may never get here: an inner container stops it, or the pause after a drag drops it.
     platform::Stage::current().finger().afterRelease(guard(this, [this] {
         if (!motion_.isRunning()) startMotion({});
@@ -100,18 +100,19 @@ void Container::MOUSE_MOVE(PointerEvent& event) {
         holdsChildrenInput_ = true;
         setMouseChildren(false);
     }
-    horizontal_.drag(pointer.x() - lastPoint_.x());
-    vertical_.drag(pointer.y() - lastPoint_.y());
-    if (vertical_.enabled && scrollRefreshUI_) updatePullLabel();
-    lastPoint_ = pointer;
+    QPoint& last = editRarely().lastPoint;
+    horizontal_.drag(pointer.x() - last.x());
+    vertical_.drag(pointer.y() - last.y());
+    if (vertical_.enabled && scrollRefreshUI()) updatePullLabel();
+    last = pointer;
     updateScroll(true);
 }
 
 void Container::MOUSE_UP(PointerEvent& event) {
     if (!mouseDowned_) return;
     event.stopPropagation();
-    const double frames = (getTime() - pressTime_) / platform::kFrameMs;
-    startMotion(frames > 0 ? QPointF(pointerPosition(event) - pressPoint_) / frames : QPointF());
+    const double frames = (getTime() - rarely().pressTime) / platform::kFrameMs;
+    startMotion(frames > 0 ? QPointF(pointerPosition(event) - rarely().pressPoint) / frames : QPointF());
 }
 
 void Container::ENTER_FRAME() {
@@ -140,12 +141,13 @@ void Container::calculateScroll(double allowance) {
 }
 
 void Container::SCROLL_COMPLETE() {
-    executeEvent(scrollComplete_);
-    if (!scrollRefreshUI_ || !scrollRefreshUI_->visible()) return;
-    scrollRefreshUI_->setVisible(false);
-    const QString text = scrollRefreshUI_->getText();
+    executeEvent(scrollComplete());
+    Label* label = scrollRefreshUI();
+    if (!label || !label->visible()) return;
+    label->setVisible(false);
+    const QString text = label->getText();
     if (text == pullDownComplete || text == pullUpComplete)
-        executeEvent(scrollRefresh_, text == pullDownComplete);
+        executeEvent(scrollRefresh(), text == pullDownComplete);
 }
 
 QPoint Container::pointerPosition(const PointerEvent& event) const {
@@ -154,7 +156,7 @@ QPoint Container::pointerPosition(const PointerEvent& event) const {
 }
 
 bool Container::isDragTo(QPoint pointer) const {
-    const QPoint moved = pointer - pressPoint_;
+    const QPoint moved = pointer - rarely().pressPoint;
     return Entry::isIOS() || (horizontal_.enabled && std::abs(moved.x()) > kTapTolerance) ||
            (vertical_.enabled && std::abs(moved.y()) > kTapTolerance);
 }
@@ -183,12 +185,12 @@ void Container::addPullLabel() {
     label.refresh();
     label.setValue(QString("    %1    ").arg(pullDown));
     label.sizeChange(label.textWidth() + scaled(kPullLabelMargin), label.height());
-    scrollRefreshUI_ = label;
+    editRarely().scrollRefreshUI = label;
     addChildAtToSuper(label, 0);
 }
 
 void Container::updatePullLabel() {
-    Label& label = *scrollRefreshUI_;
+    Label& label = *rarely().scrollRefreshUI;
     const bool pulledDown = vertical_.offset < 0;
     const double distance = pulledDown ? -vertical_.offset : vertical_.offset - vertical_.max;
     const double margin = scaled(kPullLabelMargin);

@@ -26,61 +26,47 @@ void roomForOne(std::vector<Entry>& table) {
 }  // namespace
 
 void EventSlots::addOrRemoveEvent(EventType type, const Handler& handler, Slot slot) {
-    if (slot == Slot::Current && isTouch(type)) {
-        auto copy = std::ranges::find(touchCopies_, type, &TouchCopy::type);
-        if (copy == touchCopies_.end()) {
-            roomForOne(touchCopies_);
-            copy = touchCopies_.insert(touchCopies_.end(), {.type = type});
-        }
-        copy->handler = handler;
-    }
-    SlotPair* entry = find(type);
-    if (!entry) {
+    const auto entry = find(type, slot);
+    if (entry == events_.end()) {
         if (!handler) return;
         roomForOne(events_);
-        entry = &events_.emplace_back(SlotPair{.type = type});
+        events_.push_back({.type = type, .slot = slot, .handler = handler});
+    } else if (handler) {
+        entry->handler = handler;
+        entry->listening = true;
+    } else {
+        events_.erase(entry);
     }
-    (slot == Slot::Begin ? entry->begin : entry->current) = handler;
-    if (!handler || !entry->listening) eventChange(type);
 }
 
 Handler EventSlots::getEvent(EventType type, Slot slot) const {
-    const SlotPair* entry = find(type);
-    if (!entry) return {};
-    return slot == Slot::Begin ? entry->begin : entry->current;
-}
-
-void EventSlots::eventChange(EventType type) {
-    SlotPair* entry = find(type);
-    if (!entry) return;
-    if (entry->begin || entry->current) {
-        entry->listening = true;
-    } else {
-        std::erase_if(events_, [type](const SlotPair& pair) { return pair.type == type; });
-    }
+    const SlotEntry* entry = findListening(type, slot);
+    return entry ? entry->handler : Handler();
 }
 
 bool EventSlots::listensTo(EventType type) const {
-    const SlotPair* entry = find(type);
-    return entry && entry->listening;
+    return findListening(type, Slot::Begin) || findListening(type, Slot::Current);
 }
 
 void EventSlots::clearAllEvent() {
-    events_.clear();
+    std::erase_if(events_,
+                  [](const SlotEntry& entry) { return entry.slot != Slot::Current || !isTouch(entry.type); });
+    for (SlotEntry& entry : events_) entry.listening = false;
 }
 
-EventSlots::SlotPair* EventSlots::find(EventType type) {
-    const auto entry = std::ranges::find(events_, type, &SlotPair::type);
-    return entry == events_.end() ? nullptr : &*entry;
+std::vector<EventSlots::SlotEntry>::iterator EventSlots::find(EventType type, Slot slot) {
+    return std::ranges::find_if(
+        events_, [type, slot](const SlotEntry& entry) { return entry.type == type && entry.slot == slot; });
 }
 
-const EventSlots::SlotPair* EventSlots::find(EventType type) const {
-    return const_cast<EventSlots*>(this)->find(type);
+const EventSlots::SlotEntry* EventSlots::findListening(EventType type, Slot slot) const {
+    const auto entry = const_cast<EventSlots*>(this)->find(type, slot);
+    return entry != events_.end() && entry->listening ? &*entry : nullptr;
 }
 
 Handler EventSlots::touchHandler(EventType type) const {
-    const auto copy = std::ranges::find(touchCopies_, type, &TouchCopy::type);
-    return copy == touchCopies_.end() ? Handler() : copy->handler;
+    const auto entry = const_cast<EventSlots*>(this)->find(type, Slot::Current);
+    return entry == events_.end() ? Handler() : entry->handler;
 }
 
 }  // namespace kelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "framework/component/handler.h"
@@ -9,8 +10,8 @@ namespace kelo {
 
 using platform::EventType;
 
-/// A component's event table: two handlers for each type of event, and the public properties that set one.
-/// Each handler is run with (component, event).
+/// A component's event table: up to two handlers for each type of event, one for each slot, and the public
+/// properties that set one. Each handler is run with (component, event).
 class EventSlots {
 public:
     Handler releaseOutside() const { return getEvent(EventType::ReleaseOutside); }
@@ -51,39 +52,35 @@ public:
     void setKeyUp(const Handler& handler) { addOrRemoveEvent(EventType::KeyUp, handler); }
 
 protected:
-    enum class Slot {
+    enum class Slot : std::uint8_t {
         Begin,    ///< the class's own behaviour, run first
         Current,  ///< what the component's user has set
     };
 
-    /// An empty handler clears the slot.
+    /// An empty handler clears the slot. The component listens for the type while one of its slots is set.
     void addOrRemoveEvent(EventType type, const Handler& handler, Slot slot = Slot::Current);
     Handler getEvent(EventType type, Slot slot = Slot::Current) const;
-    /// Listens for the type while one of its slots is set, and forgets the type once neither is.
-    void eventChange(EventType type);
     /// Whether events of the type reach `eventHander`.
     bool listensTo(EventType type) const;
+    /// Keeps only what the touch properties answer.
     void clearAllEvent();
 
 private:
-    struct SlotPair {
+    /// One slot that is set; a slot that is not set has no entry.
+    struct SlotEntry {
         EventType type;
-        Handler begin;
-        Handler current;
-        bool listening = false;
-    };
-    /// The last handler set through a touch property, which it still answers after a teardown.
-    struct TouchCopy {
-        EventType type;
+        Slot slot;
+        /// False for the handler of a touch property after a teardown: the property still answers it, but it
+        /// no longer runs.
+        bool listening = true;
         Handler handler;
     };
 
-    SlotPair* find(EventType type);
-    const SlotPair* find(EventType type) const;
+    std::vector<SlotEntry>::iterator find(EventType type, Slot slot);
+    const SlotEntry* findListening(EventType type, Slot slot) const;
     Handler touchHandler(EventType type) const;
 
-    std::vector<SlotPair> events_;
-    std::vector<TouchCopy> touchCopies_;
+    std::vector<SlotEntry> events_;
 };
 
 }  // namespace kelo

@@ -139,9 +139,9 @@ public:
     double width() const override { return width_.value_or(kDefaultSide); }
     double height() const override { return height_.value_or(kDefaultSide); }
     bool border() const override { return border_.value_or(true); }
-    double borderSize() const override { return borderSize_.value_or(Theme::borderSize + 1); }
+    double borderSize() const override { return ownBorderSize().value_or(Theme::borderSize + 1); }
     Color borderColor() const override { return borderColor_.value_or(backgroundColor()); }
-    double borderAlpha() const override { return borderAlpha_.value_or(backgroundAlpha()); }
+    double borderAlpha() const override { return ownBorderAlpha().value_or(backgroundAlpha()); }
     double leftMargin() const override { return leftMargin_.value_or(scaled(kMargin)); }
     double rightMargin() const override { return rightMargin_.value_or(scaled(kMargin)); }
     bool multiline() const override { return multiline_.value_or(true); }

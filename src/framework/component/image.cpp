@@ -65,7 +65,7 @@ const ClassInfo& Image::staticClass() {
             .property(prop::verticalAlign, &C::verticalAlign, &C::setVerticalAlign, &C::verticalAlign_)
             .property(prop::horizontalAlign, &C::horizontalAlign, &C::setHorizontalAlign,
                       &C::horizontalAlign_)
-            .property(prop::complete, &C::complete, &C::setComplete, &C::complete_)
+            .property(prop::complete, &C::complete, &C::setComplete, &C::Handlers::complete)
             .property(prop::IOError, &C::IOError, &C::setIOError)
             .property("imageWidth", &C::imageWidth)
             .property("imageHeight", &C::imageHeight)
@@ -91,7 +91,7 @@ bool Image::sizeChange(double width, double height) {
 
 void Image::destory() {
     cancelLoad();
-    complete_ = nullptr;
+    if (Handlers* own = handlers_.find()) own->complete = nullptr;
     UIComponent::destory();
 }
 
@@ -132,7 +132,7 @@ void Image::show(const Value& source) {
 
 void Image::showAtOnce(Node& picture) {
     setContent(picture);
-    executeEvent(complete_);
+    executeEvent(complete());
     if (content() == &picture) apply(effects());
 }
 
@@ -152,8 +152,14 @@ PictureLoader& Image::initLoader() {
     const auto done = guard(this, [this](const LoadedPicture& picture) {
         loading_ = false;
         bytes_ = picture.bytes;
-        if (picture.failed()) return ioError(picture.failure);
-        loadComplete(picture);
+        const PictureLoader* const finished = loader_.get();
+        if (picture.failed()) {
+            ioError(picture.failure);
+        } else {
+            loadComplete(picture);
+        }
+        // The load is over, and its loader need not be kept; unless showing it has begun another load.
+        if (loader_.get() == finished) loader_ = nullptr;
     });
     // Decoded at most at the size that the box shows it, on this screen's pixels; all is decoded while the
     // box has no size yet.
@@ -188,7 +194,7 @@ void Image::loadComplete(const LoadedPicture& picture) {
                                              : create<Bitmap>(picture.original, natural);
     if (picture.isWhole) addCache();
     setContent(bitmap);
-    executeEvent(complete_, Record{{"type", "complete"}});
+    executeEvent(complete(), Record{{"type", "complete"}});
     if (content() != &bitmap) return;
     // What was prepared in the background holds only if neither the settings nor the pixels have changed.
     const bool unchanged = picture.original.isNull()
@@ -214,7 +220,7 @@ void Image::ioError(const QString& failure) {
     } else {
         show(defaultImage_);
     }
-    if (!alreadyReported) executeEvent(ioError_, Record{{"type", "ioError"}, {"text", failure}});
+    if (!alreadyReported) executeEvent(IOError(), Record{{"type", "ioError"}, {"text", failure}});
 }
 
 void Image::setContent(Node& picture) {

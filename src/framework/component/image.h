@@ -51,11 +51,11 @@ public:
     void setHorizontalAlign(HAlign align) { horizontalAlign_ = align; }
     /// Run with (image, event) when a picture is shown, before its tint and cut. One shown at once has no
     /// event.
-    const Handler& complete() const { return complete_; }
-    void setComplete(const Handler& handler) { complete_ = handler; }
+    const Handler& complete() const { return handlers_.get().complete; }
+    void setComplete(const Handler& handler) { handlers_.edit().complete = handler; }
     /// Run with (image, event) once for a source that fails; the event's "text" says why.
-    const Handler& IOError() const { return ioError_; }
-    void setIOError(const Handler& handler) { ioError_ = handler; }
+    const Handler& IOError() const { return handlers_.get().ioError; }
+    void setIOError(const Handler& handler) { handlers_.edit().ioError = handler; }
 
     /// The shown picture, or null.
     Node* content() const { return content_.get(); }
@@ -110,6 +110,14 @@ private:
     PictureEffects effects() const { return {targetColor_, circularCuttingRadius_}; }
     void apply(const PictureEffects& effects);
 
+    /// The handlers, which few pictures have.
+    struct Handlers {
+        Handler complete, ioError;
+
+        static const Handlers& of(const Image& image) { return image.handlers_.get(); }
+        static Handlers* find(Image& image) { return image.handlers_.find(); }
+    };
+
     Ref<platform::Layer> contentLayer_;
     Ref<Node> content_;
     QSizeF naturalSize_;
@@ -120,16 +128,16 @@ private:
     Value defaultImage_ = nullptr;
     /// Keeps a node that is the default picture, which has no parent until it shows.
     Ref<Node> defaultNode_;
-    bool showOriginal_ = false;
-    bool showsFallback_ = false;
-    bool failureReported_ = false;
-    bool loading_ = false;
     double circularCuttingRadius_ = -1;
     std::optional<Color> targetColor_;
     std::optional<FillMode> fillMode_;
     std::optional<VAlign> verticalAlign_;
     std::optional<HAlign> horizontalAlign_;
-    Handler complete_, ioError_;
+    bool showOriginal_ = false;
+    bool showsFallback_ = false;
+    bool failureReported_ = false;
+    bool loading_ = false;
+    SideBlock<Handlers> handlers_;
 };
 
 }  // namespace kelo

@@ -15,11 +15,11 @@ public:
     Color fontColor() const override { return fontColor_.value_or(kFontColor); }
     Color backgroundColor() const override { return backgroundColor_.value_or(kBackgroundColor); }
     double backgroundAlpha() const override { return backgroundAlpha_.value_or(1); }
-    Color mouseOverColor() const override { return mouseOverColor_.value_or(kPressedColor); }
-    double mouseOverAlpha() const override { return mouseOverAlpha_.value_or(1); }
+    Color mouseOverColor() const override { return ownMouseOverColor().value_or(kPressedColor); }
+    double mouseOverAlpha() const override { return ownMouseOverAlpha().value_or(1); }
     Color mouseOverFontColor() const override { return mouseOverFontColor_.value_or(kPressedFontColor); }
     Color borderColor() const override { return borderColor_.value_or(Theme::borderColor); }
-    double borderAlpha() const override { return borderAlpha_.value_or(Theme::borderAlpha); }
+    double borderAlpha() const override { return ownBorderAlpha().value_or(Theme::borderAlpha); }
     HAlign horizontalAlign() const override { return horizontalAlign_.value_or(HAlign::Center); }
 
 private:

@@ -25,10 +25,10 @@ public:
     double height() const override { return height_.value_or(kSide); }
     Color backgroundColor() const override { return backgroundColor_.value_or(kWhite); }
     double backgroundAlpha() const override { return backgroundAlpha_.value_or(0); }
-    double mouseOverAlpha() const override { return mouseOverAlpha_.value_or(kPressedAlpha); }
+    double mouseOverAlpha() const override { return ownMouseOverAlpha().value_or(kPressedAlpha); }
     Color borderColor() const override { return borderColor_.value_or(kWhite); }
-    double borderAlpha() const override { return borderAlpha_.value_or(1); }
-    double borderSize() const override { return borderSize_.value_or(kRingWidth); }
+    double borderAlpha() const override { return ownBorderAlpha().value_or(1); }
+    double borderSize() const override { return ownBorderSize().value_or(kRingWidth); }
     Color selectedBorderColor() const override { return selectedBorderColor_.value_or(borderColor()); }
     double selectedBorderAlpha() const override { return selectedBorderAlpha_.value_or(borderAlpha()); }
     bool useImageBackGround() const override { return useImageBackGround_.value_or(false); }

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "framework/component/ui_component.h"
+#include "framework/system/theme.h"
+#include "platform/display/layer.h"
 
 namespace kelo {
 
 class Container;
 
-/// The thin bars that show where a container is while it is scrolled.
-class Scroll : public UIComponent {
+/// The thin bars that show where a container is while it is scrolled. A plain layer over the content: it
+/// holds nothing but the bars that it draws, and leaves every touch to the container.
+class Scroll : public platform::Layer {
 public:
+    /// Draws the bars along the container's right and bottom edges.
     void draw(const Container& container);
-    void drawSkin() override {}
 
 private:
     double thickness_ = scaled(3);

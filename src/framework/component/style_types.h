@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "framework/types.h"
@@ -8,12 +9,12 @@
 // The small types of style properties, with the forms that they take in stored descriptions.
 namespace kelo {
 
-/// `None` leaves a child of a group where it is.
-enum class HAlign { Left, Center, Right, None };
-enum class VAlign { Top, Center, Bottom, None };
+/// `None` leaves a child of a group where it is. One byte each, as every component that aligns holds them.
+enum class HAlign : std::uint8_t { Left, Center, Right, None };
+enum class VAlign : std::uint8_t { Top, Center, Bottom, None };
 
 /// How a picture meets its box.
-enum class FillMode {
+enum class FillMode : std::uint8_t {
     Clip,         ///< covers the box, and is cut
     Adapt,        ///< fits inside
     AdaptNoZoom,  ///< fits inside, but is never enlarged

@@ -26,16 +26,6 @@ bool changeSize(std::optional<double>& field, double present, double wanted) {
 
 }  // namespace
 
-const UIComponent::Rarely& UIComponent::Rarely::of(const UIComponent& component) {
-    static const Rarely unset;
-    return component.rarely_ ? *component.rarely_ : unset;
-}
-
-UIComponent::Rarely& UIComponent::editRarely() {
-    if (!rarely_) rarely_ = std::make_unique<Rarely>();
-    return *rarely_;
-}
-
 void UIComponent::refresh() {
     drawSkin();
 }

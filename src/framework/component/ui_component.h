@@ -8,6 +8,7 @@
 #include "framework/array_list.h"
 #include "framework/component/event_slots.h"
 #include "framework/component/property_keys.h"
+#include "framework/component/side_block.h"
 #include "framework/reflect/class_info.h"
 #include "framework/system/theme.h"
 #include "platform/display/layer.h"
@@ -86,8 +87,8 @@ public:
     void setLeftMenu(const Value& menu) { editRarely().leftMenu = menu; }
     const Value& rightMenu() const { return rarely().rightMenu; }
     void setRightMenu(const Value& menu) { editRarely().rightMenu = menu; }
-    bool menuInvert() const { return menuInvert_.value_or(true); }
-    void setMenuInvert(bool invert) { menuInvert_ = invert; }
+    bool menuInvert() const { return rarely().menuInvert.value_or(true); }
+    void setMenuInvert(bool invert) { editRarely().menuInvert = invert; }
 
     // ---- Children and tree
 
@@ -172,10 +173,10 @@ public:
     // ---- Dragging
 
     /// Whether a touch on the component starts a drag of it; with `mouseDragEnabled`, a mouse press too.
-    virtual bool autoDrag() const { return autoDrag_.value_or(false); }
+    virtual bool autoDrag() const { return rarely().autoDrag.value_or(false); }
     void setAutoDrag(bool on);
-    bool mouseDragEnabled() const { return mouseDragEnabled_.value_or(false); }
-    void setMouseDragEnabled(bool on) { mouseDragEnabled_ = on; }
+    bool mouseDragEnabled() const { return rarely().mouseDragEnabled.value_or(false); }
+    void setMouseDragEnabled(bool on) { editRarely().mouseDragEnabled = on; }
     /// Where a drag may take the component's position. While unset, it stays inside its parent.
     virtual std::optional<QRectF> dragBounds() const;
     void setDragBounds(std::optional<QRectF> bounds) { editRarely().dragBounds = bounds; }
@@ -186,8 +187,8 @@ public:
     virtual Handler dragEnd() const { return rarely().dragEnd; }
     void setDragEnd(const Handler& handler) { editRarely().dragEnd = handler; }
     /// Whether the components under this one get `dragOver` and `dragDrop` while it is dragged.
-    bool dropEnabled() const { return dropEnabled_.value_or(false); }
-    void setDropEnabled(bool on) { dropEnabled_ = on; }
+    bool dropEnabled() const { return rarely().dropEnabled.value_or(false); }
+    void setDropEnabled(bool on) { editRarely().dropEnabled = on; }
     const Handler& dragOver() const { return rarely().dragOver; }
     void setDragOver(const Handler& handler) { editRarely().dragOver = handler; }
     const Handler& dragDrop() const { return rarely().dragDrop; }
@@ -211,8 +212,8 @@ public:
     virtual bool complex() const { return complex_.value_or(false); }
     void setComplex(bool complex) { complex_ = complex; }
     /// Run with (component, leaf) when a leaf at or below the component changes.
-    const Handler& change() const { return change_; }
-    virtual void setChange(const Handler& handler) { change_ = handler; }
+    const Handler& change() const { return rarely().change; }
+    virtual void setChange(const Handler& handler) { editRarely().change = handler; }
     /// Whether a change climbs on to the parent.
     bool bubble() const { return bubble_; }
     void setBubble(bool bubble) { bubble_ = bubble; }
@@ -231,8 +232,8 @@ public:
     /// Stops at the first leaf that is `required` but empty or fails its pattern, and shows why.
     virtual bool validate(bool showTip = true);
     virtual Value getValidateValue() const { return getValue(); }
-    bool required() const { return required_.value_or(false); }
-    void setRequired(bool required) { required_ = required; }
+    bool required() const { return rarely().required.value_or(false); }
+    void setRequired(bool required) { editRarely().required = required; }
     /// The name of a pattern of `RegExps`.
     const QString& reg() const { return rarely().reg; }
     virtual void setReg(const QString& name) { editRarely().reg = name; }
@@ -253,18 +254,18 @@ public:
     void setBorder(bool on) { border_ = on; }
     virtual Color borderColor() const { return borderColor_.value_or(Theme::borderColor); }
     void setBorderColor(Color color) { borderColor_ = color; }
-    virtual double borderAlpha() const { return borderAlpha_.value_or(Theme::textBorderAlpha); }
-    void setBorderAlpha(double alpha) { borderAlpha_ = unlessNaN(alpha); }
-    virtual double borderSize() const { return borderSize_.value_or(Theme::borderSize); }
-    void setBorderSize(double size) { borderSize_ = unlessNaN(size); }
+    virtual double borderAlpha() const { return ownBorderAlpha().value_or(Theme::textBorderAlpha); }
+    void setBorderAlpha(double alpha) { editLook().borderAlpha = unlessNaN(alpha); }
+    virtual double borderSize() const { return ownBorderSize().value_or(Theme::borderSize); }
+    void setBorderSize(double size) { editLook().borderSize = unlessNaN(size); }
     /// The room that the border takes: 0 while it is off.
     double getBorderSize() const { return border() ? borderSize() : 0; }
     CornerRadius cornerRadius() const { return rarely().cornerRadius.value_or(0); }
     void setCornerRadius(const CornerRadius& radius) { editRarely().cornerRadius = radius; }
-    virtual Color mouseOverColor() const { return mouseOverColor_.value_or(backgroundColor()); }
-    void setMouseOverColor(Color color) { mouseOverColor_ = color; }
-    virtual double mouseOverAlpha() const { return mouseOverAlpha_.value_or(backgroundAlpha()); }
-    void setMouseOverAlpha(double alpha) { mouseOverAlpha_ = alpha; }
+    virtual Color mouseOverColor() const { return ownMouseOverColor().value_or(backgroundColor()); }
+    void setMouseOverColor(Color color) { editLook().mouseOverColor = color; }
+    virtual double mouseOverAlpha() const { return ownMouseOverAlpha().value_or(backgroundAlpha()); }
+    void setMouseOverAlpha(double alpha) { editLook().mouseOverAlpha = alpha; }
     Color titleColor() const { return rarely().titleColor.value_or(Theme::fontColor); }
     void setTitleColor(Color color) { editRarely().titleColor = color; }
 
@@ -373,10 +374,14 @@ protected:
 
     // What subclasses need to answer defaults of their own.
     std::optional<double> width_, height_;
+    std::optional<double> backgroundAlpha_;
+    std::optional<Color> backgroundColor_, borderColor_;
     std::optional<bool> complex_, background_, border_;
-    std::optional<Color> backgroundColor_, borderColor_, mouseOverColor_;
-    std::optional<double> backgroundAlpha_, borderAlpha_, borderSize_, mouseOverAlpha_;
-    /// The bounds that `setDragBounds` gave, if any.
+    /// What the setters gave, if anything.
+    const std::optional<double>& ownBorderAlpha() const { return look().borderAlpha; }
+    const std::optional<double>& ownBorderSize() const { return look().borderSize; }
+    const std::optional<Color>& ownMouseOverColor() const { return look().mouseOverColor; }
+    const std::optional<double>& ownMouseOverAlpha() const { return look().mouseOverAlpha; }
     const std::optional<QRectF>& ownDragBounds() const { return rarely().dragBounds; }
 
 private:
@@ -396,6 +401,8 @@ private:
 
     /// The properties that few components set, kept out of the many that set none of them.
     struct Rarely {
+        std::optional<bool> menuInvert, required, autoDrag, mouseDragEnabled, dropEnabled;
+        Handler change;
         std::optional<bool> printVisible;
         Handler beginPrintEvent, endPrintEvent;
         std::optional<Color> titleColor;
@@ -408,26 +415,39 @@ private:
         Weak<IDesign> design;
 
         /// The component's block, or one with nothing set while it has none.
-        static const Rarely& of(const UIComponent& component);
+        static const Rarely& of(const UIComponent& component) { return component.rarely_.get(); }
         /// The component's block, if it has one.
-        static Rarely* find(UIComponent& component) { return component.rarely_.get(); }
+        static Rarely* find(UIComponent& component) { return component.rarely_.find(); }
     };
-    const Rarely& rarely() const { return Rarely::of(*this); }
-    Rarely& editRarely();
+    const Rarely& rarely() const { return rarely_.get(); }
+    Rarely& editRarely() { return rarely_.edit(); }
 
+    /// The finer points of the border, and the press look: set by the components that are framed or pressed,
+    /// not by the many others.
+    struct Look {
+        std::optional<double> borderAlpha, borderSize, mouseOverAlpha;
+        std::optional<Color> mouseOverColor;
+
+        static const Look& of(const UIComponent& component) { return component.look_.get(); }
+        static Look* find(UIComponent& component) { return component.look_.find(); }
+    };
+    const Look& look() const { return look_.get(); }
+    Look& editLook() { return look_.edit(); }
+
+    std::optional<bool> enabled_;
     bool destroyed_ = false;
     bool bubble_ = true;
     bool clickMode_ = false;
     bool mouseOverrideEffect_ = false;
+    bool oldVisibleValue_ = false;
     /// The touch that has begun on the component and may still become a tap; 0 for none.
     int touchBegined_ = 0;
     int designMode_ = 0;
-    bool oldVisibleValue_ = false;
-    std::optional<bool> enabled_, menuInvert_, required_, autoDrag_, mouseDragEnabled_, dropEnabled_;
     Value data_;
-    Handler myClick_, change_;
-    /// Made when the first of its properties is set; until then every one of them answers its default.
-    std::unique_ptr<Rarely> rarely_;
+    Handler myClick_;
+    /// Each made when the first of its properties is set; until then every one of them answers its default.
+    SideBlock<Rarely> rarely_;
+    SideBlock<Look> look_;
 };
 
 }  // namespace kelo

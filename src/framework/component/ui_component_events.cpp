@@ -131,7 +131,7 @@ void UIComponent::beginMouseOut() {
 }
 
 void UIComponent::setAutoDrag(bool on) {
-    autoDrag_ = on;
+    editRarely().autoDrag = on;
     if (!on) return;
     addOrRemoveEvent(EventType::TouchBegin, "beginTouchBegin", Slot::Begin);
     addOrRemoveEvent(EventType::MouseDown, "beginMouseDown", Slot::Begin);

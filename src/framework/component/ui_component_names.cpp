@@ -27,7 +27,7 @@ const ClassInfo& UIComponent::staticClass() {
             .property(prop::display, &C::display, &C::setDisplay, &C::Rarely::display)
             .property(prop::leftMenu, &C::leftMenu, &C::setLeftMenu, &C::Rarely::leftMenu)
             .property(prop::rightMenu, &C::rightMenu, &C::setRightMenu, &C::Rarely::rightMenu)
-            .property(prop::menuInvert, &C::menuInvert, &C::setMenuInvert, &C::menuInvert_)
+            .property(prop::menuInvert, &C::menuInvert, &C::setMenuInvert, &C::Rarely::menuInvert)
             .property(prop::fullScreen, &C::fullScreen, &C::setFullScreen, &C::Rarely::fullScreen)
             .property(prop::disappear, &C::disappear, &C::setDisappear, &C::Rarely::disappear)
             // Events and dragging
@@ -52,10 +52,10 @@ const ClassInfo& UIComponent::staticClass() {
             .property(prop::touchTap, &C::touchTap, &C::setTouchTap)
             .property(prop::keyDown, &C::keyDown, &C::setKeyDown)
             .property(prop::keyUp, &C::keyUp, &C::setKeyUp)
-            .property(prop::autoDrag, &C::autoDrag, &C::setAutoDrag, &C::autoDrag_)
+            .property(prop::autoDrag, &C::autoDrag, &C::setAutoDrag, &C::Rarely::autoDrag)
             .property(prop::mouseDragEnabled, &C::mouseDragEnabled, &C::setMouseDragEnabled,
-                      &C::mouseDragEnabled_)
-            .property(prop::dropEnabled, &C::dropEnabled, &C::setDropEnabled, &C::dropEnabled_)
+                      &C::Rarely::mouseDragEnabled)
+            .property(prop::dropEnabled, &C::dropEnabled, &C::setDropEnabled, &C::Rarely::dropEnabled)
             .property(prop::doubleClickEnabled, &C::doubleClickEnabled, &C::setDoubleClickEnabled)
             .property(prop::dragStart, &C::dragStart, &C::setDragStart, &C::Rarely::dragStart)
             .property(prop::draging, &C::draging, &C::setDraging, &C::Rarely::draging)
@@ -66,9 +66,9 @@ const ClassInfo& UIComponent::staticClass() {
             .property(prop::bubble, &C::bubble, &C::setBubble)
             .property(prop::valueField, &C::valueField, &C::setValueField, &C::Rarely::valueField)
             .property(prop::complex, &C::complex, &C::setComplex, &C::complex_)
-            .property(prop::change, &C::change, &C::setChange, &C::change_)
+            .property(prop::change, &C::change, &C::setChange, &C::Rarely::change)
             .property(prop::reg, &C::reg, &C::setReg, &C::Rarely::reg)
-            .property(prop::required, &C::required, &C::setRequired, &C::required_)
+            .property(prop::required, &C::required, &C::setRequired, &C::Rarely::required)
             .property(prop::validateTip, &C::validateTip, &C::setValidateTip, &C::Rarely::validateTip)
             // Skin
             .property(prop::background, &C::background, &C::setBackground, &C::background_)
@@ -78,11 +78,13 @@ const ClassInfo& UIComponent::staticClass() {
                       &C::backgroundAlpha_)
             .property(prop::border, &C::border, &C::setBorder, &C::border_)
             .property(prop::borderColor, &C::borderColor, &C::setBorderColor, &C::borderColor_)
-            .property(prop::borderAlpha, &C::borderAlpha, &C::setBorderAlpha, &C::borderAlpha_)
-            .property(prop::borderSize, &C::borderSize, &C::setBorderSize, &C::borderSize_)
+            .property(prop::borderAlpha, &C::borderAlpha, &C::setBorderAlpha, &C::Look::borderAlpha)
+            .property(prop::borderSize, &C::borderSize, &C::setBorderSize, &C::Look::borderSize)
             .property(prop::cornerRadius, &C::cornerRadius, &C::setCornerRadius, &C::Rarely::cornerRadius)
-            .property(prop::mouseOverColor, &C::mouseOverColor, &C::setMouseOverColor, &C::mouseOverColor_)
-            .property(prop::mouseOverAlpha, &C::mouseOverAlpha, &C::setMouseOverAlpha, &C::mouseOverAlpha_)
+            .property(prop::mouseOverColor, &C::mouseOverColor, &C::setMouseOverColor,
+                      &C::Look::mouseOverColor)
+            .property(prop::mouseOverAlpha, &C::mouseOverAlpha, &C::setMouseOverAlpha,
+                      &C::Look::mouseOverAlpha)
             .property(prop::titleColor, &C::titleColor, &C::setTitleColor, &C::Rarely::titleColor)
             // Design and printing
             .property("inDesigner", &C::inDesigner)

@@ -55,8 +55,10 @@ Value UIComponent::getValue(const Value& record, bool oneLevel) const {
 }
 
 void UIComponent::setValueWithOutChange(const Value& value, bool canBubble, bool oneLevel) {
-    const auto restore = qScopeGuard([this, change = std::exchange(change_, nullptr), bubble = bubble_] {
-        change_ = change;
+    Rarely* const block = Rarely::find(*this);
+    const Handler change = block ? std::exchange(block->change, nullptr) : Handler();
+    const auto restore = qScopeGuard([this, change, bubble = bubble_] {
+        if (Rarely* now = Rarely::find(*this)) now->change = change;
         bubble_ = bubble;
     });
     bubble_ = bubble_ && canBubble;
@@ -151,7 +153,7 @@ QStringList UIComponent::formatField(const QString& path) {
 void UIComponent::valueChanged(UIComponent* target, bool valueType) {
     if (designMode_ >= 3 && rarely().design)
         rarely().design->changePropertyBox({{"value", getValue(nullptr, valueType)}});
-    executeEvent(change_, platform::toValue(target));
+    executeEvent(change(), platform::toValue(target));
     if (auto* holder = bubble_ ? dynamic_cast<UIComponent*>(parent()) : nullptr) {
         holder->valueChanged(target, valueType);
     }
