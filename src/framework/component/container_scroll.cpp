@@ -54,6 +54,7 @@ void Container::updateScroll(bool showBar) {
     vertical_.max = content_->height() - displayAreaHeight();
     setViewport(QRectF(horizontal_.offset, vertical_.offset, std::max(0.0, displayAreaWidth()),
                        std::max(0.0, displayAreaHeight())));
+    scroll_->setSize(width(), height());
     if (showBar) scroll_->draw(*this);
     scroll_->setVisible(showBar);
 }

@@ -26,18 +26,16 @@ Thumb thumbAlong(double track, double content, double offset, double maxOffset, 
 void Scroll::draw(const Container& container) {
     platform::Graphics& surface = graphics().clear().setStroke({thickness_, kThumbColor});
     const UIComponent& content = container.getContent();
-    const double width = container.width();
-    const double height = container.height();
     if (container.verticalScrollEnabled() && container.verticalMaxScrollPosition() > 0) {
-        const Thumb thumb = thumbAlong(height, content.height(), container.verticalScrollPosition(),
+        const Thumb thumb = thumbAlong(height(), content.height(), container.verticalScrollPosition(),
                                        container.verticalMaxScrollPosition(), 2 * thickness_, thickness_);
-        const double x = width - 1.5 * thickness_;
+        const double x = width() - 1.5 * thickness_;
         surface.drawLine({x, thumb.start}, {x, thumb.end});
     }
     if (container.horizontalScrollEnabled() && container.horizontalMaxScrollPosition() > 0) {
-        const Thumb thumb = thumbAlong(width, content.width(), container.horizontalScrollPosition(),
+        const Thumb thumb = thumbAlong(width(), content.width(), container.horizontalScrollPosition(),
                                        container.horizontalMaxScrollPosition(), 0, thickness_);
-        const double y = height - 1.5 * thickness_;
+        const double y = height() - 1.5 * thickness_;
         surface.drawLine({thumb.start, y}, {thumb.end, y});
     }
 }
