@@ -1,10 +1,12 @@
 // The app as a parent starts it on a new phone, reporting as soon as the login screen has been painted.
-// With --idle MS it goes on for MS milliseconds of a still screen and reports how many frames it painted.
+// With --idle MS it waits until the login screen is whole, its pictures in, then goes on for MS milliseconds
+// of a still screen and reports how many frames it painted.
 //
 // yumodo-bench-start-app --config FILE --data-dir DIR [--idle MS]
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +17,7 @@
 #include "platform/device/desktop_host.h"
 #include "platform/device/launch_options.h"
 #include "platform/device/settings.h"
+#include "platform/device/tasks.h"
 #include "platform/display/window.h"
 
 namespace {
@@ -29,6 +32,8 @@ bool holdsLogin(const platform::Node& node) {
     return false;
 }
 
+constexpr int kSettlingLookMs = 50;
+
 class ReportingWindow : public platform::Window {
 public:
     ReportingWindow(platform::Stage& stage, int idleMilliseconds)
@@ -41,8 +46,20 @@ protected:
             ++idleFrames_;
             return;
         }
-        if (!holdsLogin(stage_)) return;
+        if (waiting_ || !holdsLogin(stage_)) return;
         if (idleMilliseconds_ <= 0) bench::reportPaintedAndExit();
+        waiting_ = true;
+        startIdleOnceSettled(false);
+    }
+
+    /// A picture still being decoded paints once more when it comes, which is no frame of a still screen; so
+    /// the count begins once no work has been pending for two looks in a row, the frame it asked for painted.
+    void startIdleOnceSettled(bool settledBefore) {
+        const bool settled = platform::Host::current().tasks().pendingCount() == 0;
+        if (!settled || !settledBefore) {
+            QTimer::singleShot(kSettlingLookMs, this, [this, settled] { startIdleOnceSettled(settled); });
+            return;
+        }
         idle_.start();
         startTimer(idleMilliseconds_);
     }
@@ -56,6 +73,7 @@ protected:
 private:
     platform::Stage& stage_;
     int idleMilliseconds_;
+    bool waiting_ = false;
     QElapsedTimer idle_;
     int idleFrames_ = 0;
 };
