@@ -5,6 +5,7 @@
 #include "platform/value/function.h"
 #include "platform/value/number.h"
 #include "platform/value/object.h"
+#include "platform/value/side_block.h"
 #include "platform/value/value.h"
 
 // The platform's vocabulary, which the framework and the screens use unqualified.
@@ -18,6 +19,7 @@ using platform::guard;
 using platform::kNaN;
 using platform::Record;
 using platform::Ref;
+using platform::SideBlock;
 using platform::Value;
 using platform::Weak;
 

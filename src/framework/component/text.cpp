@@ -67,16 +67,6 @@ const ClassInfo& Text::staticClass() {
 
 Text::Text() : textField_(add<TextField>()) {}
 
-const Text::Typing& Text::Typing::of(const Text& text) {
-    static const Typing unset;
-    return text.typing_ ? *text.typing_ : unset;
-}
-
-Text::Typing& Text::editTyping() {
-    if (!typing_) typing_ = std::make_unique<Typing>();
-    return *typing_;
-}
-
 void Text::refresh() {
     UIComponent::refresh();
     TextField& field = textField();

@@ -178,16 +178,16 @@ private:
         Color placeholderColor = kPlaceholderColor;
 
         /// The component's block, or one with nothing set while it has none.
-        static const Typing& of(const Text& text);
+        static const Typing& of(const Text& text) { return text.typing_.get(); }
         /// The component's block, if it has one.
-        static Typing* find(Text& text) { return text.typing_.get(); }
+        static Typing* find(Text& text) { return text.typing_.find(); }
     };
-    const Typing& typing() const { return Typing::of(*this); }
-    Typing& editTyping();
+    const Typing& typing() const { return typing_.get(); }
+    Typing& editTyping() { return typing_.edit(); }
 
     Ref<TextField> textField_;
     /// Made when the first of its properties is set.
-    std::unique_ptr<Typing> typing_;
+    SideBlock<Typing> typing_;
 };
 
 }  // namespace kelo

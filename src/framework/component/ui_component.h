@@ -8,7 +8,6 @@
 #include "framework/array_list.h"
 #include "framework/component/event_slots.h"
 #include "framework/component/property_keys.h"
-#include "framework/component/side_block.h"
 #include "framework/reflect/class_info.h"
 #include "framework/system/theme.h"
 #include "platform/display/layer.h"

@@ -65,8 +65,7 @@ void Node::setViewport(std::optional<QRectF> viewport) {
 }
 
 const QString& Node::name() const {
-    static const QString unnamed;
-    return apart_ ? apart_->name : unnamed;
+    return apart_.get().name;
 }
 
 void Node::setName(const QString& name) {
@@ -74,18 +73,15 @@ void Node::setName(const QString& name) {
 }
 
 const std::optional<QRectF>& Node::ownViewport() const {
-    static const std::optional<QRectF> none;
-    return apart_ ? apart_->viewport : none;
+    return apart_.get().viewport;
 }
 
 Node::Apart& Node::apart() {
-    if (!apart_) apart_ = std::make_unique<Apart>();
-    return *apart_;
+    return apart_.edit();
 }
 
 bool Node::storeApart(double Apart::*field, double value) {
-    static const Apart absent;
-    if (!apart_ && (!std::isfinite(value) || value == absent.*field)) return false;
+    if (!apart_.find() && (!std::isfinite(value) || value == apart_.get().*field)) return false;
     return store(apart().*field, value);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/input/events.h"
 #include "platform/value/object.h"
+#include "platform/value/side_block.h"
 
 class QPainter;
 class QTransform;
@@ -29,11 +30,11 @@ public:
     void setY(double y) { moveTo(x(), y); }
     QPointF position() const { return position_; }
     void moveTo(double x, double y);
-    double scaleX() const { return apart_ ? apart_->scaleX : 1; }
-    double scaleY() const { return apart_ ? apart_->scaleY : 1; }
+    double scaleX() const { return apart_.get().scaleX; }
+    double scaleY() const { return apart_.get().scaleY; }
     void setScale(double scaleX, double scaleY);
     /// Degrees, clockwise about the node's origin.
-    double rotation() const { return apart_ ? apart_->rotation : 0; }
+    double rotation() const { return apart_.get().rotation; }
     void setRotation(double degrees);
     /// @}
 
@@ -41,7 +42,7 @@ public:
     virtual double width() const;
     virtual double height() const;
 
-    double alpha() const { return apart_ ? apart_->alpha : 1; }
+    double alpha() const { return apart_.get().alpha; }
     void setAlpha(double alpha);
     /// A hidden node is neither painted nor hit.
     bool visible() const { return visible_; }
@@ -133,7 +134,7 @@ private:
     Layer* parent_ = nullptr;
     QPointF position_;
     /// Made when the first of its members is set.
-    std::unique_ptr<Apart> apart_;
+    SideBlock<Apart> apart_;
 };
 
 }  // namespace platform

@@ -174,14 +174,4 @@ void TextField::dropImages() {
     invalidate();
 }
 
-const TextField::Editing& TextField::editing() const {
-    static const Editing unset;
-    return editing_ ? *editing_ : unset;
-}
-
-TextField::Editing& TextField::editEditing() {
-    if (!editing_) editing_ = std::make_unique<Editing>();
-    return *editing_;
-}
-
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include "platform/display/raster_cache.h"
 #include "platform/text/text_editor.h"
 #include "platform/text/text_format.h"
+#include "platform/value/side_block.h"
 
 namespace platform {
 
@@ -188,8 +189,8 @@ private:
         int scrollLine = 0;
     };
     /// The field's block, or one with nothing set while it has none.
-    const Editing& editing() const;
-    Editing& editEditing();
+    const Editing& editing() const { return editing_.get(); }
+    Editing& editEditing() { return editing_.edit(); }
     TypingRules typingRules() const { return {restrict(), maxChars(), multiline_}; }
 
     TextEditor editor_;
@@ -211,7 +212,7 @@ private:
     mutable std::optional<QRectF> bounds_;
     /// One image for every few lines, so that a tall text renders only what comes into sight.
     mutable std::vector<std::unique_ptr<RasterCache>> strips_;
-    std::unique_ptr<Editing> editing_;
+    SideBlock<Editing> editing_;
 };
 
 }  // namespace platform

@@ -42,7 +42,7 @@ void TextField::setMaxChars(int count) {
 }
 
 void TextField::setEditListener(std::function<void()> listener) {
-    if (listener || editing_) editEditing().editListener = std::move(listener);
+    if (listener || editing_.find()) editEditing().editListener = std::move(listener);
 }
 
 bool TextField::hasFocus() const {
@@ -191,12 +191,13 @@ void TextField::edit(const std::function<bool()>& change) {
 
 void TextField::restartBlinking() {
     invalidate();
-    if (!editing_) return;
-    editing_->caretLit = true;
-    editing_->blinkTimer.stop();
+    Editing* editing = editing_.find();
+    if (!editing) return;
+    editing->caretLit = true;
+    editing->blinkTimer.stop();
     if (!editable_ || !hasFocus() || !Host::exists()) return;
-    editing_->blinkTimer.start(kBlinkMs, [this] {
-        editing_->caretLit = !editing_->caretLit;
+    editing->blinkTimer.start(kBlinkMs, [this, editing] {
+        editing->caretLit = !editing->caretLit;
         invalidate();
     });
 }

@@ -74,8 +74,9 @@ QRectF TextField::caretRect() const {
 
 void TextField::scrollTo(double x, int line) {
     if (x == editing().scrollX && line == editing().scrollLine) return;
-    editEditing().scrollX = x;
-    editing_->scrollLine = line;
+    Editing& editing = editEditing();
+    editing.scrollX = x;
+    editing.scrollLine = line;
     dropImages();
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace kelo {
+namespace platform {
 
 /// Properties that few objects set, kept out of the many that set none of them: the block is made on the
 /// first write, and until then it reads as a block with nothing set.
@@ -19,9 +19,10 @@ public:
     }
     /// The block, if it has been made.
     Block* find() { return block_.get(); }
+    const Block* find() const { return block_.get(); }
 
 private:
     std::unique_ptr<Block> block_;
 };
 
-}  // namespace kelo
+}  // namespace platform
