@@ -148,13 +148,15 @@ protected:
     int programs_ = 0;
 };
 
-TEST_F(DesktopCameraProgram, FindsNoCameraHereAndLoadsNothingIntoTheApp) {
-    if (!QDir("/dev").entryList({"video*"}, QDir::System).isEmpty())
-        GTEST_SKIP() << "this computer has a camera";
+TEST_F(DesktopCameraProgram, AskingForTheCameraLoadsNothingIntoTheApp) {
     const int threads = statusOf("Threads");
     DesktopCamera camera(host_.tasks());
-    EXPECT_FALSE(camera.isAvailable());
-    EXPECT_EQ(capture(camera), std::nullopt);
+    const bool hasCamera = camera.isAvailable();
+    if (QDir("/dev").entryList({"video*"}, QDir::System).isEmpty()) {
+        EXPECT_FALSE(hasCamera);
+        // It opens no viewfinder, which would show a test picture in place of a camera.
+        EXPECT_EQ(capture(camera), std::nullopt);
+    }
     for (const char* library : {"libQt6Multimedia", "libgstreamer", "libGLX_mesa"}) {
         EXPECT_FALSE(loads(library)) << library;
     }
