@@ -27,16 +27,19 @@ void roomForOne(std::vector<Entry>& table) {
 
 void EventSlots::addOrRemoveEvent(EventType type, const Handler& handler, Slot slot) {
     const auto entry = find(type, slot);
-    if (entry == events_.end()) {
-        if (!handler) return;
-        roomForOne(events_);
-        events_.push_back({.type = type, .slot = slot, .handler = handler});
-    } else if (handler) {
+    if (entry != events_.end()) {
         entry->handler = handler;
         entry->listening = true;
-    } else {
-        events_.erase(entry);
+    } else if (handler) {
+        roomForOne(events_);
+        events_.push_back({.type = type, .slot = slot, .handler = handler});
     }
+    eventChange(type);
+}
+
+void EventSlots::eventChange(EventType type) {
+    // The type is listened for while one of its slots holds a handler; a slot that holds none has no entry.
+    std::erase_if(events_, [type](const SlotEntry& entry) { return entry.type == type && !entry.handler; });
 }
 
 Handler EventSlots::getEvent(EventType type, Slot slot) const {

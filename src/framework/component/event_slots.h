@@ -60,6 +60,8 @@ protected:
     /// An empty handler clears the slot. The component listens for the type while one of its slots is set.
     void addOrRemoveEvent(EventType type, const Handler& handler, Slot slot = Slot::Current);
     Handler getEvent(EventType type, Slot slot = Slot::Current) const;
+    /// Forgets the slots of the type that hold no handler, so that it is listened for only while one does.
+    void eventChange(EventType type);
     /// Whether events of the type reach `eventHander`.
     bool listensTo(EventType type) const;
     /// Keeps only what the touch properties answer.
