@@ -32,10 +32,11 @@ fileHost=%1
 uploadToken=%3
 )";
 
-/// Makes the data folder, for its owner only, when it is missing and answers the database's path in it.
+/// Makes the data folder when it is missing, closes it to all but its owner, even when it was open before,
+/// and answers the database's path in it.
 QString prepareDatabaseFile(const QString& dataDir) {
     const bool hasFolder =
-        QDir(dataDir).exists() || (QDir().mkpath(dataDir) && QFile::setPermissions(dataDir, kOwnersFolder));
+        (QDir(dataDir).exists() || QDir().mkpath(dataDir)) && QFile::setPermissions(dataDir, kOwnersFolder);
     QFile file(QDir(dataDir).filePath("records.sqlite"));
     if (!hasFolder || !(file.exists() || file.open(QFile::NewOnly, kOwnerOnly))) {
         throw Error("cannot use the data folder " + dataDir);
