@@ -1,7 +1,5 @@
 #include "server/files/picture_store.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -16,7 +14,6 @@ namespace {
 
 constexpr int kKeyLength = 28;
 constexpr int kLargestThumbnailSide = 4096;
-constexpr int kJpegQuality = 85;
 
 HttpResponse jsonResponse(HttpStatus status, const Record& body) {
     return {status, "application/json", platform::json::stringify(body).toUtf8()};
@@ -27,22 +24,6 @@ QSize thumbnailSize(const QString& query) {
     const auto match = QRegularExpression("^imageView2/1/w/([0-9]+)/h/([0-9]+)$").match(query);
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
     return std::max(size.width(), size.height()) <= kLargestThumbnailSide ? size : QSize();
-}
-
-/// The largest middle part of the picture that has the thumbnail's proportions, scaled to its size.
-QByteArray thumbnail(const QImage& picture, QSize size) {
-    const QSize part = size.scaled(picture.size(), Qt::KeepAspectRatio).expandedTo({1, 1});
-    const QPoint corner((picture.width() - part.width()) / 2, (picture.height() - part.height()) / 2);
-    const QImage scaled =
-        picture.copy(QRect(corner, part)).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-
-    QBuffer buffer;
-    if (scaled.hasAlphaChannel()) {
-        scaled.save(&buffer, "PNG");
-    } else {
-        scaled.save(&buffer, "JPEG", kJpegQuality);
-    }
-    return buffer.data();
 }
 
 }  // namespace
@@ -103,9 +84,7 @@ HttpResponse PictureStore::fetch(const HttpRequest& request) {
     if (bytes.isEmpty() || !request.query.startsWith("imageView2")) return fileResponse(bytes);
 
     const QSize size = thumbnailSize(request.query);
-    const QImage picture = QImage::fromData(bytes);
-    return size.isEmpty() || picture.isNull() ? HttpResponse{kBadRequest}
-                                              : fileResponse(thumbnail(picture, size));
+    return size.isEmpty() ? HttpResponse{kBadRequest} : thumbnails_.make(bytes, size);
 }
 
 QByteArray PictureStore::read(const QString& key) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "server/files/thumbnails.h"
 #include "server/http/message.h"
 
 namespace standin {
@@ -37,6 +38,7 @@ private:
     Database& db_;
     QString uploadToken_;
     qint64 quota_;
+    Thumbnails thumbnails_;
 };
 
 }  // namespace standin

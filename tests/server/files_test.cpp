@@ -110,26 +110,47 @@ TEST_F(ServerFiles, ARegistrationTakesItsPortraitOutOfTheAllowanceBeforeALogin) 
     EXPECT_EQ(upload("next", token, "next").status(), 200);
 }
 
+QByteArray encoded(const QImage& picture, const char* format) {
+    QBuffer file;
+    picture.save(&file, format);
+    return file.data();
+}
+
 TEST_F(ServerFiles, AThumbnailIsCutFromTheMiddle) {
     QImage picture(300, 100, QImage::Format_ARGB32);
     picture.fill(Qt::red);
     for (int pixel = 0; pixel < 100 * 100; ++pixel)
         picture.setPixelColor(100 + pixel % 100, pixel / 100, Qt::blue);
-    QBuffer png;
-    picture.save(&png, "PNG");
-    const QByteArray path = uploadedPath(png.data());
+    const auto isBlue = [](QColor colour) { return colour.blue() > 200 && colour.red() < 60; };
+    // The one is decoded whole, the other only in the part and at a fraction of the size.
+    for (const char* format : {"PNG", "JPEG"}) {
+        SCOPED_TRACE(format);
+        const QByteArray path = uploadedPath(encoded(picture, format));
+        const QImage thumbnail = QImage::fromData(get(path + "?imageView2/1/w/40/h/50").body);
+        ASSERT_EQ(thumbnail.size(), QSize(40, 50));
+        EXPECT_TRUE(isBlue(thumbnail.pixelColor(0, 0)));
+        EXPECT_TRUE(isBlue(thumbnail.pixelColor(39, 49)));
 
-    const QImage thumbnail = QImage::fromData(get(path + "?imageView2/1/w/40/h/50").body);
-    ASSERT_EQ(thumbnail.size(), QSize(40, 50));
-    EXPECT_EQ(thumbnail.pixelColor(0, 0), Qt::blue);
-    EXPECT_EQ(thumbnail.pixelColor(39, 49), Qt::blue);
+        // Never larger than the picture, in the proportions asked for.
+        EXPECT_EQ(QImage::fromData(get(path + "?imageView2/1/w/4096/h/4096").body).size(), QSize(100, 100));
+        EXPECT_EQ(QImage::fromData(get(path + "?imageView2/1/w/600/h/100").body).size(), QSize(300, 50));
+
+        for (const char* size : {"w/0/h/50", "w/99999/h/99999", "w/x/h/50"}) {
+            EXPECT_EQ(get(path + "?imageView2/1/" + size).status(), 400) << size;
+        }
+    }
     EXPECT_EQ(QImage::fromData(get("/demo-photo-park?imageView2/1/w/200/h/200").body).size(),
               QSize(200, 200));
-
-    for (const char* size : {"w/0/h/50", "w/99999/h/99999", "w/x/h/50"}) {
-        EXPECT_EQ(get(path + "?imageView2/1/" + size).status(), 400) << size;
-    }
     EXPECT_EQ(get(uploadedPath("no picture") + "?imageView2/1/w/40/h/50").status(), 400);
+}
+
+TEST_F(ServerFiles, APictureOfMorePixelsThanAPhoneTakesIsNotDecoded) {
+    // Its file is small, and decoded it would be vast.
+    QImage picture(8000, 7000, QImage::Format_Mono);
+    picture.fill(1);
+    const QByteArray path = uploadedPath(encoded(picture, "PNG"));
+    EXPECT_EQ(get(path + "?imageView2/1/w/200/h/200").status(), 413);
+    EXPECT_EQ(get(path).status(), 200) << "the file itself is served";
 }
 
 TEST_F(ServerFiles, EveryDemoFileDownloadsByIdAndByPath) {
