@@ -140,6 +140,8 @@ TEST_F(AccessTest, BeforeALoginOnlyTheWayInIsOpen) {
     for (const auto& [classPath, methodName, args] :
          std::vector<NamedCall>{{kCourseService, "getAllBabyTeachers", {}},
                                 {kDiaryService, "loadPublicDiary", {10}},
+                                {kUserService, "noSuchMethod", {}},
+                                {"kelo.yumo.NoSuchService", "getAgePeriod", {}},
                                 {kUserService, "addBaby", {demo::userId, "果果", "2026-02-01", 1, 1, ""}}}) {
         EXPECT_EQ(server.reply(classPath, methodName, args)["error"], "请先登录！") << methodName;
     }
