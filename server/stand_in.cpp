@@ -77,7 +77,6 @@ public:
     const Secrets secrets;
     const Passwords passwords;
     SmsCodes smsCodes;
-    Sessions sessions;
     PictureStore pictures;
     Dispatcher dispatcher;
     /// Last, so that it stops before anything that its requests use.
@@ -97,33 +96,43 @@ private:
             PictureStore::addOwners(db);
             db.runScript("PRAGMA user_version = 2");
         }
+        db.runScript(Sessions::kTables);
     }
 
     HttpResponse route(const HttpRequest& request) {
         if (request.path == "/download") return download(request);
         if (request.isPost) {
             const QByteArray session = request.cookies.value(Sessions::kCookie);
-            const int userId = sessions.userOf(session);
-            if (request.path == "/amf3") return remoteCall(request.body, session, userId);
-            return request.path == "/" ? pictures.upload(request, userId) : HttpResponse{kNotFound};
+            if (request.path == "/amf3") return remoteCall(request.body, session);
+            return request.path == "/" ? pictures.upload(request, userOf(session)) : HttpResponse{kNotFound};
         }
         return request.path.startsWith(kMemberFolder) ? memberPortrait(request) : pictures.fetch(request);
     }
 
-    HttpResponse remoteCall(const QByteArray& body, const QByteArray& session, int userId) {
+    int userOf(const QByteArray& session) {
+        int userId = 0;
+        db.transact([&] { userId = Sessions::userOf(db, session, now()); });
+        return userId;
+    }
+
+    HttpResponse remoteCall(const QByteArray& body, const QByteArray& session) {
         const std::optional<Value> request = platform::amf3::decode(body);
         if (!request || !request->isRecord()) return {kBadRequest};
 
         Record reply;
-        int loggedInUser = 0;
-        int passwordChangedUser = 0;
+        QByteArray startedSession;
         try {
             db.transact([&] {
-                Call call{db,        now(),    (*request)["kuid"].toInt(), userId,
-                          passwords, smsCodes, options.appVersion};
+                const QDateTime start = now();
+                Call call{
+                    db,        start,    (*request)["kuid"].toInt(), Sessions::userOf(db, session, start),
+                    passwords, smsCodes, options.appVersion};
                 reply.set("data", dispatcher.dispatch(call, *request));
-                loggedInUser = call.loggedInUser;
-                passwordChangedUser = call.passwordChangedUser;
+                // In the method's last turn, so that a login and a reset of the password take place in an
+                // order.
+                if (call.passwordChangedUser != 0)
+                    Sessions::endOthersOf(db, call.passwordChangedUser, session);
+                if (call.loggedInUser != 0) startedSession = Sessions::start(db, call.loggedInUser, call.now);
             });
         } catch (const Refusal& refusal) {
             reply = {{"error", refusal.message()}};
@@ -139,10 +148,8 @@ private:
         }
         HttpResponse response{kOk, "application/x-amf", bytes};
         // Not for a call whose transaction failed after the method.
-        if (passwordChangedUser != 0 && !reply.has("error"))
-            sessions.endOthersOf(passwordChangedUser, session);
-        if (loggedInUser != 0 && !reply.has("error"))
-            response.cookie = Sessions::cookieFor(sessions.start(loggedInUser));
+        if (!startedSession.isEmpty() && !reply.has("error"))
+            response.cookie = Sessions::cookieFor(startedSession);
         return response;
     }
 };

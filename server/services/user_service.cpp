@@ -51,6 +51,10 @@ Value login(Call& call, const QString& username, const QString& digest, const Va
     bool isRight = false;
     call.db.outsideTurn([&] { isRight = call.passwords.verify(account["verifier"].toString(), digest); });
     if (!isRight) return nullptr;
+    // The session begins in this turn, so a reset of the password that came in meanwhile either ends it
+    // afterwards or has changed the verifier already.
+    if (userByPhone(call.db, username)["verifier"].toString() != account["verifier"].toString())
+        return nullptr;
 
     const int userId = account["id"].toInt();
     Value user = userRecord(call.db, userId);

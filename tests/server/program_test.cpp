@@ -109,6 +109,7 @@ TEST_F(ServerProgram, WhatItAcknowledgedSurvivesAKill) {
     ASSERT_TRUE(process.waitForFinished(kPatienceMs));
 
     start();
+    EXPECT_EQ(call(kUserService, "setUserDefaultBaby", {demo::userId, 1}), true) << "the session goes on";
     const Value babies = login()["babys"];
     EXPECT_EQ(babies.size(), 3);
     EXPECT_EQ(babies[2]["bname"], "果果");
