@@ -76,7 +76,7 @@ public:
     Database db;
     const Secrets secrets;
     const Passwords passwords;
-    SmsCodes smsCodes;
+    const SmsCodes smsCodes;
     PictureStore pictures;
     Dispatcher dispatcher;
     /// Last, so that it stops before anything that its requests use.
@@ -97,14 +97,15 @@ private:
             db.runScript("PRAGMA user_version = 2");
         }
         db.runScript(Sessions::kTables);
+        db.runScript(SmsCodes::kTables);
     }
 
     HttpResponse route(const HttpRequest& request) {
         if (request.path == "/download") return download(request);
         if (request.isPost) {
-            const QByteArray session = request.cookies.value(Sessions::kCookie);
-            if (request.path == "/amf3") return remoteCall(request.body, session);
-            return request.path == "/" ? pictures.upload(request, userOf(session)) : HttpResponse{kNotFound};
+            if (request.path == "/amf3") return remoteCall(request.body, request.cookies);
+            if (request.path != "/") return {kNotFound};
+            return pictures.upload(request, userOf(request.cookies.value(Sessions::kCookie)));
         }
         return request.path.startsWith(kMemberFolder) ? memberPortrait(request) : pictures.fetch(request);
     }
@@ -115,24 +116,27 @@ private:
         return userId;
     }
 
-    HttpResponse remoteCall(const QByteArray& body, const QByteArray& session) {
+    HttpResponse remoteCall(const QByteArray& body, const QHash<QByteArray, QByteArray>& cookies) {
         const std::optional<Value> request = platform::amf3::decode(body);
         if (!request || !request->isRecord()) return {kBadRequest};
 
+        const QByteArray session = cookies.value(Sessions::kCookie);
         Record reply;
-        QByteArray startedSession;
+        QByteArray cookie;
         try {
             db.transact([&] {
                 const QDateTime start = now();
                 Call call{
                     db,        start,    (*request)["kuid"].toInt(), Sessions::userOf(db, session, start),
-                    passwords, smsCodes, options.appVersion};
+                    passwords, smsCodes, options.appVersion,         cookies};
                 reply.set("data", dispatcher.dispatch(call, *request));
                 // In the method's last turn, so that a login and a reset of the password take place in an
                 // order.
                 if (call.passwordChangedUser != 0)
                     Sessions::endOthersOf(db, call.passwordChangedUser, session);
-                if (call.loggedInUser != 0) startedSession = Sessions::start(db, call.loggedInUser, call.now);
+                cookie = call.loggedInUser == 0
+                             ? call.newCookie
+                             : Sessions::cookieFor(Sessions::start(db, call.loggedInUser, start));
             });
         } catch (const Refusal& refusal) {
             reply = {{"error", refusal.message()}};
@@ -148,8 +152,7 @@ private:
         }
         HttpResponse response{kOk, "application/x-amf", bytes};
         // Not for a call whose transaction failed after the method.
-        if (!startedSession.isEmpty() && !reply.has("error"))
-            response.cookie = Sessions::cookieFor(startedSession);
+        if (!reply.has("error")) response.cookie = cookie;
         return response;
     }
 };

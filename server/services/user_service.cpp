@@ -74,7 +74,8 @@ QString register_(Call& call, const QString& phone, const QString& passwordHash,
                   const QDateTime& birthday, const Value& sex, int relationId, const QString& portrait) {
     const auto whyNot = [&]() -> QString {
         if (!userByPhone(call.db, phone).isNull()) return "该手机号已注册！";
-        return call.smsCodes.hasPassedTest(phone, call.now) ? QString() : "请先验证手机号！";
+        const QByteArray token = call.cookies.value(SmsCodes::kPassCookie);
+        return call.smsCodes.hasPassedTest(call.db, phone, token, call.now) ? QString() : "请先验证手机号！";
     };
     if (QString reason = whyNot(); !reason.isEmpty()) return reason;
     const NewBaby baby{checkedBabyName(babyName), birthday, checkedSex(sex), relationId, portrait};
@@ -87,7 +88,7 @@ QString register_(Call& call, const QString& phone, const QString& passwordHash,
     createBaby(call.db, userId, baby, call.now);
     // Or the uploads before a login would fill their shared allowance with the portraits of registrations.
     PictureStore::adopt(call.db, portrait, userId);
-    call.smsCodes.useUp(phone);
+    call.smsCodes.useUp(call.db, phone);
     call.loggedInUser = userId;
     return {};
 }
@@ -96,9 +97,9 @@ QString register_(Call& call, const QString& phone, const QString& passwordHash,
 QString resetPassword(Call& call, const QString& phone, const QString& code, const QString& passwordHash) {
     const Value account = userByPhone(call.db, phone);
     if (account.isNull()) return "该手机号尚未注册！";
-    if (!call.smsCodes.test(phone, code, call.now)) return "验证码错误！";
+    if (!call.smsCodes.test(call.db, phone, code, call.now)) return "验证码错误！";
     requirePasswordHash(passwordHash);
-    call.smsCodes.useUp(phone);
+    call.smsCodes.useUp(call.db, phone);
     call.db.update("users", account["id"].toInt(), {{"verifier", verifierFor(call, phone, passwordHash)}});
     call.passwordChangedUser = account["id"].toInt();
     return {};
