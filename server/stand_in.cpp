@@ -8,6 +8,8 @@
 #include "server/files/picture_store.h"
 #include "server/files/server_files.h"
 #include "server/http/http_server.h"
+#include "server/model/accounts.h"
+#include "server/model/limits.h"
 #include "server/model/passwords.h"
 #include "server/model/secrets.h"
 #include "server/model/sessions.h"
@@ -96,8 +98,10 @@ private:
             PictureStore::addOwners(db);
             db.runScript("PRAGMA user_version = 2");
         }
+        db.runScript(kAccountIndexes);
         db.runScript(Sessions::kTables);
         db.runScript(SmsCodes::kTables);
+        db.runScript(kLimitTables);
     }
 
     HttpResponse route(const HttpRequest& request) {
