@@ -286,6 +286,10 @@ TEST_F(TaskJourney, TheFeedOpensARecordThatIsPraisedOnceAndCommented) {
     app.screenshot("task-record-detail");
     EXPECT_TRUE(app.showsPart("第❶次："));
     auto& view = app.find<record::RecordItem2>();
+    for (const Icon* button : {view.praiseButton(), view.commentButton()}) {
+        EXPECT_DOUBLE_EQ(button->width(), button->textWidth() + scaled(30 + 2 * 10))
+            << "text, picture, padding";
+    }
     app.tap(*view.praiseButton());
     app.tap(*view.praiseButton());
     EXPECT_EQ(app.server().calls("praise").size(), 1u);
