@@ -31,7 +31,7 @@ struct Options {
     /// How long a client has from connecting to sending its whole request.
     int requestMs = 5000;
     /// The bytes that each user may keep in the picture store. What is uploaded before a login shares one
-    /// such allowance, until a registration takes its portrait over.
+    /// such allowance, each registration a part of it, until the registration takes its portrait over.
     qint64 pictureQuota = qint64{64} * 1024 * 1024;
 };
 

@@ -99,6 +99,10 @@ private:
             PictureStore::addOwners(db);
             db.runScript("PRAGMA user_version = 2");
         }
+        if (db.value("PRAGMA user_version").toInt() == 2) {
+            PictureStore::addUploadTimes(db);
+            db.runScript("PRAGMA user_version = 3");
+        }
         db.runScript(kAccountIndexes);
         db.runScript(Sessions::kTables);
         db.runScript(SmsCodes::kTables);
@@ -110,7 +114,7 @@ private:
         if (request.isPost) {
             if (request.path == "/amf3") return remoteCall(request.body, request.cookies);
             if (request.path != "/") return {kNotFound};
-            return pictures.upload(request, userOf(request.cookies.value(Sessions::kCookie)));
+            return pictures.upload(request, userOf(request.cookies.value(Sessions::kCookie)), now());
         }
         return request.path.startsWith(kMemberFolder) ? memberPortrait(request) : pictures.fetch(request);
     }

@@ -73,12 +73,14 @@ TEST_F(HttpFromStrangers, BodiesAreBoundedByWhatTheyCarry) {
     const QByteArray tooLong = agePeriodCall(QString(HttpServer::kLargestBody, 'x'));
     EXPECT_EQ(statusOf("POST", "/amf3", {}, tooLong), 413);
 
-    // A picture may be larger than a call.
+    // A picture that a user uploads may be larger than a call.
     const QByteArray form =
         "--edge\r\nContent-Disposition: form-data; name=\"token\"\r\n\r\n" + server.uploadToken().toUtf8() +
         "\r\n--edge\r\nContent-Disposition: form-data; name=\"file\"; filename=\"test\"\r\n\r\n" +
         QByteArray(3 * HttpServer::kLargestBody, 'p') + "\r\n--edge--\r\n";
-    EXPECT_EQ(statusOf("POST", "/", {"Content-Type: multipart/form-data; boundary=edge"}, form), 200);
+    const QByteArrayList formHeaders{"Content-Type: multipart/form-data; boundary=edge",
+                                     "Cookie: " + server.sessionCookie()};
+    EXPECT_EQ(statusOf("POST", "/", formHeaders, form), 200);
 
     EXPECT_EQ(statusOf("GET", "/demo-photo-park", {}, QByteArray(1000, 'g')), 413)
         << "a body that no GET has";
