@@ -10,6 +10,7 @@
 #include <QHostAddress>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -256,28 +257,89 @@ HttpStatus refusalOf(const httplib::Request& source) {
     return source.method != "POST" && hasBody ? kPayloadTooLarge : kOk;
 }
 
-/// Reads the body into the request. An oversized one is read to its end and dropped, so that the client gets
-/// to hear the refusal.
+/// The bytes that the bodies of the requests under way hold, which all connections share.
+class BodyMemory {
+public:
+    explicit BodyMemory(qsizetype most) : most_(most) {}
+
+    /// Bytes that one request holds until it ends.
+    class Share {
+    public:
+        explicit Share(BodyMemory& memory) : memory_(memory) {}
+        Share(const Share&) = delete;
+        Share& operator=(const Share&) = delete;
+        ~Share() { memory_.held_ -= taken_; }
+
+        /// False, taking nothing, when the others hold too much for so many more.
+        bool take(qsizetype size) {
+            for (qsizetype held = memory_.held_; held + size <= memory_.most_;) {
+                if (memory_.held_.compare_exchange_weak(held, held + size)) {
+                    taken_ += size;
+                    return true;
+                }
+            }
+            return false;
+        }
+
+    private:
+        BodyMemory& memory_;
+        qsizetype taken_ = 0;
+    };
+
+private:
+    const qsizetype most_;
+    std::atomic<qsizetype> held_ = 0;
+};
+
+/// Reads the body into the request. An oversized one, or one for which the bodies under way leave no room, is
+/// read to its end and dropped, so that the client gets to hear the refusal.
 HttpStatus readBody(const httplib::Request& source, const httplib::ContentReader& reader,
-                    HttpRequest& request) {
+                    HttpRequest& request, BodyMemory::Share& share) {
     const bool isForm = source.is_multipart_form_data();
     const qsizetype largest = isForm ? HttpServer::kLargestForm : HttpServer::kLargestBody;
     qsizetype total = 0;
+    bool isShort = false;
+    QByteArray* target = &request.body;
     const auto fits = [&](std::size_t size) {
         total += static_cast<qsizetype>(size);
-        return total <= largest;
+        return total <= largest && !isShort;
     };
-    QByteArray* target = &request.body;
+    // Memory is counted as the buffers take it: a buffer that grows takes a new block each time, and the
+    // allocator may keep the blocks that it left.
+    const auto taken = [&](qsizetype size) {
+        isShort = !share.take(size);
+        if (isShort) {
+            request.body = {};
+            request.parts = {};
+            target = &request.body;
+        }
+    };
+    // A whole body is taken at once when its size is known.
+    bool isLength = false;
+    const qsizetype length =
+        QByteArray::fromStdString(source.get_header_value("Content-Length")).toLongLong(&isLength);
+    if (!isForm && isLength && length > 0 && length <= largest) {
+        request.body.reserve(length);
+        taken(request.body.capacity());
+    }
     const auto beginPart = [&](const httplib::MultipartFormData& part) {
-        if (fits(part.name.size())) target = &request.parts[QString::fromStdString(part.name)];
+        if (fits(part.name.size())) {
+            target = &request.parts[QString::fromStdString(part.name)];
+            taken(static_cast<qsizetype>(part.name.size()));
+        }
         return true;
     };
     const auto receive = [&](const char* data, std::size_t size) {
-        if (fits(size)) target->append(data, static_cast<qsizetype>(size));
+        if (fits(size)) {
+            const qsizetype capacity = target->capacity();
+            target->append(data, static_cast<qsizetype>(size));
+            if (target->capacity() != capacity) taken(target->capacity());
+        }
         return true;
     };
     const bool isComplete = isForm ? reader(beginPart, receive) : reader(receive);
-    if (!fits(0)) return kPayloadTooLarge;
+    if (total > largest) return kPayloadTooLarge;
+    if (isShort) return kUnavailable;
     return isComplete ? kOk : kBadRequest;
 }
 
@@ -315,8 +377,10 @@ void send(HttpResponse response, const httplib::Request& source, httplib::Respon
 
 class HttpServer::Engine : public httplib::Server {
 public:
-    Engine(int requestMs, HttpServer::Handler handler)
-        : requestTime_(std::chrono::milliseconds(requestMs)), handler_(std::move(handler)) {
+    Engine(int requestMs, qsizetype bodyMemory, HttpServer::Handler handler)
+        : requestTime_(std::chrono::milliseconds(requestMs)),
+          bodyMemory_(bodyMemory),
+          handler_(std::move(handler)) {
         new_task_queue = [] { return new ConnectionThreads; };
         set_tcp_nodelay(true);
         set_pre_routing_handler([](const httplib::Request& source, httplib::Response& target) {
@@ -334,8 +398,9 @@ public:
         });
         Post(".*", [this](const httplib::Request& source, httplib::Response& target,
                           const httplib::ContentReader& reader) {
+            BodyMemory::Share share(bodyMemory_);
             HttpRequest request = withoutBody(source);
-            const HttpStatus status = readBody(source, reader, request);
+            const HttpStatus status = readBody(source, reader, request, share);
             send(status == kOk ? answer(request) : HttpResponse{status}, source, target);
         });
     }
@@ -380,11 +445,13 @@ private:
     }
 
     Clock::duration requestTime_;
+    BodyMemory bodyMemory_;
     HttpServer::Handler handler_;
 };
 
-HttpServer::HttpServer(int port, int requestMs, Handler handler)
-    : engine_(std::make_unique<Engine>(requestMs, std::move(handler))), port_(engine_->bindLoopback(port)) {}
+HttpServer::HttpServer(int port, int requestMs, qsizetype bodyMemory, Handler handler)
+    : engine_(std::make_unique<Engine>(requestMs, bodyMemory, std::move(handler))),
+      port_(engine_->bindLoopback(port)) {}
 
 HttpServer::~HttpServer() {
     if (!listener_.joinable()) return;

@@ -20,6 +20,7 @@ enum HttpStatus {
     kMisdirected = 421,
     kHeadersTooLarge = 431,
     kServerError = 500,
+    kUnavailable = 503,
 };
 
 /// A GET or a POST.

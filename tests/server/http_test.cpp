@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/amf3/amf3.h"
 #include "server/http/http_server.h"
 #include "support/server/test_server.h"
@@ -89,6 +92,29 @@ TEST_F(HttpFromStrangers, BodiesAreBoundedByWhatTheyCarry) {
     const QByteArray packed = qCompress(agePeriodCall()).sliced(4);
     EXPECT_EQ(statusOf("POST", "/amf3", {"Content-Encoding: deflate"}, packed), 415);
     EXPECT_EQ(statusOf("POST", "/amf3", {"Content-Encoding: identity"}, agePeriodCall()), 200);
+}
+
+TEST(HttpBodies, TheBodiesUnderWayShareABoundedMemory) {
+    constexpr qsizetype kMemory = 1024 * 1024;
+    TestServer server({}, [](standin::Options& options) { options.bodyMemory = kMemory; });
+    const wire::Message call =
+        wire::remoteCall("kelo.yumo.user.UserService", "getAgePeriod", {QString(kMemory * 6 / 10, 'x')});
+    // One client sends all of a call but its last byte.
+    const wire::Socket holding(wire::Socket::connectTo(server.standInPort()));
+    holding.write(call.bytes().chopped(1));
+    int status = 200;
+    for (int attempt = 0; attempt < 100 && status == 200; ++attempt) {
+        // The first calls may come before the server has read the other.
+        status = server.exchange(call).status();
+        if (status == 200) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(status, 503);
+
+    holding.write(call.bytes().right(1));
+    const std::optional<wire::Message> answer = holding.read();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status(), 200);
+    EXPECT_EQ(server.exchange(call).status(), 200) << "an answered call gives its memory back";
 }
 
 }  // namespace
