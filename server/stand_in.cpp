@@ -9,6 +9,7 @@
 #include "server/files/server_files.h"
 #include "server/http/http_server.h"
 #include "server/model/accounts.h"
+#include "server/model/comments.h"
 #include "server/model/limits.h"
 #include "server/model/passwords.h"
 #include "server/model/secrets.h"
@@ -99,6 +100,7 @@ private:
             db.runScript("PRAGMA user_version = 2");
         }
         db.runScript(kAccountIndexes);
+        db.runScript(kCommentIndexes);
         db.runScript(Sessions::kTables);
         db.runScript(SmsCodes::kTables);
         db.runScript(kLimitTables);
