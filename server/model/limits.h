@@ -27,6 +27,12 @@ inline constexpr int kMostPills = 30;
 /// A configuration entry's value, as AMF3 bytes, and the number of entries.
 inline constexpr int kLargestConfigValue = 64 * 1024;
 inline constexpr int kMostConfigs = 1'000;
+/// The newest entries of a baby's history (measurements, checks, illnesses) that one reply holds: several
+/// years of a record a day.
+inline constexpr int kLongestHistory = 2'000;
+/// The newest illness cases that one reply holds, and the follow-up visits of a case.
+inline constexpr int kMostIllCases = 100;
+inline constexpr int kMostVisits = 30;
 /// The babies of one user.
 inline constexpr int kMostBabies = 20;
 /// The records that one user may add in a day, of all kinds together.

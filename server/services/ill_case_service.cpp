@@ -48,8 +48,8 @@ List checkedPills(const Array& sent) {
 List queryIllCase(Call& call, int babyId) {
     requireOwnBaby(call, babyId);
     List cases = call.db.rows(
-        "SELECT * FROM ill_cases WHERE baby_id = ? AND parent_id = 0 ORDER BY illTime DESC, id DESC",
-        {babyId});
+        "SELECT * FROM ill_cases WHERE baby_id = ? AND parent_id = 0 ORDER BY illTime DESC, id DESC LIMIT ?",
+        {babyId, kMostIllCases});
     for (Value& row : cases) row = illCaseRecord(call.db, row);
     return cases;
 }
@@ -65,6 +65,9 @@ Value addCases(Call& call, int parentId, const QString& title, const Value& illT
         require(!title.isEmpty());
     } else {
         requireIllCase(call.db, babyId, parentId);
+        require(call.db.value("SELECT COUNT(*) FROM ill_cases WHERE parent_id = ?", {parentId}).toInt() <
+                    kMostVisits,
+                "复诊记录过多！");
     }
     const List medicines = checkedPills(pills.value_or(Array()));
     countAdd(call);
