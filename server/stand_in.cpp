@@ -10,6 +10,7 @@
 #include "server/http/http_server.h"
 #include "server/model/accounts.h"
 #include "server/model/comments.h"
+#include "server/model/diaries.h"
 #include "server/model/limits.h"
 #include "server/model/passwords.h"
 #include "server/model/secrets.h"
@@ -101,6 +102,7 @@ private:
         }
         db.runScript(kAccountIndexes);
         db.runScript(kCommentIndexes);
+        db.runScript(kDiaryIndexes);
         db.runScript(Sessions::kTables);
         db.runScript(SmsCodes::kTables);
         db.runScript(kLimitTables);

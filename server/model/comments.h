@@ -19,6 +19,8 @@ inline constexpr const char* kCommentTables = R"(
 /// Made where they are missing, on every start.
 inline constexpr const char* kCommentIndexes = R"(
     CREATE INDEX IF NOT EXISTS comments_by_parent ON comments (parent_id);
+    -- Counts a diary's threads without reading them.
+    CREATE INDEX IF NOT EXISTS comments_by_thread ON comments (diary_id, parent_id);
 )";
 
 /// What one list of threads holds at most: so many threads, and so many comments with the replies, the

@@ -132,7 +132,7 @@ TEST_F(StandInTimes, SlowClientsKeepNoOneWaitingAndAreCutOff) {
     trickle.join();
 }
 
-TEST_F(StandInTimes, TheLongestListOfCommentsKeepsNoOneWaiting) {
+TEST_F(StandInTimes, TheLongestListsKeepNoOneWaiting) {
     constexpr const char* kCommentService = "kelo.yumo.comment.CommentService";
     TestServer server;
     // A hundred public diaries, each with thirty comments of a thousand characters and five replies
@@ -161,7 +161,10 @@ TEST_F(StandInTimes, TheLongestListOfCommentsKeepsNoOneWaiting) {
 
     std::atomic<bool> isDone = false;
     std::thread heavy([&] {
-        while (!isDone) EXPECT_TRUE(comments(ids)["data"].isList());
+        while (!isDone) {
+            EXPECT_TRUE(comments(ids)["data"].isList());
+            EXPECT_TRUE(server.call("kelo.yumo.diary.DiaryService", "loadPublicDiary", {10}).isArray());
+        }
     });
     for (int call = 0; call < 10; ++call) {
         const Clock::time_point start = Clock::now();
