@@ -33,6 +33,8 @@ inline constexpr int kLongestHistory = 2'000;
 /// The newest illness cases that one reply holds, and the follow-up visits of a case.
 inline constexpr int kMostIllCases = 100;
 inline constexpr int kMostVisits = 30;
+/// The babies that an event takes, all of whom every family's list of events names.
+inline constexpr int kMostSignups = 1'000;
 /// The babies of one user.
 inline constexpr int kMostBabies = 20;
 /// The records that one user may add in a day, of all kinds together.
