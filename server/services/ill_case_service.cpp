@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "platform/amf3/amf3.h"
 #include "server/model/accounts.h"
 #include "server/model/ill_cases.h"
 #include "server/model/limits.h"
@@ -41,6 +42,7 @@ List checkedPills(const Array& sent) {
         }
         pills.append(kept);
     }
+    require(platform::amf3::encode(pills).size() <= kLargestPills, "药品信息过多！");
     return List(pills);
 }
 

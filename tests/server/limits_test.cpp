@@ -171,6 +171,18 @@ TEST_F(LimitsTest, AHistoryHoldsItsNewestEntries) {
     const Array visit{cases[0]["id"], "", "", "", demo::babyId, demo::userId, "", nullptr};
     for (int visits = 0; visits < standin::kMostVisits; ++visits) server.call(kIllCases, "addCases", visit);
     EXPECT_EQ(refusalOf(kIllCases, "addCases", visit), "复诊记录过多！");
+
+    const auto withPills = [&](int count) {
+        Array pills;
+        for (int pill = 0; pill < count; ++pill) {
+            pills.append(Record{{"name", "糖浆"},
+                                {"notes", QString::number(pill) + QString(kLongestNote - 2, u'长')}});
+        }
+        return Array{0, "感冒", "", "", demo::babyId, demo::userId, "", List(pills)};
+    };
+    EXPECT_EQ(refusalOf(kIllCases, "addCases", withPills(2)), "");
+    EXPECT_EQ(refusalOf(kIllCases, "addCases", withPills(standin::kMostPills)), "药品信息过多！");
+    EXPECT_EQ(refusalOf(kIllCases, "addCases", withPills(standin::kMostPills + 1)), "药品过多！");
 }
 
 }  // namespace
