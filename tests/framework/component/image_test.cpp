@@ -168,22 +168,27 @@ TEST_F(ImageTest, AnEmptyValueShowsTheDefaultOrNothing) {
 }
 
 TEST_F(ImageTest, ABodyThatBreaksOffIsFetchedAgainAndTheLastTryShowsAsFarAsItCame) {
-    const QByteArray photo = platform::encodeJpeg(noisyPicture({400, 300}), 90);
-    const QString key = app.server().store(photo);
-    app.server().always(TestServer::kAnyFile, Fault::truncated());
-    const Image& image = show("qiniu:" + key, {prop::width = 400, prop::height = 300});
-    EXPECT_EQ(requestCount(), 4);
-    EXPECT_FALSE(isBroken(image));
-    EXPECT_EQ(image.imageWidth(), 400);
-    EXPECT_EQ(image.bitmapData().pixel(10, 10) & 0xF0F0F0, noisyPicture({400, 300}).pixel(10, 10) & 0xF0F0F0);
-    EXPECT_FALSE(files().exists("qiniu/" + key));
-    EXPECT_EQ(errors, 0);
+    const QImage photo = noisyPicture({400, 300});
+    for (const QByteArray& bytes : {platform::encodeJpeg(photo, 90), platform::encodePng(photo)}) {
+        SCOPED_TRACE(bytes.left(4).toHex().toStdString());
+        app.server().forgetRequests();
+        const QString key = app.server().store(bytes);
+        app.server().always(TestServer::kAnyFile, Fault::truncated());
+        const Image& image = show("qiniu:" + key, {prop::width = 400, prop::height = 300});
+        EXPECT_EQ(requestCount(), 4);
+        EXPECT_FALSE(isBroken(image));
+        EXPECT_EQ(image.imageWidth(), 400);
+        EXPECT_EQ(image.bitmapData().pixel(10, 10) & 0xF0F0F0, photo.pixel(10, 10) & 0xF0F0F0);
+        EXPECT_FALSE(files().exists("qiniu/" + key));
+        EXPECT_EQ(errors, 0);
+        app.screenshot(bytes.startsWith("\x89PNG") ? "image-cut-short-png" : "image-cut-short-jpeg");
 
-    app.server().clearFaults();
-    app.server().once(TestServer::kAnyFile, Fault::truncated());
-    show("qiniu:" + key);
-    EXPECT_EQ(requestCount(), 6);
-    EXPECT_EQ(files().read("qiniu/" + key), photo) << "a later try that comes whole is cached";
+        app.server().clearFaults();
+        app.server().once(TestServer::kAnyFile, Fault::truncated());
+        show("qiniu:" + key);
+        EXPECT_EQ(requestCount(), 6);
+        EXPECT_EQ(files().read("qiniu/" + key), bytes) << "a later try that comes whole is cached";
+    }
 }
 
 TEST_F(ImageTest, APictureCutShortShowsButIsNotCached) {
