@@ -263,15 +263,22 @@ void PictureLoader::downloaded(const platform::HttpResponse& response) {
     const bool brokeOff = response.isIncomplete() && !response.body.isEmpty();
     if (brokeOff) {
         qDebug().noquote() << "图片加载不完整：" << response.body.size() << response.bytesExpected;
+        // The most of the picture that came, kept for when no try brings it whole.
+        if (isSuccess(response.status) && response.body.size() > partial_.size()) partial_ = response.body;
         if (retries_++ < kMaxRetries) return download();
     }
-    if (!response.ok && !(brokeOff && isSuccess(response.status))) return finish(failed(response.failure));
-    // What was cut short, in the body or in the file that the server had, still shows as far as it goes, but
-    // is fetched again next time.
+    if (response.ok) return show(response.body, platform::isWholePicture(response.body));
+    if (!partial_.isEmpty()) return show(partial_, false);
+    finish(failed(response.failure));
+}
+
+/// What was cut short, in the body or in the file that the server had, still shows as far as it goes, but is
+/// fetched again next time.
+void PictureLoader::show(const QByteArray& body, bool isWhole) {
     runInBackground(
-        [bytes = response.body, fit = fit_, brokeOff] {
-            LoadedPicture picture = decode(bytes, fit);
-            picture.isWhole = !brokeOff && platform::isWholePicture(bytes);
+        [body, fit = fit_, isWhole] {
+            LoadedPicture picture = decode(body, fit);
+            picture.isWhole = isWhole;
             return picture;
         },
         [this](const LoadedPicture& picture) {

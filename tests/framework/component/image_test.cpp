@@ -189,6 +189,12 @@ TEST_F(ImageTest, ABodyThatBreaksOffIsFetchedAgainAndTheLastTryShowsAsFarAsItCam
         EXPECT_EQ(requestCount(), 6);
         EXPECT_EQ(files().read("qiniu/" + key), bytes) << "a later try that comes whole is cached";
     }
+
+    const QString key = app.server().store(platform::encodeJpeg(photo, 90));
+    app.server().once(TestServer::kAnyFile, Fault::truncated());
+    app.server().always(TestServer::kAnyFile, Fault::dropped());
+    EXPECT_FALSE(isBroken(show("qiniu:" + key))) << "what came before the server went away";
+    EXPECT_EQ(errors, 0);
 }
 
 TEST_F(ImageTest, APictureCutShortShowsButIsNotCached) {
