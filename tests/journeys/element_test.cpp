@@ -1,8 +1,10 @@
 #include "app/health/microelement/add_element_page.h"
 #include "app/health/microelement/element_page.h"
+#include "framework/component/form_item.h"
 #include "framework/component/label.h"
 #include "framework/component/numeric_stepper.h"
 #include "support/app/journey.h"
+#include "support/framework/screen_text.h"
 
 namespace yumo {
 namespace {
@@ -59,6 +61,22 @@ TEST_F(ElementJourney, ACheckIsSavedAsTypedAndGraded) {
     app.screenshot("element-history");
     EXPECT_TRUE(app.showsPart("(2026-03-11)"));
     EXPECT_TRUE(app.showsPart("1岁+2个月"));
+}
+
+TEST_F(ElementJourney, TheNewChecksValuesStandOffTheRightEdgeAsItsCaptionsOffTheLeft) {
+    for (const QSize phone : {QSize(480, 854), QSize(1440, 2560)}) {
+        startLoggedIn(phone);
+        app.tap("我的");
+        app.tap("微量元素");
+        app.tap("新增");
+        for (const char* caption : {"锌", "铅", "时间"}) {
+            const auto& row = app.around<FormItem>(caption);
+            const QRectF box = test::screenRect(row);
+            const QRectF value = test::screenRect(dynamic_cast<Text&>(*row.componentUI()).textField());
+            const double left = test::screenRect(app.around<Label>(caption).textField()).left() - box.left();
+            EXPECT_NEAR(box.right() - value.right(), left, scaled(3)) << phone.width() << ' ' << caption;
+        }
+    }
 }
 
 TEST_F(ElementJourney, AFailedSaveKeepsTheValuesAndNoElementsSendNothing) {

@@ -1,6 +1,11 @@
+#include "app/index/menu.h"
+#include "app/memory/top.h"
+#include "framework/component/page_top.h"
 #include "framework/reflect/component_source.h"
 #include "framework/reflect/reflect.h"
+#include "platform/text/text_field.h"
 #include "support/app/journey.h"
+#include "support/framework/screen_text.h"
 #include "support/framework/wheels.h"
 
 namespace yumo {
@@ -163,8 +168,44 @@ TEST_P(ScreenSizes, TheCoursePagesShowTheirValues) {
     look("course-homework-timeline");
 }
 
+/// A bar's height in units of the 720-wide design, after it is checked that every text in it stands inside
+/// it.
+double designHeightOf(UIComponent& bar) {
+    const QRectF box = test::screenRect(bar);
+    test::forEachShown(bar, [&](platform::Node& node) {
+        const auto* field = dynamic_cast<platform::TextField*>(&node);
+        if (!field || field->shownText().trimmed().isEmpty()) return;
+        const QRectF letters = test::screenRect(node);
+        EXPECT_GE(letters.top(), box.top() - 0.5) << field->shownText().toStdString();
+        EXPECT_LE(letters.bottom(), box.bottom() + 0.5) << field->shownText().toStdString();
+    });
+    return box.height() / Theme::ratio;
+}
+
+using PhoneBars = test::Journey;
+
+/// A smaller phone shows the bars as the one they were drawn for, made smaller, and a larger one made larger.
+TEST_F(PhoneBars, KeepTheirShareOfTheScreenWithTheirTextsInside) {
+    QList<double> drawnFor;
+    for (const QSize phone : {QSize(720, 1280), QSize(480, 854), QSize(1440, 2560)}) {
+        startLoggedIn(phone);
+        QList<double> heights{designHeightOf(app.find<PageTop>()), designHeightOf(app.find<index::Menu>())};
+        app.tap("动态");
+        heights.append(designHeightOf(app.find<PageTop>()));
+        app.tap("回忆");
+        heights.append(designHeightOf(app.find<memory::Top>()));
+        app.tapPicture("images/index/menu/write.png");
+        heights.append(designHeightOf(app.find<PageTop>()));
+        if (drawnFor.isEmpty()) drawnFor = heights;
+        for (int bar = 0; bar < heights.size(); ++bar)
+            EXPECT_NEAR(heights[bar], drawnFor[bar], 0.5) << phone.width() << " bar " << bar;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Phones, ScreenSizes, testing::Values(QSize(1080, 1920), QSize(640, 1136), QSize(720, 1280)),
+    Phones, ScreenSizes,
+    testing::Values(QSize(1080, 1920), QSize(640, 1136), QSize(720, 1280), QSize(480, 854),
+                    QSize(1440, 2560)),
     [](const testing::TestParamInfo<QSize>& size) {
         return QString("Size%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
     });

@@ -47,9 +47,12 @@ void fitToText(Text& text) {
     text.sizeChange(text.width(), text.textHeight());
 }
 
+/// A wide picture takes the width; a narrow one its natural size in units of the 720-wide design, so that it
+/// keeps its share of the screen.
 void fitToPicture(Image& image) {
     const bool isWide = image.imageWidth() * Theme::ratio320 > image.width();
-    image.sizeChange(image.width(), image.imageHeight() * (isWide ? image.width() / image.imageWidth() : 1));
+    const double scale = isWide ? image.width() / image.imageWidth() : Theme::ratio;
+    image.sizeChange(image.width(), image.imageHeight() * scale);
     if (auto* holder = dynamic_cast<Container*>(image.getParent())) holder->toRealHealHeight();
 }
 

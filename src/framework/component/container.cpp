@@ -52,6 +52,7 @@ void Container::refresh() {
 }
 
 void Container::destory() {
+    setInvalidate(true);
     clearEnterFrame();
     mouseDowned_ = false;
     UIComponent::destory();
@@ -98,11 +99,12 @@ void Container::setDesignMode(int level) {
     for (UIComponent* child : childrenOf()) child->setDesignMode(level == 3 ? 4 : level);
 }
 
-void Container::addChildAt(Node& child, int index) {
+Node& Container::addChildAt(Node& child, int index) {
     if (!dynamic_cast<UIComponent*>(&child)) throw Error("只能添加UIComponent类型的对象");
     const int formerIndex = child.parent() == content_.get() ? getChildIndex(child) : index;
     content_->addChildAt(child, index);
     childrenChangedFrom(std::min(index, formerIndex));
+    return child;
 }
 
 Node& Container::removeChildAt(int index) {
@@ -141,7 +143,7 @@ void Container::_drawSkin(const SkinColors& colors) {
 }
 
 void Container::childrenChangedFrom(int index) {
-    if (isInvalidated()) return;
+    if (invalidate()) return;
     placeChildren(index, numChildren() - 1);
     calculateWHAndUpdateScroll();
 }

@@ -78,7 +78,7 @@ public:
     const std::vector<Ref<Node>>& children() const override { return content_->children(); }
     UIComponent& componentAt(int index) const { return static_cast<UIComponent&>(getChildAt(index)); }
     bool contains(const Node& node) const override { return content_->contains(node); }
-    void addChildAt(Node& child, int index) override;
+    Node& addChildAt(Node& child, int index) override;
     Node& removeChildAt(int index) override;
     void removeChildren(int begin = 0, int end = std::numeric_limits<int>::max()) override;
     void setChildIndex(Node& child, int index) override;
@@ -145,8 +145,10 @@ public:
 protected:
     /// The children from `first` to `last` have new neighbours; a group places them.
     virtual void placeChildren(int /*first*/, int /*last*/) {}
-    /// True once the teardown has begun, when removals compute nothing.
-    bool isInvalidated() const { return isDestroyed(); }
+    /// While set, as from the start of the teardown, removals place and compute nothing. The name hides the
+    /// node's repaint request, which a container never makes itself.
+    [[nodiscard]] bool invalidate() const { return invalidate_; }
+    void setInvalidate(bool invalidated) { invalidate_ = invalidated; }
     /// Both answer whether the position had to be brought into range.
     bool setVerticalScrollPosition(double position) { return vertical_.moveTo(position); }
     bool setHorizontalScrollPosition(double position) { return horizontal_.moveTo(position); }
@@ -173,6 +175,7 @@ private:
     void addPullLabel();
     void updatePullLabel();
     QPoint pointerPosition(const PointerEvent& event) const;
+    QPoint startPoint() const { return {rarely().startX, rarely().startY}; }
     bool isDragTo(QPoint pointer) const;
     void startMotion(QPointF speed);
     void comeToRest();
@@ -184,9 +187,10 @@ private:
         Ref<Image> backgroundImageUI;
         Ref<Label> scrollRefreshUI;
         Handler scrollComplete, scrollRefresh;
-        /// Where and when the press that may become a drag began, and where the finger was last.
-        QPoint pressPoint, lastPoint;
-        double pressTime = 0;
+        /// Where and when the press that may become a drag began, and where the finger was last, in whole
+        /// units of the container.
+        int startX = 0, startY = 0, endX = 0, endY = 0;
+        double startTime = 0;
 
         /// The container's block, or one with nothing set while it has none.
         static const Rarely& of(const Container& container) { return container.rarely_.get(); }
@@ -201,6 +205,7 @@ private:
     Ref<UIComponent> content_;
     Ref<Scroll> scroll_;
     ScrollAxis horizontal_, vertical_;
+    bool invalidate_ = false;
     bool mouseDowned_ = false;
     bool holdsChildrenInput_ = false;
     int followMouse_ = 0;

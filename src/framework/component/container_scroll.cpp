@@ -86,8 +86,10 @@ void Container::MOUSE_DOWN(PointerEvent& event) {
     if (!mouseDowned_ && !wasMoving) return;
 
     Rarely& press = editRarely();
-    press.pressTime = getTime();
-    press.pressPoint = press.lastPoint = pointerPosition(event);
+    press.startTime = getTime();
+    const QPoint pointer = pointerPosition(event);
+    press.startX = press.endX = pointer.x();
+    press.startY = press.endY = pointer.y();
     // The release may never get here: an inner container stops it, or the pause after a drag drops it.
     platform::Stage::current().finger().afterRelease(guard(this, [this] {
         if (!motion_.isRunning()) startMotion({});
@@ -101,19 +103,20 @@ void Container::MOUSE_MOVE(PointerEvent& event) {
         holdsChildrenInput_ = true;
         setMouseChildren(false);
     }
-    QPoint& last = editRarely().lastPoint;
-    horizontal_.drag(pointer.x() - last.x());
-    vertical_.drag(pointer.y() - last.y());
+    Rarely& drag = editRarely();
+    horizontal_.drag(pointer.x() - drag.endX);
+    vertical_.drag(pointer.y() - drag.endY);
     if (vertical_.enabled && scrollRefreshUI()) updatePullLabel();
-    last = pointer;
+    drag.endX = pointer.x();
+    drag.endY = pointer.y();
     updateScroll(true);
 }
 
 void Container::MOUSE_UP(PointerEvent& event) {
     if (!mouseDowned_) return;
     event.stopPropagation();
-    const double frames = (getTime() - rarely().pressTime) / platform::kFrameMs;
-    startMotion(frames > 0 ? QPointF(pointerPosition(event) - rarely().pressPoint) / frames : QPointF());
+    const double frames = (getTime() - rarely().startTime) / platform::kFrameMs;
+    startMotion(frames > 0 ? QPointF(pointerPosition(event) - startPoint()) / frames : QPointF());
 }
 
 void Container::ENTER_FRAME() {
@@ -157,7 +160,7 @@ QPoint Container::pointerPosition(const PointerEvent& event) const {
 }
 
 bool Container::isDragTo(QPoint pointer) const {
-    const QPoint moved = pointer - rarely().pressPoint;
+    const QPoint moved = pointer - startPoint();
     return Entry::isIOS() || (horizontal_.enabled && std::abs(moved.x()) > kTapTolerance) ||
            (vertical_.enabled && std::abs(moved.y()) > kTapTolerance);
 }

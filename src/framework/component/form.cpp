@@ -23,7 +23,7 @@ Form::Form() {
 }
 
 void Form::placeChildren(int first, int last) {
-    if (isInvalidated()) return;
+    if (invalidate()) return;
     if (stretchRows(first, last)) return layout();
     VGroup::placeChildren(first, last);
 }

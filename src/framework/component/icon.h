@@ -41,8 +41,8 @@ inline constexpr Key<AutoSelectMode> autoSelectMode{"autoSelectMode"};
 
 /// A button of a picture and a caption, which is its value. It can be selected, and carry a red badge.
 ///
-/// Sizes are in plain units. The picture is made by `setIcon` from the settings of that moment, so set it
-/// last; `setArgs` does. Selecting and swiping are in icon_selection.cpp.
+/// Sizes are in plain units, but for an unset side. The picture is made by `setIcon` from the settings of
+/// that moment, so set it last; `setArgs` does. Selecting and swiping are in icon_selection.cpp.
 class Icon : public Text {
     KELO_CLASS
 
@@ -136,8 +136,9 @@ public:
 
     // ---- Defaults that differ from a text's
 
-    double width() const override { return width_.value_or(kDefaultSide); }
-    double height() const override { return height_.value_or(kDefaultSide); }
+    /// An unset side is that of the 720-unit-wide design, so that its picture keeps its share of the screen.
+    double width() const override { return width_.value_or(scaled(kDefaultSide)); }
+    double height() const override { return height_.value_or(scaled(kDefaultSide)); }
     bool border() const override { return border_.value_or(true); }
     double borderSize() const override { return ownBorderSize().value_or(Theme::borderSize + 1); }
     Color borderColor() const override { return borderColor_.value_or(backgroundColor()); }

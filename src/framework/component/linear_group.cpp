@@ -17,7 +17,7 @@ void LinearGroup::layout() {
 }
 
 void LinearGroup::placeChildren(int first, int last) {
-    for (int index = first; index <= last && index < numChildren() && !isInvalidated(); ++index)
+    for (int index = first; index <= last && index < numChildren() && !invalidate(); ++index)
         setChildXY(index);
 }
 

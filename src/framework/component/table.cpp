@@ -53,9 +53,9 @@ bool Table::sizeChange(double width, double height) {
     return true;
 }
 
-void Table::addChildAt(Node& child, int index) {
+Node& Table::addChildAt(Node& child, int index) {
     if (auto* component = dynamic_cast<UIComponent*>(&child)) fitToCell(*component);
-    Container::addChildAt(child, index);
+    return Container::addChildAt(child, index);
 }
 
 int Table::getLineNum() const {
@@ -81,7 +81,7 @@ void Table::refreshChildXY() {
 }
 
 void Table::setChildXY(int index) {
-    if (isInvalidated()) return;
+    if (invalidate()) return;
     UIComponent& child = componentAt(index);
     const double cellX = (getChildColumn(index) - 1) * (gridWidth() + gridHGap());
     const double cellY = (getChildRow(index) - 1) * (gridHeight() + gridVGap());

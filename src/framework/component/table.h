@@ -24,7 +24,7 @@ class Table : public Container {
 public:
     void refresh() override;
     bool sizeChange(double width, double height) override;
-    void addChildAt(Node& child, int index) override;
+    Node& addChildAt(Node& child, int index) override;
 
     /// The cells on one line, at least one.
     int getLineNum() const;

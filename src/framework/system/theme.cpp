@@ -1,7 +1,5 @@
 #include "framework/system/theme.h"
 
-#include <algorithm>
-
 #include "framework/app_state.h"
 #include "framework/array_list.h"
 #include "framework/system/entry.h"
@@ -29,8 +27,10 @@ double dotsPerInch() {
     // This model draws 1242 units onto 1080 pixels.
     if (device.operatingSystem.contains("iPhone7,1")) return device.screenDpi * 1242 / 1080;
     if (Entry::realPhone()) return device.screenDpi;
-    // A larger stage stands for a denser screen; otherwise its texts would outgrow the bars that hold them.
-    return kDesktopDotsPerInch * std::max(1.0, Theme::ratio);
+    // A window stands for a phone whose density follows its width, so that a bar keeps its share of the
+    // screen and the texts, which follow the width too, stay inside it: a smaller window is the same phone
+    // made smaller.
+    return kDesktopDotsPerInch * Theme::ratio;
 }
 
 [[maybe_unused]] const bool kHasStartValues = (Theme::reset(), true);

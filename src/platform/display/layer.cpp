@@ -37,7 +37,7 @@ int Layer::getChildIndex(const Node& child) const {
     return indexIn(children(), child);
 }
 
-void Layer::addChildAt(Node& child, int index) {
+Node& Layer::addChildAt(Node& child, int index) {
     checkIndex(index, std::ssize(children_) + 1);
     if (isWithin(child)) throw Error("a node cannot be its own descendant");
 
@@ -46,6 +46,7 @@ void Layer::addChildAt(Node& child, int index) {
     child.parent_ = this;
     childrenChanged();
     invalidate();
+    return child;
 }
 
 Node& Layer::removeChildAt(int index) {

@@ -43,8 +43,9 @@ public:
     int getChildIndex(const Node& child) const;
     /// Whether the node is this layer or lies below it.
     virtual bool contains(const Node& node) const { return node.isWithin(*this); }
-    void addChild(Node& child) { addChildAt(child, numChildren()); }
-    virtual void addChildAt(Node& child, int index);
+    /// Both answer the child.
+    Node& addChild(Node& child) { return addChildAt(child, numChildren()); }
+    virtual Node& addChildAt(Node& child, int index);
     void removeChild(Node& child) { removeChildAt(getChildIndex(child)); }
     virtual Node& removeChildAt(int index);
     /// From `begin` up to and including `end`.

@@ -6,6 +6,7 @@
 #include "framework/system/pop_up.h"
 #include "server/files/demo_files.h"
 #include "support/framework/framework_test.h"
+#include "support/framework/screen_text.h"
 
 namespace yumo::rteditor {
 namespace {
@@ -68,6 +69,19 @@ TEST_F(RichContent, ShowsItsBlocksInOrderAndGrowsWithItsPictures) {
     EXPECT_FALSE(video.playing);
     app.tap(player.bar().playIcon());
     EXPECT_TRUE(video.playing);
+}
+
+TEST_F(RichContent, ANarrowPictureKeepsItsShareOfTheWidthOnEveryPhone) {
+    for (const QSize phone : {QSize(480, 854), QSize(1440, 2560)}) {
+        app.start(phone);
+        auto& shown = blankPage().build<RTEditorViewer>({prop::width = phone.width()});
+        shown.setValue(listOf({imageBlock("guide-narrow")}));
+        app.settle();
+        const auto& narrow = app.find<Image>();
+        const QRectF drawn = test::screenRect(*narrow.content());
+        EXPECT_DOUBLE_EQ(narrow.height(), narrow.imageHeight() * Theme::ratio) << phone.width();
+        EXPECT_NEAR(drawn.width() / phone.width(), narrow.imageWidth() / 720, 0.002) << phone.width();
+    }
 }
 
 TEST_F(RichContent, LeavesItsParentAloneWhenAsked) {

@@ -205,11 +205,40 @@ TEST_F(Groups, AStackFollowsEveryChangeOfItsChildren) {
     EXPECT_EQ(group.verticalScrollPosition(), 175) << "only a drag or positionChange brings it into range";
 }
 
+/// A stack that a screen takes apart in bulk, telling it to place nothing meanwhile.
+class BulkStack : public VGroup {
+public:
+    using Container::invalidate;
+    using Container::setInvalidate;
+};
+
+TEST_F(Groups, WhileInvalidatedRemovalsPlaceAndComputeNothing) {
+    auto& group = blankPage().build<BulkStack>();
+    std::vector<UIComponent*> rows;
+    for (int index = 0; index < 4; ++index) rows.push_back(&group.build<UIComponent>({prop::height = 50}));
+    EXPECT_FALSE(group.invalidate());
+
+    group.setInvalidate(true);
+    group.removeChildAt(0);
+    group.removeChildren(0, 0);
+    EXPECT_EQ(positions(group), (QList<QPointF>{{0, 100}, {0, 150}}));
+    EXPECT_EQ(group.realHeight(), 200);
+
+    group.setInvalidate(false);
+    group.removeChild(*rows[2]);
+    EXPECT_EQ(positions(group), (QList<QPointF>{{0, 0}}));
+    EXPECT_EQ(group.realHeight(), 50);
+
+    group.destory();
+    EXPECT_TRUE(group.invalidate()) << "set from the start of the teardown";
+}
+
 TEST_F(Groups, FixedLayersAreNotChildren) {
     auto& group = blankPage().build<HGroup>();
     auto& fixed = create<UIComponent>();
     group.addChildToSuper(fixed);
-    group.build<UIComponent>();
+    auto& child = create<UIComponent>();
+    EXPECT_EQ(&group.addChildAt(child, 0), &child);
 
     EXPECT_THROW(group.add<platform::Shape>(), Error);
     EXPECT_THROW(group.removeChild(fixed), Error);

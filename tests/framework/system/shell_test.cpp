@@ -40,6 +40,8 @@ TEST_F(Shell, TheStyleIsScaledOnceAtStart) {
               (QList{90.0, 2.0, 7.5}));
 
     EXPECT_DOUBLE_EQ(Theme::dpi, 1.5 * 180 / 25.4) << "the bars grow with their texts";
+    app.start({480, 854});
+    EXPECT_DOUBLE_EQ(Theme::dpi, 180 / 25.4 * 480 / 720) << "and shrink with them";
 
     app.pretendToBe("iPhone OS 16");
     app.start({640, 1136});

@@ -47,7 +47,10 @@ void RecordList::refresh() {
 }
 
 void RecordList::createFormItem(const Value& record, bool needRefreshHeight) {
-    if (!needRefreshHeight) return addChild(createRow(record));
+    if (!needRefreshHeight) {
+        addChild(createRow(record));
+        return;
+    }
     addChildAt(createRow(record), 0);
     records_.addItem(record);
     growInHolder();

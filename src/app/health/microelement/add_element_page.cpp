@@ -23,6 +23,12 @@ constexpr double kStep = 0.001;
 constexpr int kDecimals = 3;
 constexpr double kInset = 20;
 
+/// A value stands off the card's right edge as its caption does off the left.
+Args valueLook() {
+    return {prop::horizontalAlign = HAlign::Right, prop::fontColor = palette::accent,
+            prop::fontSize = Theme::fontSize_big, prop::rightMargin = scaled(kInset)};
+}
+
 }  // namespace
 
 AddElementPage::AddElementPage() {
@@ -61,9 +67,8 @@ void AddElementPage::showElements(const Value& elements) {
 
 void AddElementPage::addElementRow(const Value& element) {
     auto& stepper = create<NumericStepper>();
-    stepper.setArgs({prop::border = false, prop::horizontalAlign = HAlign::Right,
-                     prop::fontColor = palette::accent, prop::fontSize = Theme::fontSize_big,
-                     prop::required = true,
+    stepper.setArgs(valueLook());
+    stepper.setArgs({prop::border = false, prop::required = true,
                      prop::validateTip = "请输入" + element["elementName"].toString() + "元素检测值！"});
     stepper.setMinimum(0);
     stepper.setMaximum(kHighestValue);
@@ -78,9 +83,7 @@ void AddElementPage::addElementRow(const Value& element) {
 }
 
 void AddElementPage::addDateRow() {
-    Label& day = Tool::createLabel(KeloSystem::getServerDateTime(forms::kPickerDate), 0, 0, 0, 0,
-                                   {prop::fontSize = Theme::fontSize_big, prop::fontColor = palette::accent,
-                                    prop::horizontalAlign = HAlign::Right},
+    Label& day = Tool::createLabel(KeloSystem::getServerDateTime(forms::kPickerDate), 0, 0, 0, 0, valueLook(),
                                    nullptr);
     forms::addRow(
         *form_, day,

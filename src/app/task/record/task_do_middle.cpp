@@ -88,6 +88,8 @@ void TaskDoMiddle::addGrowthRow() {
     auto& row = create<details::IconHGroup>();
     row.setWidth(width());
     row.setHeight(scaled(90));
+    // The sprout stands inside the row, rather than in an item of its own taller height.
+    row.iconHeight = row.height();
     row.iconDirection = IconDirection::Right;
     row.iconFontColor = Theme::systemColor;
     row.icons.addItem(Record{{"icon", "images/task/growthValue.png"},
