@@ -8,6 +8,8 @@
 #include "server/files/picture_store.h"
 #include "server/files/server_files.h"
 #include "server/http/http_server.h"
+#include "server/model/accounts.h"
+#include "server/model/limits.h"
 #include "server/model/passwords.h"
 #include "server/model/secrets.h"
 #include "server/model/sessions.h"
@@ -76,8 +78,7 @@ public:
     Database db;
     const Secrets secrets;
     const Passwords passwords;
-    SmsCodes smsCodes;
-    Sessions sessions;
+    const SmsCodes smsCodes;
     PictureStore pictures;
     Dispatcher dispatcher;
     /// Last, so that it stops before anything that its requests use.
@@ -97,33 +98,49 @@ private:
             PictureStore::addOwners(db);
             db.runScript("PRAGMA user_version = 2");
         }
+        db.runScript(kAccountIndexes);
+        db.runScript(Sessions::kTables);
+        db.runScript(SmsCodes::kTables);
+        db.runScript(kLimitTables);
     }
 
     HttpResponse route(const HttpRequest& request) {
         if (request.path == "/download") return download(request);
         if (request.isPost) {
-            const QByteArray session = request.cookies.value(Sessions::kCookie);
-            const int userId = sessions.userOf(session);
-            if (request.path == "/amf3") return remoteCall(request.body, session, userId);
-            return request.path == "/" ? pictures.upload(request, userId) : HttpResponse{kNotFound};
+            if (request.path == "/amf3") return remoteCall(request.body, request.cookies);
+            if (request.path != "/") return {kNotFound};
+            return pictures.upload(request, userOf(request.cookies.value(Sessions::kCookie)));
         }
         return request.path.startsWith(kMemberFolder) ? memberPortrait(request) : pictures.fetch(request);
     }
 
-    HttpResponse remoteCall(const QByteArray& body, const QByteArray& session, int userId) {
+    int userOf(const QByteArray& session) {
+        int userId = 0;
+        db.transact([&] { userId = Sessions::userOf(db, session, now()); });
+        return userId;
+    }
+
+    HttpResponse remoteCall(const QByteArray& body, const QHash<QByteArray, QByteArray>& cookies) {
         const std::optional<Value> request = platform::amf3::decode(body);
         if (!request || !request->isRecord()) return {kBadRequest};
 
+        const QByteArray session = cookies.value(Sessions::kCookie);
         Record reply;
-        int loggedInUser = 0;
-        int passwordChangedUser = 0;
+        QByteArray cookie;
         try {
             db.transact([&] {
-                Call call{db,        now(),    (*request)["kuid"].toInt(), userId,
-                          passwords, smsCodes, options.appVersion};
+                const QDateTime start = now();
+                Call call{
+                    db,        start,    (*request)["kuid"].toInt(), Sessions::userOf(db, session, start),
+                    passwords, smsCodes, options.appVersion,         cookies};
                 reply.set("data", dispatcher.dispatch(call, *request));
-                loggedInUser = call.loggedInUser;
-                passwordChangedUser = call.passwordChangedUser;
+                // In the method's last turn, so that a login and a reset of the password take place in an
+                // order.
+                if (call.passwordChangedUser != 0)
+                    Sessions::endOthersOf(db, call.passwordChangedUser, session);
+                cookie = call.loggedInUser == 0
+                             ? call.newCookie
+                             : Sessions::cookieFor(Sessions::start(db, call.loggedInUser, start));
             });
         } catch (const Refusal& refusal) {
             reply = {{"error", refusal.message()}};
@@ -139,10 +156,7 @@ private:
         }
         HttpResponse response{kOk, "application/x-amf", bytes};
         // Not for a call whose transaction failed after the method.
-        if (passwordChangedUser != 0 && !reply.has("error"))
-            sessions.endOthersOf(passwordChangedUser, session);
-        if (loggedInUser != 0 && !reply.has("error"))
-            response.cookie = Sessions::cookieFor(sessions.start(loggedInUser));
+        if (!reply.has("error")) response.cookie = cookie;
         return response;
     }
 };

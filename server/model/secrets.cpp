@@ -1,5 +1,6 @@
 #include "server/model/secrets.h"
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 
 #include "server/store/database.h"
@@ -30,6 +31,10 @@ QString randomText(int length, QStringView alphabet) {
     QString text;
     while (text.size() < length) text.append(alphabet[QRandomGenerator::system()->bounded(alphabet.size())]);
     return text;
+}
+
+QByteArray tokenHash(QByteArrayView token) {
+    return QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex();
 }
 
 bool isSameSecret(QByteArrayView a, QByteArrayView b) {

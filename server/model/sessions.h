@@ -1,35 +1,39 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
-#include <QList>
-#include <mutex>
+#include <QDateTime>
+
+#include "server/store/database.h"
 
 namespace standin {
 
-/// The logins that are in force, each under an unguessable id that the client sends back as a cookie. They
-/// are kept in memory only, so a restart asks everyone to log in again.
+/// The logins that are in force, each under an unguessable id that the client sends back as a cookie. The
+/// records keep a hash of each id, never the id, so that they outlast a restart without letting their reader
+/// in. Everything here is for use inside a transaction.
 class Sessions {
 public:
     /// The name of the cookie.
     static constexpr const char* kCookie = "yumodo_session";
     /// A user's oldest login ends when a newer one would go beyond these.
     static constexpr int kMostPerUser = 8;
+    /// A session that has not been used for so long ends.
+    static constexpr int kIdleDays = 30;
+
+    /// Made where they are missing, on every start.
+    static constexpr const char* kTables = R"(
+        CREATE TABLE IF NOT EXISTS sessions (
+            id_hash TEXT PRIMARY KEY, user_id INTEGER NOT NULL, last_used DATETIME NOT NULL);
+        CREATE INDEX IF NOT EXISTS sessions_by_user ON sessions (user_id);
+    )";
 
     /// Answers the new session's id.
-    QByteArray start(int userId);
+    static QByteArray start(Database& db, int userId, const QDateTime& now);
     /// Ends every session of the user but the one that is kept, as when the password changes.
-    void endOthersOf(int userId, const QByteArray& keptId);
-    /// The user of the session; 0 for an unknown id.
-    int userOf(const QByteArray& id) const;
+    static void endOthersOf(Database& db, int userId, const QByteArray& keptId);
+    /// The user of the session, whose use it counts; 0 for an unknown id or one that has been idle too long.
+    static int userOf(Database& db, const QByteArray& id, const QDateTime& now);
     /// The header that hands the session to the client.
     static QByteArray cookieFor(const QByteArray& id);
-
-private:
-    mutable std::mutex mutex_;
-    QHash<QByteArray, int> users_;
-    /// Each user's sessions, oldest first.
-    QHash<int, QList<QByteArray>> ofUser_;
 };
 
 }  // namespace standin

@@ -6,69 +6,71 @@ namespace standin {
 namespace {
 
 constexpr int kCodeLength = 6;
-constexpr int kSecondsPerDay = 24 * 60 * 60;
-constexpr qsizetype kPhonesBeforeForgetting = 1024;
+constexpr int kTokenLength = 32;
+constexpr int kSecondsPerHour = 60 * 60;
+constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 
-/// Drops the moments that lie a window or longer before now.
-void keepWithin(QList<QDateTime>& moments, const QDateTime& now, int windowSeconds) {
-    const QDateTime start = now.addSecs(-windowSeconds);
-    moments.removeIf([&](const QDateTime& moment) { return moment <= start; });
+int sendsSince(Database& db, const QString& phone, const QDateTime& start) {
+    return db.value("SELECT COUNT(*) FROM sms_sends WHERE phone = ? AND dateline > ?", {phone, start})
+        .toInt();
+}
+
+/// The sends count for a day, and a code for its lifetime and the registration after it.
+void forgetOld(Database& db, const QDateTime& now) {
+    db.run("DELETE FROM sms_sends WHERE dateline <= ?", {now.addSecs(-kSecondsPerDay)});
+    db.run("DELETE FROM sms_codes WHERE expires < ?", {now.addSecs(-SmsCodes::kRegistrationSeconds)});
 }
 
 }  // namespace
 
 SmsCodes::SmsCodes(SmsSink sink) : sink_(std::move(sink)) {}
 
-bool SmsCodes::send(const QString& phone, const QDateTime& now) {
-    forgetOld(now);
-    Phone& sent = phones_[phone];
-    keepWithin(sent.sends, now, kSecondsPerDay);
-    if (sent.sends.size() >= kMostSendsPerDay ||
-        (!sent.sends.isEmpty() && sent.sends.last().secsTo(now) < kResendSeconds)) {
-        return false;
-    }
-    sent.sends.append(now);
-    sent.code = randomText(kCodeLength, u"0123456789");
-    sent.expires = now.addSecs(kLifetimeSeconds);
-    sent.passedAt = {};
-    if (sink_) sink_(phone, sent.code);
+bool SmsCodes::send(Database& db, const QString& phone, const QDateTime& now) const {
+    forgetOld(db, now);
+    const bool isTooOften =
+        sendsSince(db, phone, now.addSecs(-kResendSeconds)) > 0 ||
+        sendsSince(db, phone, now.addSecs(-kSecondsPerDay)) >= kMostSendsPerDay ||
+        db.value("SELECT COUNT(*) FROM sms_sends WHERE dateline > ?", {now.addSecs(-kSecondsPerHour)})
+                .toInt() >= kMostSendsPerHour;
+    if (isTooOften) return false;
+    const QString code = randomText(kCodeLength, u"0123456789");
+    db.insert("sms_sends", {{"phone", phone}, {"dateline", now}});
+    db.run("INSERT OR REPLACE INTO sms_codes (phone, code, expires) VALUES (?, ?, ?)",
+           {phone, code, now.addSecs(kLifetimeSeconds)});
+    if (sink_) sink_(phone, code);
     return true;
 }
 
-bool SmsCodes::test(const QString& phone, const QString& code, const QDateTime& now) {
-    const auto sent = phones_.find(phone);
-    if (sent == phones_.end() || sent->code.isEmpty()) return false;
-    keepWithin(sent->wrongTries, now, kTryWindowSeconds);
-    if (now > sent->expires || sent->wrongTries.size() >= kMostWrongTries) return false;
-    if (!isSameSecret(code.toUtf8(), sent->code.toUtf8())) {
-        sent->wrongTries.append(now);
-        return false;
-    }
-    sent->passedAt = now;
-    return true;
+bool SmsCodes::test(Database& db, const QString& phone, const QString& code, const QDateTime& now) const {
+    const Value sent = db.row("SELECT code, expires FROM sms_codes WHERE phone = ?", {phone});
+    if (sent.isNull() || now > sent["expires"].toDate()) return false;
+    if (isSameSecret(code.toUtf8(), sent["code"].toString().toUtf8())) return true;
+    db.run("UPDATE sms_codes SET wrong_tries = wrong_tries + 1 WHERE phone = ?", {phone});
+    db.run("DELETE FROM sms_codes WHERE phone = ? AND wrong_tries >= ?", {phone, kMostWrongTries});
+    return false;
 }
 
-bool SmsCodes::hasPassedTest(const QString& phone, const QDateTime& now) const {
-    const QDateTime passedAt = phones_.value(phone).passedAt;
-    return passedAt.isValid() && passedAt.secsTo(now) <= kRegistrationSeconds;
+QByteArray SmsCodes::pass(Database& db, const QString& phone, const QDateTime& now) const {
+    const QByteArray token = randomText(kTokenLength).toLatin1();
+    db.run("UPDATE sms_codes SET pass_hash = ?, passed_at = ? WHERE phone = ?",
+           {QString(tokenHash(token)), now, phone});
+    return token;
 }
 
-void SmsCodes::useUp(const QString& phone) {
-    if (const auto sent = phones_.find(phone); sent != phones_.end()) {
-        sent->code.clear();
-        sent->passedAt = {};
-    }
+bool SmsCodes::hasPassedTest(Database& db, const QString& phone, const QByteArray& token,
+                             const QDateTime& now) const {
+    const Value sent = db.row("SELECT pass_hash, passed_at FROM sms_codes WHERE phone = ?", {phone});
+    const QDateTime passedAt = sent["passed_at"].toDate();
+    return !token.isEmpty() && passedAt.isValid() && passedAt.secsTo(now) <= kRegistrationSeconds &&
+           isSameSecret(sent["pass_hash"].toString().toLatin1(), tokenHash(token));
 }
 
-void SmsCodes::forgetOld(const QDateTime& now) {
-    if (phones_.size() < std::max(kPhonesBeforeForgetting, 2 * sizeAfterForgetting_)) return;
-    phones_.removeIf([&](QHash<QString, Phone>::iterator entry) {
-        keepWithin(entry->sends, now, kSecondsPerDay);
-        keepWithin(entry->wrongTries, now, kTryWindowSeconds);
-        return entry->sends.isEmpty() && entry->wrongTries.isEmpty() && now > entry->expires &&
-               !hasPassedTest(entry.key(), now);
-    });
-    sizeAfterForgetting_ = phones_.size();
+void SmsCodes::useUp(Database& db, const QString& phone) const {
+    db.run("DELETE FROM sms_codes WHERE phone = ?", {phone});
+}
+
+QByteArray SmsCodes::cookieFor(const QByteArray& token) {
+    return QByteArray(kPassCookie) + '=' + token + "; Path=/; HttpOnly; SameSite=Strict";
 }
 
 }  // namespace standin

@@ -1,57 +1,61 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
-#include <QHash>
-#include <QList>
 #include <QString>
 
 #include "server/options.h"
+#include "server/store/database.h"
 
 namespace standin {
 
-/// The verification codes that are out, one for each phone, and what each phone has been sent and tried of
-/// late. They are kept in memory only.
+/// The verification codes that are out, one for each phone, and the codes sent of late. They are kept in the
+/// records, so that a restart forgets no limit. Everything but the constructor is for use inside a
+/// transaction.
 class SmsCodes {
 public:
     static constexpr int kLifetimeSeconds = 10 * 60;
     /// How long a passed test leaves for filling in the rest of the registration.
     static constexpr int kRegistrationSeconds = 60 * 60;
-    /// Wrong tries count for the phone, whichever of its codes they were meant for, over this long.
-    static constexpr int kTryWindowSeconds = 60 * 60;
+    /// So many wrong tries void a code; the phone may then be sent a new one.
     static constexpr int kMostWrongTries = 10;
     /// A phone is sent one code in this long, and so many a day.
     static constexpr int kResendSeconds = 60;
     static constexpr int kMostSendsPerDay = 10;
+    /// All phones together are sent so many codes in an hour.
+    static constexpr int kMostSendsPerHour = 300;
+    /// The cookie by which a client shows that it has passed the test of a phone's code.
+    static constexpr const char* kPassCookie = "yumodo_registration";
+
+    /// Made where they are missing, on every start.
+    static constexpr const char* kTables = R"(
+        CREATE TABLE IF NOT EXISTS sms_codes (
+            phone TEXT PRIMARY KEY, code TEXT NOT NULL, expires DATETIME NOT NULL,
+            wrong_tries INTEGER NOT NULL DEFAULT 0, pass_hash TEXT, passed_at DATETIME);
+        CREATE TABLE IF NOT EXISTS sms_sends (phone TEXT NOT NULL, dateline DATETIME NOT NULL);
+        CREATE INDEX IF NOT EXISTS sms_sends_by_phone ON sms_sends (phone, dateline);
+        CREATE INDEX IF NOT EXISTS sms_sends_by_time ON sms_sends (dateline);
+    )";
 
     explicit SmsCodes(SmsSink sink);
 
     /// Sends a new code, which replaces the phone's former one. Answers false, sending none, when the phone
-    /// has had its codes for the minute or the day.
-    bool send(const QString& phone, const QDateTime& now);
-    /// Whether the code is the phone's and has not expired. Once the phone has had its wrong tries for the
-    /// window, every code is refused until the oldest of them leaves it.
-    bool test(const QString& phone, const QString& code, const QDateTime& now);
-    bool hasPassedTest(const QString& phone, const QDateTime& now) const;
+    /// has had its codes for the minute or the day, or all phones theirs for the hour.
+    bool send(Database& db, const QString& phone, const QDateTime& now) const;
+    /// Whether the code is the phone's and has not expired. The last of the wrong tries voids the code.
+    bool test(Database& db, const QString& phone, const QString& code, const QDateTime& now) const;
+    /// Marks the phone's code as passed by one client, and answers the token that this client alone holds.
+    QByteArray pass(Database& db, const QString& phone, const QDateTime& now) const;
+    /// Whether the client that holds the token passed the test of the phone's code, a short while ago.
+    bool hasPassedTest(Database& db, const QString& phone, const QByteArray& token,
+                       const QDateTime& now) const;
     /// A code serves one registration or one reset.
-    void useUp(const QString& phone);
+    void useUp(Database& db, const QString& phone) const;
+    /// The header that hands the token to the client.
+    static QByteArray cookieFor(const QByteArray& token);
 
 private:
-    struct Phone {
-        QString code;
-        QDateTime expires;
-        QDateTime passedAt;
-        /// Within their windows, oldest first.
-        QList<QDateTime> wrongTries;
-        QList<QDateTime> sends;
-    };
-
-    /// Forgets the phones that have nothing within a window any more, once there are twice as many as after
-    /// the last time.
-    void forgetOld(const QDateTime& now);
-
     SmsSink sink_;
-    QHash<QString, Phone> phones_;
-    qsizetype sizeAfterForgetting_ = 0;
 };
 
 }  // namespace standin

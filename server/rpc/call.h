@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 
 #include "server/store/database.h"
 #include "server/types.h"
@@ -20,8 +22,12 @@ struct Call {
     /// The user who is logged in on the connection; 0 before a login.
     int userId;
     const Passwords& passwords;
-    SmsCodes& smsCodes;
+    const SmsCodes& smsCodes;
     const AppVersion& appVersion;
+    /// The values of the cookies that came with the call, by name.
+    const QHash<QByteArray, QByteArray>& cookies;
+    /// A cookie that the reply hands to the client, as a Set-Cookie header; none when empty.
+    QByteArray newCookie;
     /// Set by a login or registration that succeeded: the user whom the reply logs in.
     int loggedInUser = 0;
     /// Set by a password reset that succeeded: the user whose other sessions end, wherever they were begun.

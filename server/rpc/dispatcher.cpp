@@ -22,9 +22,10 @@ void Dispatcher::createTables(Database& db) const {
 Value Dispatcher::dispatch(Call& call, const Value& request) const {
     const auto classPath = checked<QString>(request["classPath"]);
     const auto methodName = checked<QString>(request["methodName"]);
+    // Before a login, which methods there are is none of the caller's business.
+    require(call.userId != 0 || openBeforeLogin_.contains({classPath, methodName}), kLoginFirst);
     const auto [first, last] = methods_.equal_range({classPath, methodName});
     if (first == last) throw Refusal(QString("找不到方法：%1:%2").arg(classPath, methodName));
-    require(call.userId != 0 || openBeforeLogin_.contains({classPath, methodName}), kLoginFirst);
 
     const Array arguments = checked<std::optional<Array>>(request["args"]).value_or(Array());
     for (auto method = first; method != last; ++method) {

@@ -2,6 +2,7 @@
 
 #include "server/model/accounts.h"
 #include "server/model/analysis.h"
+#include "server/model/dates.h"
 #include "server/model/growth.h"
 #include "server/services/services.h"
 
@@ -12,24 +13,28 @@ namespace {
 constexpr int kPeerMonths = 3;
 constexpr int kDaysInWeek = 7;
 
-/// What the babies earned this month against all that they had earned before it, such as "12%".
-QString growthRate(const Call& call, const List& babyIds) {
-    int total = 0;
-    int thisMonth = 0;
-    for (const Value& babyId : babyIds) {
-        const Record counters = growthCounters(call.db, babyId.toInt(), call.now);
-        total += counters["growthValue"].toInt();
-        thisMonth += counters["currentMonthGrowthValue"].toInt();
-    }
+/// What the babies that meet an SQL condition on `babies` earned this month against all that they had earned
+/// before it, such as "12%". One statement, however many babies there are.
+QString growthRate(const Call& call, const QString& condition, const Parameters& parameters) {
+    const QDateTime month = startOfMonth(call.now);
+    Parameters all{month, month.addMonths(1)};
+    all.insert(all.end(), parameters.begin(), parameters.end());
+    const Value sums = call.db.row(QString(R"(
+        SELECT TOTAL(value) AS total, TOTAL(CASE WHEN dateline >= ? AND dateline < ? THEN value END) AS thisMonth
+        FROM growth_awards WHERE baby_id IN (SELECT id FROM babies WHERE %1))")
+                                       .arg(condition),
+                                   all);
+    const double total = sums["total"].toNumber();
+    const double thisMonth = sums["thisMonth"].toNumber();
     if (thisMonth == 0) return "0%";
     if (thisMonth == total) return "100%";
     return QString::number(std::lround(100.0 * thisMonth / (total - thisMonth))) + "%";
 }
 
-List peersOf(Database& db, const Value& baby) {
+QString peerGrowthRate(const Call& call, const Value& baby) {
     const QDateTime birthday = baby["birthday"].toDate();
-    return db.column("SELECT id FROM babies WHERE id != ? AND birthday BETWEEN ? AND ?",
-                     {baby["id"], birthday.addMonths(-kPeerMonths), birthday.addMonths(kPeerMonths)});
+    return growthRate(call, "id != ? AND birthday BETWEEN ? AND ?",
+                      {baby["id"], birthday.addMonths(-kPeerMonths), birthday.addMonths(kPeerMonths)});
 }
 
 int growthThisWeek(const Call& call, int babyId) {
@@ -43,8 +48,8 @@ Record getCurrentAnalysisData(Call& call, int babyId, bool needLevel) {
                        {"growthValue", "level", "score", "currentMonthGrowthValue"});
     if (!needLevel) data.remove("level");
     data.set("currentWeekGrowthValue", growthThisWeek(call, babyId));
-    data.set("myGrowthValuePercent", growthRate(call, List(Array{babyId})));
-    data.set("peerGrowthValuePercent", growthRate(call, peersOf(call.db, baby)));
+    data.set("myGrowthValuePercent", growthRate(call, "id = ?", {babyId}));
+    data.set("peerGrowthValuePercent", peerGrowthRate(call, baby));
     data.set("scoreNumArr", scoreCounts(call.db, babyId));
     data.set("independMap", independenceCounts(call.db, babyId, call.now));
     merge(data, traitCounts(call.db, babyId, "accompany", "陪伴人", call.now));

@@ -1,14 +1,15 @@
 #include <limits>
+#include <set>
 
 #include "server/model/accounts.h"
 #include "server/model/comments.h"
+#include "server/model/limits.h"
 #include "server/model/paging.h"
 #include "server/services/services.h"
 
 namespace standin {
 namespace {
 
-constexpr int kLongestComment = 1000;
 /// A user may comment so often in a minute.
 constexpr int kMostCommentsPerMinute = 30;
 constexpr int kSecondsPerMinute = 60;
@@ -20,8 +21,11 @@ List getCommentsOfOne(Call& call, int diaryId) {
 
 /// The threads of all these diaries that were begun by the end date, newest first.
 List getCommentsOfMany(Call& call, const Array& diaryIds, const QDateTime& endDate) {
+    require(diaryIds.size() <= kMostIds);
+    std::set<int> distinct;
+    for (const Value& diaryId : diaryIds) distinct.insert(checked<int>(diaryId));
     std::vector<List> threads;
-    for (const Value& diaryId : diaryIds) threads.push_back(getCommentsOfOne(call, checked<int>(diaryId)));
+    for (const int diaryId : distinct) threads.push_back(getCommentsOfOne(call, diaryId));
     List comments = newestOf(threads, std::numeric_limits<int>::max());
     std::erase_if(comments.source().items(), [end = afterSecond(endDate)](const Value& comment) {
         return comment["dateline"].toDate() >= end;
@@ -48,10 +52,11 @@ bool isFlooding(Call& call, int userId) {
 Value saveComments(Call& call, int diaryId, int userId, int babyId, int /*monthAge*/, int parentId,
                    const QString& content) {
     requireBabyOf(call, userId, babyId);
-    require(content.size() <= kLongestComment, "评论内容过长！");
+    requireLength(content, kLongestNote, "评论内容过长！");
     require(!isFlooding(call, userId), "评论过于频繁，请稍后再试！");
     const NewComment comment{diaryId, parentId, userId, babyId, content};
     if (content.isEmpty() || !isAllowed(call.db, comment)) return nullptr;
+    countAdd(call);
     return commentRecord(call.db, addComment(call.db, comment, call.now));
 }
 

@@ -2,6 +2,7 @@
 
 #include "server/model/accounts.h"
 #include "server/model/courses.h"
+#include "server/model/limits.h"
 #include "server/model/ratings.h"
 #include "server/services/services.h"
 
@@ -96,7 +97,9 @@ bool saveEvaluation(Call& call, int babyId, int userId, int diaryId, int teacher
                                 content,
                                 {environment, safety, health, service, attraction}};
     require(isRating(teacherStars) && std::ranges::all_of(evaluation.aspectStars, isRating));
+    requireLength(content, kLongestNote, "评价内容过长！");
     if (!hasAttended(call, evaluation)) return false;
+    countAdd(call);
     storeEvaluation(call.db, evaluation);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "server/model/analysis.h"
 #include "server/model/diaries.h"
 #include "server/model/dictionaries.h"
+#include "server/model/limits.h"
 #include "server/model/paging.h"
 #include "server/model/timeline.h"
 #include "server/services/services.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kPickCount = 4;
 constexpr int kPartnerCount = 10;
-constexpr int kMostLeftOut = 100;
 
 /// Answers the saved diary, or null for one with neither text nor photos.
 Value saveRecall(Call& call, int userId, int babyId, int /*monthAge*/, int /*isFirst*/,
@@ -19,7 +19,11 @@ Value saveRecall(Call& call, int userId, int babyId, int /*monthAge*/, int /*isF
                  int actionId, int addressId, int durationId, int accompanyId, int initiativeId,
                  int independId, int heartId, bool /*isLazy*/) {
     requireBabyOf(call, userId, babyId);
+    requireLength(content, kLongestStory, "日记内容过长！");
+    requireLength(location, kLongestName, "地点过长！");
+    requireLength(files, kLongestFileList, "图片过多！");
     if (content.isEmpty() && files.isEmpty()) return nullptr;
+    countAdd(call);
     const Record columns{{"content", content},
                          {"files", files},
                          {"location", location},
@@ -58,7 +62,7 @@ Value getExecutionEntry(Call& call, const Record& execution, int babyId) {
 
 /// The public diaries before a date, but for those that the app shows as picks.
 List loadNextPublicDiaries(Call& call, const QString& endDate, const Array& pickIds, int count) {
-    require(pickIds.size() <= kMostLeftOut);
+    require(pickIds.size() <= kMostIds);
     Parameters parameters{upperBound(endDate)};
     for (const Value& id : pickIds) parameters.emplace_back(checked<int>(id));
     return findDiaries(

@@ -1,5 +1,6 @@
 #include "server/model/accounts.h"
 #include "server/model/elements.h"
+#include "server/model/limits.h"
 #include "server/services/services.h"
 
 namespace standin {
@@ -34,6 +35,7 @@ List addElement(Call& call, const Record& check, int babyId, int userId) {
         require(value >= 0);
         readings.set(key, value);
     }
+    countAdd(call);
     call.db.insert(
         "element_checks",
         {{"baby_id", babyId}, {"readings", readings}, {"dateline", checked<QDateTime>(check["check_date"])}});

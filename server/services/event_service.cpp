@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "server/model/accounts.h"
+#include "server/model/limits.h"
 #include "server/services/services.h"
 
 namespace standin {
@@ -75,10 +76,14 @@ List getSixEvent(Call& call, int babyId) {
 Value join(Call& call, int eventId, int babyId, int userId, const QString& contacter,
            const QString& telephone, int peoplenum, const QString& notes) {
     requireBabyOf(call, userId, babyId);
+    requireLength(contacter, kLongestName, "联系人过长！");
+    requireLength(telephone, kLongestName, "联系电话过长！");
+    requireLength(notes, kLongestNote, "备注过长！");
     const Value event = call.db.row("SELECT startTime FROM events WHERE event_id = ?", {eventId});
     if (event.isNull() || hasEnded(event, call.now) || hasJoined(joinedBabies(call.db, eventId), babyId)) {
         return nullptr;
     }
+    countAdd(call);
     call.db.insert("signups", {{"event_id", eventId},
                                {"baby_id", babyId},
                                {"signup_date", call.now},

@@ -1,4 +1,5 @@
 #include "server/model/accounts.h"
+#include "server/model/limits.h"
 #include "server/model/measurements.h"
 #include "server/services/services.h"
 
@@ -15,6 +16,7 @@ Value addHeightWeightRecord(Call& call, int userId, int babyId, int quantity, do
                             const QDateTime& checkDate, const QDateTime& birthday) {
     requireBabyOf(call, userId, babyId);
     require((quantity == kHeight || quantity == kWeight) && value > 0);
+    countAdd(call);
     const int id = call.db.insert("measurements", {{"baby_id", babyId},
                                                    {"type", quantity},
                                                    {"value", value},

@@ -1,5 +1,8 @@
+#include <string_view>
+
 #include "server/model/accounts.h"
 #include "server/model/ill_cases.h"
+#include "server/model/limits.h"
 #include "server/services/services.h"
 
 namespace standin {
@@ -14,13 +17,27 @@ void requireCureDate(const QString& text) {
     require(text.isEmpty() || QDate::fromString(text, kPickerDateFormat).isValid());
 }
 
+QString checkedPillField(const Record& pill, const char* key) {
+    const auto text = checked<QString>(pill[key]);
+    const std::string_view name(key);
+    if (name == "notes") {
+        requireLength(text, kLongestNote, "备注过长！");
+    } else if (name == "files") {
+        requireLength(text, kLongestFileList, "图片过多！");
+    } else {
+        requireLength(text, kLongestName, "药品信息过长！");
+    }
+    return text;
+}
+
 List checkedPills(const Array& sent) {
+    require(sent.size() <= kMostPills, "药品过多！");
     Array pills;
     for (const Value& item : sent) {
         const Record pill = checked<Record>(item);
         Record kept;
         for (const char* key : {"name", "qualityTime", "notes", "files", "dateline"}) {
-            kept.set(key, checked<QString>(pill[key]));
+            kept.set(key, checkedPillField(pill, key));
         }
         pills.append(kept);
     }
@@ -42,11 +59,15 @@ Value addCases(Call& call, int parentId, const QString& title, const Value& illT
                int babyId, int userId, const QString& cureDate, const std::optional<Array>& pills) {
     requireBabyOf(call, userId, babyId);
     requireCureDate(cureDate);
+    requireLength(title, kLongestName, "病名过长！");
+    requireLength(files, kLongestFileList, "图片过多！");
     if (parentId == 0) {
         require(!title.isEmpty());
     } else {
         requireIllCase(call.db, babyId, parentId);
     }
+    const List medicines = checkedPills(pills.value_or(Array()));
+    countAdd(call);
     const int id =
         call.db.insert("ill_cases", {{"baby_id", babyId},
                                      {"parent_id", parentId},
@@ -54,7 +75,7 @@ Value addCases(Call& call, int parentId, const QString& title, const Value& illT
                                      {"illTime", illTime.isBlank() ? call.now : checked<QDateTime>(illTime)},
                                      {"endTime", cureDate},
                                      {"files", files},
-                                     {"pills", checkedPills(pills.value_or(Array()))},
+                                     {"pills", medicines},
                                      {"dateline", call.now}});
     return illCaseRecord(call.db, call.db.find("ill_cases", id));
 }

@@ -1,3 +1,5 @@
+#include "platform/amf3/amf3.h"
+#include "server/model/limits.h"
 #include "server/model/server_tables.h"
 #include "server/services/services.h"
 
@@ -21,23 +23,36 @@ Value getUniqueForFlash(Call& call, const QString& classPath, const QString& ind
 QString freeName(Database& db, const Value& given, int id = 0) {
     auto name = checked<QString>(given);
     require(!name.isEmpty());
+    requireLength(name, kLongestName, "配置名称过长！");
     const int holder = configId(db, name);
     require(holder == 0 || holder == id, "配置已存在");
     return name;
 }
 
+/// The columns of an entry's checked `name`, `value` and `notes`.
+Record checkedFields(const Record& entry) {
+    if (entry.has("value")) {
+        require(platform::amf3::encode(entry["value"]).size() <= kLargestConfigValue, "配置的值过大！");
+    }
+    if (entry.has("notes")) requireLength(checked<QString>(entry["notes"]), kLongestNote, "备注过长！");
+    return configFields(entry);
+}
+
 /// `fields` are the name, the value and the notes.
 bool addConfigForFlash(Call& call, const Array& fields) {
-    call.db.insert("configs", configFields({{"name", freeName(call.db, fields[0])},
-                                            {"value", fields[1]},
-                                            {"notes", checked<QString>(fields[2])}}));
+    const Record columns = checkedFields({{"name", freeName(call.db, fields[0])},
+                                          {"value", fields[1]},
+                                          {"notes", checked<QString>(fields[2])}});
+    require(call.db.value("SELECT COUNT(*) FROM configs").toInt() < kMostConfigs, "配置数量已达上限！");
+    countAdd(call);
+    call.db.insert("configs", columns);
     return true;
 }
 
 /// `fields` are the name and the value. Answers whether there is such an entry.
 bool updateConfigForFlash(Call& call, const Array& fields) {
     const int id = configId(call.db, checked<QString>(fields[0]));
-    return call.db.update("configs", id, configFields({{"value", fields[1]}}));
+    return call.db.update("configs", id, checkedFields({{"value", fields[1]}}));
 }
 
 bool addOrUpdateConfigForFlash(Call& call, const Array& fields) {
@@ -47,7 +62,7 @@ bool addOrUpdateConfigForFlash(Call& call, const Array& fields) {
 /// Changes the entry that the call addresses, and answers whether there is one.
 bool update(Call& call, const Record& changes) {
     if (changes.has("name")) changes.set("name", freeName(call.db, changes["name"], call.kuid));
-    const Record fields = configFields(changes);
+    const Record fields = checkedFields(changes);
     require(!fields.isEmpty());
     return call.db.update("configs", call.kuid, fields);
 }

@@ -2,6 +2,7 @@
 
 #include "server/model/accounts.h"
 #include "server/model/diaries.h"
+#include "server/model/limits.h"
 #include "server/model/paging.h"
 #include "server/model/tasks.h"
 #include "server/services/services.h"
@@ -66,6 +67,8 @@ Value exeTask(Call& call, int sid, int taskId, int /*babyTaskId*/, int planTaskI
               const QString& /*endDate*/, int advanced) {
     requireBabyOf(call, userId, babyId);
     requireOwnPlanTask(call, babyId, planTaskId);
+    requireLength(content, kLongestStory, "记录内容过长！");
+    requireLength(files, kLongestFileList, "图片过多！");
     const BabyTask task{babyId, taskId, planTaskId};
     // A call that is sent twice must not count twice.
     if (sid != taskRecord(call.db, task)["executeNum"].toInt() + 1) return nullptr;
@@ -76,6 +79,7 @@ Value exeTask(Call& call, int sid, int taskId, int /*babyTaskId*/, int planTaskI
                        {"isPublic", isPublic != 0}};
     const auto reward = recordExecution(call.db, task, {diary, standardId, advanced != 0}, call.now);
     if (!reward) return nullptr;
+    countAdd(call);
 
     Value execution = diaryRecord(call.db, reward->diaryId);
     execution.set("growthValue", reward->growthValue);

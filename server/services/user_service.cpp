@@ -5,6 +5,7 @@
 #include "server/model/accounts.h"
 #include "server/model/dictionaries.h"
 #include "server/model/growth.h"
+#include "server/model/limits.h"
 #include "server/model/passwords.h"
 #include "server/model/sms_codes.h"
 #include "server/services/services.h"
@@ -24,7 +25,14 @@ int checkedSex(const Value& value) {
 QString checkedBabyName(const Value& value) {
     QString name = checked<QString>(value);
     require(!name.isEmpty(), "宝贝小名不能为空");
+    requireLength(name, kLongestName, "宝贝小名过长！");
     return name;
+}
+
+QString checkedPortrait(const Value& value) {
+    QString key = checked<QString>(value);
+    requireLength(key, kLongestKey, "图片地址过长！");
+    return key;
 }
 
 void requirePasswordHash(const QString& passwordHash) {
@@ -51,6 +59,10 @@ Value login(Call& call, const QString& username, const QString& digest, const Va
     bool isRight = false;
     call.db.outsideTurn([&] { isRight = call.passwords.verify(account["verifier"].toString(), digest); });
     if (!isRight) return nullptr;
+    // The session begins in this turn, so a reset of the password that came in meanwhile either ends it
+    // afterwards or has changed the verifier already.
+    if (userByPhone(call.db, username)["verifier"].toString() != account["verifier"].toString())
+        return nullptr;
 
     const int userId = account["id"].toInt();
     Value user = userRecord(call.db, userId);
@@ -70,10 +82,12 @@ QString register_(Call& call, const QString& phone, const QString& passwordHash,
                   const QDateTime& birthday, const Value& sex, int relationId, const QString& portrait) {
     const auto whyNot = [&]() -> QString {
         if (!userByPhone(call.db, phone).isNull()) return "该手机号已注册！";
-        return call.smsCodes.hasPassedTest(phone, call.now) ? QString() : "请先验证手机号！";
+        const QByteArray token = call.cookies.value(SmsCodes::kPassCookie);
+        return call.smsCodes.hasPassedTest(call.db, phone, token, call.now) ? QString() : "请先验证手机号！";
     };
     if (QString reason = whyNot(); !reason.isEmpty()) return reason;
-    const NewBaby baby{checkedBabyName(babyName), birthday, checkedSex(sex), relationId, portrait};
+    const NewBaby baby{checkedBabyName(babyName), birthday, checkedSex(sex), relationId,
+                       checkedPortrait(portrait)};
     requirePasswordHash(passwordHash);
     const QString verifier = verifierFor(call, phone, passwordHash);
     // Another registration of the phone may have come in meanwhile.
@@ -83,7 +97,7 @@ QString register_(Call& call, const QString& phone, const QString& passwordHash,
     createBaby(call.db, userId, baby, call.now);
     // Or the uploads before a login would fill their shared allowance with the portraits of registrations.
     PictureStore::adopt(call.db, portrait, userId);
-    call.smsCodes.useUp(phone);
+    call.smsCodes.useUp(call.db, phone);
     call.loggedInUser = userId;
     return {};
 }
@@ -92,9 +106,9 @@ QString register_(Call& call, const QString& phone, const QString& passwordHash,
 QString resetPassword(Call& call, const QString& phone, const QString& code, const QString& passwordHash) {
     const Value account = userByPhone(call.db, phone);
     if (account.isNull()) return "该手机号尚未注册！";
-    if (!call.smsCodes.test(phone, code, call.now)) return "验证码错误！";
+    if (!call.smsCodes.test(call.db, phone, code, call.now)) return "验证码错误！";
     requirePasswordHash(passwordHash);
-    call.smsCodes.useUp(phone);
+    call.smsCodes.useUp(call.db, phone);
     call.db.update("users", account["id"].toInt(), {{"verifier", verifierFor(call, phone, passwordHash)}});
     call.passwordChangedUser = account["id"].toInt();
     return {};
@@ -104,8 +118,12 @@ Value addBaby(Call& call, int userId, const Value& name, const QDateTime& birthd
               int relationId, const QString& portrait) {
     requireSelf(call, userId);
     if (call.db.find("users", userId).isNull()) return nullptr;
-    createBaby(call.db, userId, {checkedBabyName(name), birthday, checkedSex(sex), relationId, portrait},
-               call.now);
+    const NewBaby baby{checkedBabyName(name), birthday, checkedSex(sex), relationId,
+                       checkedPortrait(portrait)};
+    require(call.db.value("SELECT COUNT(*) FROM relations WHERE user_id = ?", {userId}).toInt() < kMostBabies,
+            "宝贝数量已达上限！");
+    countAdd(call);
+    createBaby(call.db, userId, baby, call.now);
     return babiesOf(call.db, userId, call.now).source().items().back();
 }
 
@@ -128,7 +146,7 @@ bool saveBabyInfo(Call& call, const Record& changes) {
     if (changes.has("bname")) columns.set("bname", checkedBabyName(changes["bname"]));
     if (changes.has("birthday")) columns.set("birthday", checked<QDateTime>(changes["birthday"]));
     if (changes.has("sex")) columns.set("sex", checkedSex(changes["sex"]));
-    if (changes.has("portrait")) columns.set("portrait", checked<QString>(changes["portrait"]));
+    if (changes.has("portrait")) columns.set("portrait", checkedPortrait(changes["portrait"]));
     if (changes.has("relation_id"))
         saveBabyRelation(call, userId, babyId, checked<int>(changes["relation_id"]));
     return call.db.update("babies", babyId, columns);
@@ -146,6 +164,7 @@ bool setUserDefaultBaby(Call& call, int userId, int babyId) {
 Value saveUserInfoProperty(Call& call, int userId, const QString& property, const Value& value) {
     require(QStringList{"portrait", "name", "address", "area", "sex"}.contains(property), "不能保存该属性");
     const Value checkedValue = property == "sex" ? Value(checkedSex(value)) : Value(checked<QString>(value));
+    requireLength(checkedValue.toString(), property == "portrait" ? kLongestKey : kLongestName, "内容过长！");
     requireSelf(call, userId);
 
     const Value user = userRecord(call.db, userId);

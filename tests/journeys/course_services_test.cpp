@@ -51,7 +51,7 @@ TEST_F(CourseServicesJourney, EachCallSendsItsArgumentsInItsOwnOrder) {
     EXPECT_EQ(sent("saveEvaluation"), "n:2,n:1,n:9,n:5,n:4,t:好,t:12,n:10,n:11,n:13,n:14,n:15");
     EXPECT_EQ(sent("getAllBabyTeachers"), "");
     EXPECT_EQ(sent("getTeacherStartLevel"), "n:5");
-    EXPECT_EQ(sent("queryEvaluation"), "n:2,n:9,n:5,t:12");
+    EXPECT_EQ(sent("queryEvaluation"), "n:2,n:9,n:5,n:12") << "the organisation as the caller holds it";
     EXPECT_EQ(sent("getFinishedCourseInfo"), "n:7,n:2");
     EXPECT_EQ(sent("getOrganizationInfo"), "t:12");
     EXPECT_EQ(sent("getCourseByWeek"), "n:2026,n:10,n:2");
@@ -63,14 +63,16 @@ TEST_F(CourseServicesJourney, EachCallSendsItsArgumentsInItsOwnOrder) {
 }
 
 /// An absent organisation id or content goes as the empty text to the detail and the evaluation, but as null
-/// to the stored evaluation's query.
+/// to the stored evaluation's query and to the organisation's page.
 TEST_F(CourseServicesJourney, AnAbsentOrganisationTravelsAsEachCallExpects) {
     startLoggedIn();
     app.server().forgetRequests();
     CourseService::getCourseDetail(7, Value(), 5, {});
     CourseService::saveEvaluation(0, 5, 4, Value(), Value(), {}, {});
     CourseService::queryEvaluation(0, 5, Value(), {});
+    CourseService::getOrganizationInfo(nullptr, {});
     app.settle();
+    EXPECT_TRUE(app.server().lastCall("getOrganizationInfo").args[0].isNull());
     const Value detail = app.server().lastCall("getCourseDetail").args;
     EXPECT_TRUE(detail[2].isText() && detail[2].toString().isEmpty());
     const Value saved = app.server().lastCall("saveEvaluation").args;

@@ -64,6 +64,20 @@ TEST_F(GrowthJourney, TheOverviewShowsTheBabysGrowth) {
     EXPECT_EQ(app.find<GrowthLine>().data()["scoreNumArr"].size(), 4) << "the best score leaves the list";
 }
 
+TEST_F(GrowthJourney, LongValuesAreShownWhole) {
+    app.server().once("getCurrentAnalysisData", test::Fault::rewrite([](const Value& reply) {
+                          reply["data"].set("growthValue", 123456789012345.0);
+                          reply["data"].set("myGrowthValuePercent", "1234567890123456789012345678%");
+                          reply["data"].set("scoreNumArr", Array{1234567890, 2, "AB"});
+                      }));
+    openAnalysis();
+    app.screenshot("growth-line-long-values");
+    for (const char* value : {"123456789012345", "我的    +1234567890123456789012345678%", "1234567890"}) {
+        const Label& label = app.around<Label>(value);
+        EXPECT_LE(label.textWidth(), label.width()) << value;
+    }
+}
+
 TEST_F(GrowthJourney, TheRowsNameTheFirstCaregiverOrNone) {
     app.server().once("getCurrentAnalysisData", test::Fault::rewrite([](const Value& reply) {
                           reply["data"].set("accompanyNumArr", Array{3, 1, 0});

@@ -286,6 +286,10 @@ TEST_F(TaskJourney, TheFeedOpensARecordThatIsPraisedOnceAndCommented) {
     app.screenshot("task-record-detail");
     EXPECT_TRUE(app.showsPart("第❶次："));
     auto& view = app.find<record::RecordItem2>();
+    for (const Icon* button : {view.praiseButton(), view.commentButton()}) {
+        EXPECT_DOUBLE_EQ(button->width(), button->textWidth() + scaled(30 + 2 * 10))
+            << "text, picture, padding";
+    }
     app.tap(*view.praiseButton());
     app.tap(*view.praiseButton());
     EXPECT_EQ(app.server().calls("praise").size(), 1u);
@@ -357,6 +361,27 @@ TEST_F(TaskJourney, OfTwoCaregiversOfOneNameTheTappedOneIsSent) {
     app.tap("能自己叠起三块以上");
     app.tap("完成本次");
     EXPECT_EQ(app.server().lastCall("exeTask").args[9], 2);
+}
+
+TEST_F(TaskJourney, ACellThatItsDictionaryLacksCountsAsNoChoice) {
+    app.server().once("login", test::Fault::rewrite([](const Value& reply) {
+                          reply["data"]["dic"]["data"].set("陪伴人", Record{{"1", "妈妈"}});
+                      }));
+    startLoggedIn();
+    open(create<details::TaskDetail>(firstTask(app.server())));
+    app.tap("马上去玩吧");
+    app.tap(app.find<CheckBox>());
+    app.tap("去挖掘宝贝个性");
+    test::chooseTraits(app);
+    app.tap("陪伴人");
+    app.tapPicture("images/task/partner/6.png");
+    app.tap("去选择宝贝表现");
+    EXPECT_TRUE(app.dismissAlert("请选择陪伴人！"));
+    app.tap("妈妈");
+    app.tap("去选择宝贝表现");
+    app.tap("能自己叠起三块以上");
+    app.tap("完成本次");
+    EXPECT_EQ(app.server().lastCall("exeTask").args[9], 1);
 }
 
 TEST_F(TaskJourney, WithoutAListTheRewardLeadsBackToWhatOpenedTheTaskPage) {

@@ -1,5 +1,10 @@
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "platform/amf3/amf3.h"
 #include "server/model/passwords.h"
+#include "server/model/sessions.h"
 #include "server/replies.h"
 
 namespace test {
@@ -14,6 +19,7 @@ constexpr const char* kIllCaseService = "kelo.yumo.health.illcase.IllCaseService
 constexpr const char* kCourseService = "kelo.yumo.course.CourseService";
 constexpr const char* kEventService = "kelo.yumo.event.EventService";
 constexpr const char* kBirthday = "2025-01-05";
+constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 struct NamedCall {
     const char* classPath;
@@ -54,6 +60,13 @@ std::vector<NamedCall> callsOnTheFamily(const Value& privateDiary) {
 class AccessTest : public ServiceTest {
 protected:
     AccessTest() : ServiceTest(kUserService) {}
+
+    /// The refusal of a call with this Cookie header; empty when it is let in.
+    QString userBehind(const QByteArray& cookie) {
+        wire::Message request = wire::remoteCall(kCourseService, "getAllBabyTeachers", {});
+        request.head += "\r\nCookie: " + cookie;
+        return platform::amf3::decode(server.exchange(request).body).value()["error"].toString();
+    }
 
     QString refusalOf(const NamedCall& named) {
         return server.reply(named.classPath, named.methodName, named.args)["error"].toString();
@@ -140,6 +153,8 @@ TEST_F(AccessTest, BeforeALoginOnlyTheWayInIsOpen) {
     for (const auto& [classPath, methodName, args] :
          std::vector<NamedCall>{{kCourseService, "getAllBabyTeachers", {}},
                                 {kDiaryService, "loadPublicDiary", {10}},
+                                {kUserService, "noSuchMethod", {}},
+                                {"kelo.yumo.NoSuchService", "getAgePeriod", {}},
                                 {kUserService, "addBaby", {demo::userId, "果果", "2026-02-01", 1, 1, ""}}}) {
         EXPECT_EQ(server.reply(classPath, methodName, args)["error"], "请先登录！") << methodName;
     }
@@ -153,11 +168,6 @@ TEST_F(AccessTest, BeforeALoginOnlyTheWayInIsOpen) {
 }
 
 TEST_F(AccessTest, APasswordResetEndsTheOtherSessionsOfTheUser) {
-    const auto userBehind = [&](const QByteArray& cookie) {
-        wire::Message request = wire::remoteCall(kCourseService, "getAllBabyTeachers", {});
-        request.head += "\r\nCookie: " + cookie;
-        return platform::amf3::decode(server.exchange(request).body).value()["error"].toString();
-    };
     // Say, whoever guessed the old password.
     const QByteArray elsewhere = server.sessionCookie();
     const QByteArray other = (server.login(demo::otherPhone), server.sessionCookie());
@@ -168,6 +178,55 @@ TEST_F(AccessTest, APasswordResetEndsTheOtherSessionsOfTheUser) {
     EXPECT_EQ(userBehind(elsewhere), "请先登录！");
     EXPECT_EQ(userBehind(resetting), "") << "the settings page that reset it goes on";
     EXPECT_EQ(userBehind(other), "") << "another user's";
+}
+
+TEST_F(AccessTest, ASessionEndsAfterAMonthUnusedOrEightNewerLogins) {
+    const QByteArray first = server.sessionCookie();
+    const auto isIn = [&](const QByteArray& cookie) { return userBehind(cookie) == ""; };
+    passSeconds(29 * kSecondsPerDay);
+    EXPECT_TRUE(isIn(first));
+    passSeconds(29 * kSecondsPerDay);
+    EXPECT_TRUE(isIn(first)) << "29 days after its last use";
+    passSeconds(30 * kSecondsPerDay + 1);
+    EXPECT_FALSE(isIn(first));
+
+    server.login();
+    const QByteArray oldest = server.sessionCookie();
+    for (int newer = 0; newer < standin::Sessions::kMostPerUser - 1; ++newer) server.login();
+    EXPECT_TRUE(isIn(oldest));
+    server.login();
+    EXPECT_FALSE(isIn(oldest));
+    EXPECT_TRUE(isIn(server.sessionCookie()));
+}
+
+TEST_F(AccessTest, TheRecordsHoldNoSessionId) {
+    const QByteArray id = server.sessionCookie().split('=').last();
+    const Value kept = server.sql("SELECT * FROM sessions");
+    ASSERT_GT(kept.size(), 0);
+    EXPECT_FALSE(platform::json::stringify(kept).contains(QString(id)));
+}
+
+TEST_F(AccessTest, ALoginUnderWayWhenThePasswordIsResetFails) {
+    // Its old verifier takes long to check, while the reset makes a quick one.
+    const standin::Passwords slow(server.passwordSalt(), 200'000);
+    server.sql("UPDATE users SET verifier = ? WHERE id = ?",
+               {slow.makeVerifier(demo::phone, standin::md5(demo::password)), demo::userId});
+    server.call("kelo.yumo.code.ValidateCode", "sendCode", {demo::phone, false});
+    const QString code = server.lastSmsCode();
+
+    std::future<wire::Message> login = std::async(std::launch::async, [this] {
+        const QString digest =
+            standin::loginDigest(demo::phone, server.passwordSalt(), standin::md5(demo::password));
+        return server.exchange(
+            wire::remoteCall(kUserService, "login", {demo::phone, digest, nullptr, false}));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    server.logOut();
+    EXPECT_EQ(call("resetPassword", {demo::phone, code, standin::md5("fresh")}), "");
+    const wire::Message answer = login.get();
+    const QByteArray cookie = answer.header("Set-Cookie").split(';').first();
+    EXPECT_TRUE(cookie.isEmpty() || userBehind(cookie) == "请先登录！")
+        << "a session made with the old password";
 }
 
 TEST_F(AccessTest, EachLoginStartsASessionThatScriptsCannotRead) {

@@ -19,6 +19,16 @@ TEST_F(AnalysisServiceTest, TheOverviewAddsUpTheBabysRecords) {
               R"("accompanyNumArr2":[0,4,3,0,2,0,0],"independMap":{"1":6,"2":0,"3":4,"totalNum":10}})");
 }
 
+TEST_F(AnalysisServiceTest, BabiesOfAnAgeAreComparedWithEachOther) {
+    const QDateTime birthday =
+        server.sql("SELECT birthday FROM babies WHERE id = ?", {demo::olderBabyId})[0]["birthday"].toDate();
+    server.sql(
+        "INSERT INTO babies (id, bname, birthday, sex, portrait, regdate) VALUES (900, '同龄', ?, 1, '', ?)",
+        {birthday.addMonths(2), now()});
+    server.sql("INSERT INTO growth_awards VALUES (900, 100, ?), (900, 50, ?)", {now().addMonths(-1), now()});
+    EXPECT_EQ(call("getCurrentAnalysisData", {demo::olderBabyId, true})["peerGrowthValuePercent"], "50%");
+}
+
 TEST_F(AnalysisServiceTest, ANewBabyHasNothingToShow) {
     const Value baby = call("addBaby", {demo::userId, "果果", "2026-01-01", 1, 1, ""});
     EXPECT_EQ(keysOf(call("getCurrentAnalysisData", {baby["id"], false}),

@@ -128,6 +128,8 @@ TEST_F(CourseServiceTest, ListedTeachersLeadToTheirOrganisations) {
     EXPECT_EQ(bookshop["safety_starLevel"], 4);
     EXPECT_EQ(bookshop["starLevel"], 4.5);
     EXPECT_EQ(call("getOrganizationInfo", {"99"}), nullptr);
+    EXPECT_EQ(call("getOrganizationInfo", {2})["name"], bookshop["name"]);
+    EXPECT_EQ(call("getOrganizationInfo", {nullptr}), nullptr);
 }
 
 TEST_F(CourseServiceTest, AHeldClassHasResultsAndARunningOneNoneYet) {
@@ -159,6 +161,10 @@ TEST_F(CourseServiceTest, AnEvaluationIsKeptAndCountsOnce) {
     EXPECT_EQ(stored["content"], "谢谢老师");
     EXPECT_EQ(stored["safety_starLevel"], 2);
     EXPECT_EQ(stored["serviceAttraction_starLevel"], 5);
+    EXPECT_EQ(stringify(call("queryEvaluation", {demo::babyId, info[1][0]["diary_id"], info[0]["teacher_id"],
+                                                 info[0]["organization_id"].toInt()})),
+              stringify(stored))
+        << "the organisation as a number";
     EXPECT_FALSE(infoOf(monday())[0].has("content") || infoOf(monday())[0].has("starLevel"));
     EXPECT_EQ(storedEvaluation(info, demo::olderBabyId), nullptr);
     EXPECT_EQ(storedEvaluation(infoOf(week(2026, 9)[0])), nullptr)

@@ -109,10 +109,30 @@ TEST_F(ServerProgram, WhatItAcknowledgedSurvivesAKill) {
     ASSERT_TRUE(process.waitForFinished(kPatienceMs));
 
     start();
+    EXPECT_EQ(call(kUserService, "setUserDefaultBaby", {demo::userId, 1}), true) << "the session goes on";
     const Value babies = login()["babys"];
     EXPECT_EQ(babies.size(), 3);
     EXPECT_EQ(babies[2]["bname"], "果果");
     EXPECT_EQ(setting("cloud/uploadToken"), token);
+}
+
+TEST_F(ServerProgram, CodesTheirLimitsAndPassedTestsSurviveAKill) {
+    constexpr const char* kValidateCode = "kelo.yumo.code.ValidateCode";
+    constexpr const char* kPhone = "13712345678";
+    const auto restart = [&] {
+        process.kill();
+        ASSERT_TRUE(process.waitForFinished(kPatienceMs));
+        start();
+    };
+    start();
+    call(kValidateCode, "sendCode", {kPhone, true});
+    const QString code = nextLine().right(6);
+    restart();
+    EXPECT_EQ(call(kValidateCode, "sendCode", {kPhone, true}), "验证码发送过于频繁，请稍后再试！");
+    EXPECT_EQ(call(kValidateCode, "testCode", {kPhone, code}), true);
+    restart();
+    EXPECT_EQ(call(kUserService, "register", {kPhone, standin::md5("mine"), "果果", "2025-06-01", 1, 2, ""}),
+              "");
 }
 
 TEST_F(ServerProgram, ABadStartGetsOneLineAndAFailure) {

@@ -30,6 +30,7 @@ protected:
         return server.reply(classPath_, methodName, args, kuid)["error"].toString();
     }
 
+    const QString& classPath() const { return classPath_; }
     QDateTime now() const { return QDateTime::fromMSecsSinceEpoch(nowMs_); }
     void passSeconds(qint64 seconds) { nowMs_ += seconds * 1000; }
 

@@ -58,17 +58,18 @@ TEST_F(StandInTest, KeepsServingAfterBadBodies) {
 }
 
 TEST_F(StandInTest, ServesManyCallsAtOnce) {
-    const int babiesBefore = server.login()["babys"].size();
+    const int measured = server.sql("SELECT COUNT(*) AS n FROM measurements")[0]["n"].toInt();
     std::vector<std::future<Value>> replies(30);
     for (auto& reply : replies) {
         reply = std::async(std::launch::async, [this] {
-            return call("addBaby", {1, "果果", "2026-02-01", 1, 1, ""});
+            return server.call("kelo.yumo.health.HealthService", "addHeightWeightRecord",
+                               {demo::userId, demo::babyId, 1, 75, "2026-03-11 00:00:00", "2025-01-05"});
         });
     }
     QSet<int> ids;
     for (auto& reply : replies) ids.insert(reply.get()["id"].toInt());
     EXPECT_EQ(ids.size(), 30);
-    EXPECT_EQ(server.login()["babys"].size(), babiesBefore + 30);
+    EXPECT_EQ(server.sql("SELECT COUNT(*) AS n FROM measurements")[0]["n"].toInt(), measured + 30);
 }
 
 TEST_F(StandInTest, ColumnsReadBackAsTheirDeclaredTypes) {

@@ -1,3 +1,4 @@
+#include "platform/amf3/amf3.h"
 #include "platform/value/json.h"
 #include "server/model/growth.h"
 #include "server/model/passwords.h"
@@ -106,20 +107,50 @@ TEST_F(UserServiceTest, ACodeExpiresAndAllowsFewTries) {
     EXPECT_FALSE(testCode(kNewPhone, server.lastSmsCode()));
 }
 
-TEST_F(UserServiceTest, WrongTriesCountForThePhoneAcrossNewCodes) {
-    // As a guesser would go about it: a new code every minute, and guesses at each.
-    for (int round = 0; round < 6; ++round) {
-        ASSERT_EQ(sendCode(demo::phone, false), "");
-        for (int tries = 0; tries < 5; ++tries) EXPECT_FALSE(testCode(demo::phone, "guess"));
-        passSeconds(SmsCodes::kResendSeconds);
-    }
+TEST_F(UserServiceTest, TenWrongTriesVoidTheCodeButNotThePhone) {
     ASSERT_EQ(sendCode(demo::phone, false), "");
-    EXPECT_FALSE(testCode(demo::phone, server.lastSmsCode())) << "the right code, after 30 wrong ones";
-    EXPECT_EQ(call("resetPassword", {demo::phone, server.lastSmsCode(), md5("mine")}), "验证码错误！");
+    const QString voided = server.lastSmsCode();
+    for (int tries = 1; tries < SmsCodes::kMostWrongTries; ++tries)
+        EXPECT_FALSE(testCode(demo::phone, "guess"));
+    EXPECT_TRUE(testCode(demo::phone, voided)) << "after nine wrong tries";
+    EXPECT_FALSE(testCode(demo::phone, "guess"));
+    EXPECT_FALSE(testCode(demo::phone, voided)) << "after ten";
+    EXPECT_EQ(call("resetPassword", {demo::phone, voided, md5("mine")}), "验证码错误！");
 
-    passSeconds(SmsCodes::kTryWindowSeconds - 6 * SmsCodes::kResendSeconds);
+    // So a stranger who types wrong codes keeps no parent from resetting, once the minute is over.
+    EXPECT_EQ(sendCode(demo::phone, false), "验证码发送过于频繁，请稍后再试！");
+    passSeconds(SmsCodes::kResendSeconds);
     ASSERT_EQ(sendCode(demo::phone, false), "");
-    EXPECT_TRUE(testCode(demo::phone, server.lastSmsCode())) << "an hour after the first wrong tries";
+    EXPECT_EQ(call("resetPassword", {demo::phone, server.lastSmsCode(), md5("mine")}), "");
+}
+
+TEST_F(UserServiceTest, OnlyTheClientThatPassedTheCodeRegisters) {
+    sendCode(kNewPhone, true);
+    ASSERT_TRUE(testCode(kNewPhone, server.lastSmsCode()));
+    const QByteArray parents = server.sessionCookie();
+    EXPECT_TRUE(parents.contains(SmsCodes::kPassCookie)) << parents.toStdString();
+
+    server.logOut();
+    EXPECT_EQ(sendRegistration(), "请先验证手机号！");
+    const auto registerWith = [&](const QByteArray& cookie) {
+        wire::Message request = wire::remoteCall(classPath(), "register",
+                                                 {kNewPhone, md5("mine"), "果果", "2025-06-01", 1, 2, ""});
+        request.head += "\r\nCookie: " + cookie;
+        return platform::amf3::decode(server.exchange(request).body).value()["data"];
+    };
+    EXPECT_EQ(registerWith(QByteArray(SmsCodes::kPassCookie) + "=made-up"), "请先验证手机号！");
+    EXPECT_EQ(registerWith(parents), "");
+    EXPECT_EQ(server.login(kNewPhone, "mine")["phonenum"], kNewPhone);
+}
+
+TEST_F(UserServiceTest, AllPhonesTogetherAreSentFewCodesAnHour) {
+    for (int sent = 0; sent < SmsCodes::kMostSendsPerHour; ++sent) {
+        ASSERT_EQ(sendCode(QString::number(13000000000LL + sent), true), "") << sent;
+    }
+    EXPECT_EQ(sendCode(kNewPhone, true), "验证码发送过于频繁，请稍后再试！");
+    EXPECT_EQ(server.sql("SELECT COUNT(*) AS n FROM sms_codes")[0]["n"], SmsCodes::kMostSendsPerHour);
+    passSeconds(60 * 60);
+    EXPECT_EQ(sendCode(kNewPhone, true), "");
 }
 
 TEST_F(UserServiceTest, CodesAreSentOnceAMinuteAndTenTimesADay) {

@@ -38,7 +38,7 @@ void GrowthAnalysis::changePage(UIComponent& /*bar*/, const QString& label) {
     } else {
         showView(create<GrowthLine>());
     }
-    group_->layout();
+    group_->refresh();
 }
 
 void GrowthAnalysis::showView(UIComponent& view) {

@@ -80,6 +80,19 @@ QString bestScoreLine(const QString& best) {
     return best + " 宝贝" + UserService::getDicValue(kScoreComments, best);
 }
 
+/// Each value label of a block takes the width of its text; a centred one keeps its middle as far as the
+/// block's edges allow.
+void fitValues(const UIComponent& block) {
+    for (Label* value : block.childrenOf<Label>()) {
+        if (value->valueField().isEmpty()) continue;
+        const double middle = value->x() + value->width() / 2;
+        value->fitWidth();
+        if (value->horizontalAlign() != HAlign::Center) continue;
+        const double rightmost = std::max(0.0, block.width() - value->width());
+        value->setX(std::clamp(middle - value->width() / 2, 0.0, rightmost));
+    }
+}
+
 QString caregiverOf(const Value& counts) {
     const ArrayList list(counts);
     if (counts.isNull() || list.length() == 0) return "无";
@@ -263,6 +276,8 @@ void GrowthLine::showRecord(const Value& record) {
     }
     if (record.has("level")) overview_->getComponent("level")->setValue("LV" + record["level"].toString());
     showScores(record["scoreNumArr"]);
+    fitValues(*overview_);
+    fitValues(*scores_);
 
     accompanyFormItem_->setValue(caregiverOf(record["accompanyNumArr"]));
     independFormItem_->setValue(diary::DiaryService::getIndependResult(record["independMap"]));

@@ -17,6 +17,7 @@ constexpr double kTop = 20;
 constexpr double kButtonWidth = 80;
 constexpr double kButtonGap = 5;
 constexpr double kLeading = 10;
+constexpr Color kBarColor = 0xF3F3F3;
 
 Weak<ReplyBar> open;
 
@@ -61,7 +62,7 @@ Handler ReplyBar::restorePrompt(const QString& prompt) {
 }
 
 ReplyBar::ReplyBar() {
-    setArgs({prop::background = true, prop::backgroundColor = palette::white, prop::backgroundAlpha = 1});
+    setArgs({prop::background = true, prop::backgroundColor = kBarColor, prop::backgroundAlpha = 1});
 }
 
 void ReplyBar::refresh() {
@@ -70,29 +71,31 @@ void ReplyBar::refresh() {
     const double side = scaled(kSide);
     const double top = scaled(kTop);
     const double buttonWidth = scaled(kButtonWidth);
-    input_ = build<TextArea>({prop::x = side, prop::y = top,
-                              prop::width = width() - 2 * side - buttonWidth - scaled(kButtonGap),
-                              prop::height = scaled(kLowest), prop::valueField = "content",
-                              prop::fontColor = kPromptColor, prop::cornerRadius = Theme::cornerRadius,
-                              prop::leading = scaled(kLeading), prop::verticalAlign = VAlign::Center});
+    input_ = build<TextArea>(
+        {prop::x = side, prop::y = top, prop::width = width() - 2 * side - buttonWidth - scaled(kButtonGap),
+         prop::height = scaled(kLowest), prop::valueField = "content", prop::fontColor = kPromptColor,
+         prop::cornerRadius = 2 * Theme::cornerRadius, prop::borderSize = scaled(1),
+         prop::leading = scaled(kLeading), prop::verticalAlign = VAlign::Center});
     input_->setValue(prompt_);
     input_->setFocusIn([this] { input_->executeExternalEvent(focusIn_); });
     input_->setFocusOut([this] { input_->executeExternalEvent(focusOut_); });
     input_->setChange([this] { fitToText(); });
-    Label& button =
-        Tool::createLabel("发送", buttonWidth, scaled(kLowest), width() - side - buttonWidth, top,
-                          {prop::background = true, prop::backgroundColor = palette::accent,
-                           prop::backgroundAlpha = 1, prop::fontColor = palette::white,
-                           prop::horizontalAlign = HAlign::Center, prop::cornerRadius = Theme::cornerRadius,
-                           prop::mouseOverrideEffect = true, prop::mouseOverColor = palette::darkAccent},
-                          this);
+    Label& button = Tool::createLabel(
+        "发送", buttonWidth, scaled(kLowest), width() - side - buttonWidth, top,
+        {prop::background = true, prop::backgroundColor = palette::accent, prop::backgroundAlpha = 1,
+         prop::fontColor = palette::white, prop::horizontalAlign = HAlign::Center,
+         prop::cornerRadius = 2 * Theme::cornerRadius, prop::mouseOverrideEffect = true,
+         prop::mouseOverColor = palette::darkAccent},
+        this);
     button.setClick([this](UIComponent& tapped) { tapped.executeExternalEvent(send_); });
     sizeChange(width(), input_->height() + 2 * top);
 }
 
 void ReplyBar::fitToText() {
-    const double wanted =
-        std::clamp(input_->textHeight() + 2 * input_->getBorderSize(), scaled(kLowest), scaled(kTallest));
+    // Past its tallest the input keeps its height and scrolls its text.
+    const double text = input_->textHeight();
+    if (text > scaled(kTallest)) return;
+    const double wanted = std::max(text, scaled(kLowest));
     if (wanted == input_->height()) return;
     const double bottom = bottomEdge();
     input_->sizeChange(input_->width(), wanted);

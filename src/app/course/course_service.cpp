@@ -18,6 +18,11 @@ Value text(const Value& id) {
     return id.toString();
 }
 
+/// The id as the caller holds it, a number or a text; a missing one as null.
+Value unchanged(const Value& id) {
+    return id.isNull() ? Value(nullptr) : id;
+}
+
 void call(const QString& method, const Array& args, const ResultHandler& result) {
     ESB::send4(CourseService::kClassPath, method, args, result);
 }
@@ -61,8 +66,7 @@ void CourseService::getTeacherStartLevel(const Value& teacherId, const ResultHan
 void CourseService::queryEvaluation(const Value& diaryId, const Value& teacherId, const Value& organizationId,
                                     const ResultHandler& result) {
     call("queryEvaluation",
-         {UserService::currentBaby()["id"], integer(diaryId), integer(teacherId),
-          organizationId.isNull() ? Value(nullptr) : text(organizationId)},
+         {UserService::currentBaby()["id"], integer(diaryId), integer(teacherId), unchanged(organizationId)},
          result);
 }
 
@@ -71,7 +75,7 @@ void CourseService::getFinishedCourseInfo(const Value& planId, const ResultHandl
 }
 
 void CourseService::getOrganizationInfo(const Value& organizationId, const ResultHandler& result) {
-    call("getOrganizationInfo", {text(organizationId)}, result);
+    call("getOrganizationInfo", {unchanged(organizationId)}, result);
 }
 
 void CourseService::getCourseByWeek(int year, int week, const ResultHandler& result) {

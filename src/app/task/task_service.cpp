@@ -2,15 +2,17 @@
 
 #include "app/user/user_service.h"
 #include "framework/esb/esb.h"
-#include "framework/system/kelo_system.h"
+#include "framework/tools/date_util.h"
+#include "platform/device/host.h"
 
 namespace yumo::task {
 namespace {
 
 using user::UserService;
 
+/// The end date that stands for the present: the device clock.
 QString now() {
-    return KeloSystem::getServerDateTime();
+    return DateUtil::formatDate(platform::now());
 }
 
 /// A date as the server sent it: a text stays as it came, a date becomes "yyyy-MM-dd HH:mm:ss".

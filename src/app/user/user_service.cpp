@@ -148,6 +148,9 @@ void UserService::setCurrentUserAndBaby(const Value& user) {
     if (!levels.isNull()) state.levels = levels;
     state.babys = user["babys"];
     user.remove("babys");
+    // A record without babies leaves no current baby rather than the one held before: a typed login may be
+    // another account's, whose calls would then name a baby of the former family, and the current baby is
+    // always one of `babys`.
     state.baby = defaultBabyOf(user, ArrayList(state.babys));
 }
 

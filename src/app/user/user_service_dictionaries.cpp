@@ -53,6 +53,8 @@ void UserService::forgetDic() {
 }
 
 void UserService::updateDic(const std::function<void()>& done) {
+    // A copy read from a phone that never got the dictionaries, as after a first login that was refused,
+    // holds none: registration would then offer no relation and send 0 for it, so the server is asked.
     if (appState<Dictionaries>().store && dicStore()["data"].isRecord()) return done();
     ESB::send4(kClassPath, "getDic", {getDicVersion()}, [done](const Value& reply) {
         setDic(reply);

@@ -10,8 +10,11 @@ class Group : public UIComponent {
     KELO_CLASS
 
 public:
+    /// Also sizes the children, so a tab that has been swapped in takes the group's size.
     void refresh() override;
     bool sizeChange(double width, double height) override;
+
+protected:
     void layout();
 };
 

@@ -5,6 +5,7 @@
 
 #include "framework/system/kelo_system.h"
 #include "framework/tools/array_util.h"
+#include "platform/device/host.h"
 
 namespace kelo {
 namespace {
@@ -73,7 +74,7 @@ std::optional<int> readYear(const QString& field) {
 
 /// The present day and time in another month, on its last day when that month is too short.
 QDateTime presentIn(int year, int month) {
-    const QDateTime present = KeloSystem::serverDate();
+    const QDateTime present = platform::now();
     const QDate first = rolledDate(year, month, 1);
     return {first.addDays(std::min(present.date().day(), first.daysInMonth()) - 1), present.time()};
 }
@@ -190,8 +191,7 @@ double DateUtil::getDateNum(const QDateTime& date, const QString& precision) {
 
 QString DateUtil::numToDateString(double number, const QString& precision, const QString& format) {
     const int whole = platform::toInt32(number);
-    if (precision == "y")
-        return formatDate(presentIn(whole, KeloSystem::serverDate().date().month()), format);
+    if (precision == "y") return formatDate(presentIn(whole, platform::now().date().month()), format);
     if (precision == "M")
         return formatDate(presentIn(whole / kMonthsPerYear, whole % kMonthsPerYear + 1), format);
     return formatMilliseconds(platform::roundHalfUp(number * unitMs(precision)), format);

@@ -192,13 +192,16 @@ TEST_F(Comments, TheBarCentresALineOfTextBesideItsButton) {
     TextArea& input = bar.input();
     EXPECT_EQ(test::screenRect(input), QRectF(10, 1200, 615, 60));
     EXPECT_EQ(test::screenRect(app.around("发送")), QRectF(630, 1200, 80, 60));
+    // The bar is grey, and the input and the button have corners of twice the theme's radius.
+    for (const QPointF grey : {QPointF(5, 1190), QPointF(11, 1201), QPointF(631, 1201)})
+        EXPECT_EQ(app.colorAt(grey), 0xF3F3F3) << grey.x();
     EXPECT_EQ(input.textField().defaultTextFormat().leading, 10);
     EXPECT_NEAR(test::screenRect(input.textField()).center().y(), 1230, 1) << "the prompt";
     app.typeInto(input, "好");
     EXPECT_NEAR(test::screenRect(input.textField()).center().y(), 1230, 1) << "a typed line";
 }
 
-TEST_F(Comments, TheBarGrowsWithItsTextUpToItsLimit) {
+TEST_F(Comments, TheBarGrowsWithItsTextUntilItsLimit) {
     show(ArrayList(Array{thread()}));
     app.tap("回复");
     TextArea& input = app.find<ReplyBar>().input();
@@ -206,8 +209,12 @@ TEST_F(Comments, TheBarGrowsWithItsTextUpToItsLimit) {
     app.typeInto(input, QString(60, QChar(u'长')));
     EXPECT_GT(input.height(), lowest);
     app.screenshot("reply-bar-grown");
-    app.typeInto(input, QString(600, QChar(u'长')));
-    EXPECT_DOUBLE_EQ(input.height(), scaled(260));
+    const double grown = input.height();
+    app.stage().inputText(QString(600, QChar(u'长')));
+    app.settle();
+    EXPECT_GT(input.textHeight(), scaled(260));
+    EXPECT_DOUBLE_EQ(input.height(), grown) << "a text past the tallest keeps the height it had";
+    EXPECT_DOUBLE_EQ(app.find<ReplyBar>().height(), grown + scaled(40));
     EXPECT_DOUBLE_EQ(app.find<ReplyBar>().bottomEdge(), app.stage().height()) << "it stays at the bottom";
 }
 

@@ -95,8 +95,8 @@ public:
         /// The routes of each request that waits, by its connection.
         std::map<const wire::Socket*, QStringList> held;
         QString lastSmsCode;
-        /// Of the calls that the tests make themselves.
-        QByteArray sessionCookie;
+        /// Of the calls that the tests make themselves, by name, as the app keeps them.
+        std::map<QByteArray, QByteArray> cookies;
         bool isDown = false;
         bool isStopping = false;
     };
@@ -302,7 +302,10 @@ Value TestServer::reply(const QString& classPath, const QString& methodName, con
     if (const QByteArray cookie = sessionCookie(); !cookie.isEmpty()) request.head += "\r\nCookie: " + cookie;
     const wire::Message response = exchange(request);
     if (const QByteArray cookie = response.header("Set-Cookie"); !cookie.isEmpty()) {
-        front_->withState([&](Front::State& state) { state.sessionCookie = cookie.split(';').first(); });
+        const QByteArray pair = cookie.split(';').first();
+        const qsizetype equals = pair.indexOf('=');
+        front_->withState(
+            [&](Front::State& state) { state.cookies[pair.left(equals)] = pair.mid(equals + 1); });
     }
     return platform::amf3::decode(response.body).value();
 }
@@ -313,11 +316,15 @@ Value TestServer::login(const QString& phone, const QString& password) {
 }
 
 void TestServer::logOut() {
-    front_->withState([](Front::State& state) { state.sessionCookie.clear(); });
+    front_->withState([](Front::State& state) { state.cookies.clear(); });
 }
 
 QByteArray TestServer::sessionCookie() const {
-    return front_->withState([](Front::State& state) { return state.sessionCookie; });
+    return front_->withState([](Front::State& state) {
+        QByteArrayList pairs;
+        for (const auto& [name, value] : state.cookies) pairs.append(name + '=' + value);
+        return pairs.join("; ");
+    });
 }
 
 Value TestServer::sql(const QString& statement, const std::vector<Value>& parameters) {

@@ -118,9 +118,9 @@ public:
                           const platform::Array& args = {}, int kuid = 0);
     /// Answers the user's record, or null. The calls that follow a successful one come from that user.
     platform::Value login(const QString& phone = demo::phone, const QString& password = demo::password);
-    /// The calls that follow come from no one.
+    /// The calls that follow come from no one, and without the cookies that they were given.
     void logOut();
-    /// The Cookie header of the calls.
+    /// The Cookie header of the calls: each cookie that a reply set, as the app keeps them.
     QByteArray sessionCookie() const;
     /// Runs one statement and answers its rows, as a list of records.
     platform::Value sql(const QString& statement, const std::vector<platform::Value>& parameters = {});

@@ -10,6 +10,8 @@
 #include "framework/component/text_input.h"
 #include "framework/system/application.h"
 #include "framework/system/kelo_system.h"
+#include "framework/tools/date_util.h"
+#include "platform/device/host.h"
 
 namespace yumo::health {
 namespace {
@@ -97,7 +99,8 @@ void AddPillPage::save() {
     const Value pill = isAdd() ? Value(Record()) : data();
     form_->getValue(pill);
     pill.set("files", photos_->files());
-    if (isAdd()) pill.set("dateline", KeloSystem::getServerDateTime());
+    // The moment of adding on the phone names the medicine within its list.
+    if (isAdd()) pill.set("dateline", DateUtil::formatDate(platform::now()));
     AddIllCase::refreshPillList(pill, isAdd());
     application()->back();
 }

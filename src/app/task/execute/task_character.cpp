@@ -166,8 +166,9 @@ Value CharacterVGroup::getValue() const {
     Record ids;
     for (const Row& row : rows_) {
         const Value text = row.label->data();
-        const bool tapped =
-            row.chosenId > 0 && UserService::getDicValue(row.name, row.chosenId) == text.toString();
+        // A cell of an id that the dictionary lacks has an empty text, and choosing it chooses nothing.
+        const bool tapped = !text.isBlank() && row.chosenId > 0 &&
+                            UserService::getDicValue(row.name, row.chosenId) == text.toString();
         ids.set(row.key, tapped ? row.chosenId : UserService::getDicId(row.name, text));
     }
     return ids;

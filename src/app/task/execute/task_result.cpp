@@ -20,6 +20,8 @@
 #include "framework/system/application.h"
 #include "framework/system/kelo_system.h"
 #include "framework/system/pop_up.h"
+#include "framework/tools/date_util.h"
+#include "platform/device/host.h"
 
 namespace yumo::task::execute {
 namespace {
@@ -200,12 +202,12 @@ void TaskResult::layoutMiddle() {
 void TaskResult::exeTask(const QString& button) {
     if (button == kFinishOne) {
         const bool endsCycle = data()["executeNum"].toInt() + 1 == data()["cycle_daysnum"].toInt();
-        return _exeTask(false, endsCycle ? KeloSystem::getServerDateTime() : QString());
+        return _exeTask(false, endsCycle ? DateUtil::formatDate(platform::now()) : QString());
     }
     Alert::show("提前结束任务可获得一半的任务成长值,您的孩子已经学会了吗？",
                 guard(this,
                       [this](const QString& pressed) {
-                          if (pressed == "提前结束") _exeTask(true, KeloSystem::getServerDateTime());
+                          if (pressed == "提前结束") _exeTask(true, DateUtil::formatDate(platform::now()));
                       }),
                 {"取消", "提前结束"});
 }

@@ -51,7 +51,7 @@ Icon& countButton(const QString& picture, const Value& count) {
          prop::borderColor = palette::outline, prop::mouseOverrideEffect = true,
          prop::mouseOverColor = kPressed, prop::leftMargin = scaled(5)},
         QString::number(count.toInt()), 0, scaled(kButtonHeight));
-    button.setWidth(button.textWidth() + scaled(30) + 2 * scaled(10) + scaled(10));
+    button.setWidth(button.textWidth() + scaled(30) + 2 * scaled(10));
     button.refresh();
     return button;
 }
@@ -180,6 +180,8 @@ void RecordItem2::comment() {
 void RecordItem2::saved(const Value& comment) {
     comment::ReplyBar::close();
     const Value user = UserService::currentUser();
+    // The user's own name; a user who has none yet is shown as the server shows them, such as "豆豆的妈妈",
+    // rather than as "未知".
     comment.set("name", UserService::currentUserName());
     comment.set("portrait", UserService::currentUserPortrait());
     comment.set("area", user["area"]);
