@@ -15,7 +15,9 @@
 #include <cstddef>
 #include <iostream>
 #include <map>
+#include <numeric>
 #include <optional>
+#include <span>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -79,28 +81,25 @@ public:
 
     void sample(qint64 elapsedMs) {
         if (elapsedMs < kWarmUpMs) return;
+        const double reading = heapInUse();
         const auto minute = static_cast<std::size_t>((elapsedMs - kWarmUpMs) / kMinuteMs);
-        // A minute that has only begun has seen too little to say where its floor lies.
-        if (minute >= floors_.size()) floors_.push_back(heapInUse());
-        floors_[minute] = std::min(floors_[minute], heapInUse());
+        if (minute >= floors_.size()) floors_.resize(minute + 1, reading);
+        floors_[minute] = std::min(floors_[minute], reading);
     }
 
-    /// Whether there are enough whole minutes for `growthPerMinute`.
-    bool hasTrend() const { return std::ssize(floors_) - 1 >= kLeastMinutes; }
+    bool hasTrend() const { return std::ssize(wholeMinutes()) >= kLeastMinutes; }
 
     /// The slope of the floors of the whole minutes, in bytes a minute, by least squares.
     double growthPerMinute() const {
-        const auto count = static_cast<double>(floors_.size() - 1);
-        double meanX = 0, meanY = 0;
-        for (std::size_t minute = 0; minute + 1 < floors_.size(); ++minute) {
-            meanX += static_cast<double>(minute) / count;
-            meanY += floors_[minute] / count;
-        }
+        const std::span<const double> floors = wholeMinutes();
+        const auto count = static_cast<double>(floors.size());
+        const double meanMinute = (count - 1) / 2;
+        const double meanFloor = std::accumulate(floors.begin(), floors.end(), 0.0) / count;
         double covariance = 0, variance = 0;
-        for (std::size_t minute = 0; minute + 1 < floors_.size(); ++minute) {
-            const double dx = static_cast<double>(minute) - meanX;
-            covariance += dx * (floors_[minute] - meanY);
-            variance += dx * dx;
+        for (std::size_t minute = 0; minute < floors.size(); ++minute) {
+            const double offset = static_cast<double>(minute) - meanMinute;
+            covariance += offset * (floors[minute] - meanFloor);
+            variance += offset * offset;
         }
         return variance > 0 ? covariance / variance : 0;
     }
@@ -113,6 +112,11 @@ public:
     }
 
 private:
+    /// The minute under way has seen too little to say where its floor lies.
+    std::span<const double> wholeMinutes() const {
+        return floors_.empty() ? std::span<const double>() : std::span(floors_).first(floors_.size() - 1);
+    }
+
     std::vector<double> floors_;
 };
 
