@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/app_state.h"
+#include "framework/component/picture_cache.h"
 #include "platform/device/host.h"
 #include "platform/device/tasks.h"
 #include "platform/media/picture_codec.h"
@@ -19,6 +20,12 @@ using platform::AppFiles;
 using platform::Host;
 
 constexpr int kMaxRetries = 3;
+
+bool isSuccess(int status) {
+    constexpr int kFirstSuccess = 200;
+    constexpr int kFirstRedirect = 300;
+    return status >= kFirstSuccess && status < kFirstRedirect;
+}
 
 LoadedPicture failed(const QString& why) {
     LoadedPicture picture;
@@ -37,10 +44,16 @@ LoadedPicture decode(const QByteArray& bytes, const platform::PictureFit& fit) {
     return picture;
 }
 
-LoadedPicture firstReadable(const AppFiles& files, const QStringList& paths,
+std::vector<PictureCache::Reader> readersOf(const QStringList& paths) {
+    std::vector<PictureCache::Reader> readers;
+    for (const QString& path : paths) readers.push_back(PictureCache::reader(path));
+    return readers;
+}
+
+LoadedPicture firstReadable(const std::vector<PictureCache::Reader>& readers,
                             const platform::PictureFit& fit) {
-    for (const QString& path : paths) {
-        LoadedPicture picture = decode(files.read(path).value_or(QByteArray()), fit);
+    for (const PictureCache::Reader& read : readers) {
+        LoadedPicture picture = decode(read().value_or(QByteArray()), fit);
         if (!picture.original.isNull()) return picture;
     }
     return {};
@@ -120,9 +133,8 @@ void PictureLoader::loadRemote(const PictureRequest& request) {
         source_.paths.append(request.cachePath);
     if (joinShared()) return;
     if (request.cachedFiles.isEmpty()) return download();
-    const AppFiles& files = Host::current().files();
     runInBackground(
-        [&files, paths = request.cachedFiles, fit = fit_] { return firstReadable(files, paths, fit); },
+        [readers = readersOf(request.cachedFiles), fit = fit_] { return firstReadable(readers, fit); },
         [this](const LoadedPicture& picture) {
             if (picture.original.isNull()) return download();
             finish(picture);
@@ -216,17 +228,25 @@ void PictureLoader::finish(const LoadedPicture& loaded) {
 }
 
 void PictureLoader::share(LoadedPicture& picture) const {
-    const auto remake = [source = source_, fit = fit_,
-                         effects = effects_](const std::function<void(const QImage&)>& done) {
-        const AppFiles& files = Host::current().files();
-        Host::current().tasks().runInBackground(
-            [&files, source, fit, effects] {
-                LoadedPicture again = source.packaged ? readPackaged(files, source.paths.first(), fit)
-                                                      : firstReadable(files, source.paths, fit);
-                return finished(effects, again);
-            },
-            done);
-    };
+    // Made again by a load of the same, which downloads the picture anew when its file is gone or damaged, or
+    // was never written for want of room.
+    PictureRequest request = request_;
+    request.cachedFiles = source_.paths;
+    const auto remake =
+        [source = source_, request, fit = fit_, effects = effects_,
+         running = std::make_shared<Ref<PictureLoader>>()](const std::function<void(const QImage&)>& done) {
+            const auto arrived = [done, running = std::weak_ptr(running)](const LoadedPicture& again) {
+                done(again.finished);
+                if (const auto alive = running.lock()) *alive = nullptr;
+            };
+            PictureLoader& loader = create<PictureLoader>(effects, arrived, fit);
+            *running = loader;
+            if (source.packaged) {
+                loader.loadPackaged(source.paths.first());
+            } else {
+                loader.loadRemote(request);
+            }
+        };
     picture.shared = std::make_shared<platform::SharedPicture>(picture.finished, remake);
     appState<Shared>().add(shareKey(), picture.shared, picture.naturalSize);
 }
@@ -240,22 +260,31 @@ void PictureLoader::download() {
 
 void PictureLoader::downloaded(const platform::HttpResponse& response) {
     exchange_ = 0;
-    if (response.isIncomplete() && !response.body.isEmpty()) {
+    const bool brokeOff = response.isIncomplete() && !response.body.isEmpty();
+    if (brokeOff) {
         qDebug().noquote() << "图片加载不完整：" << response.body.size() << response.bytesExpected;
+        // The most of the picture that came, kept for when no try brings it whole.
+        if (isSuccess(response.status) && response.body.size() > partial_.size()) partial_ = response.body;
         if (retries_++ < kMaxRetries) return download();
     }
-    if (!response.ok) return finish(failed(response.failure));
-    // What was cut short still shows as far as it goes, but is fetched again next time.
+    if (response.ok) return show(response.body, platform::isWholePicture(response.body));
+    if (!partial_.isEmpty()) return show(partial_, false);
+    finish(failed(response.failure));
+}
+
+/// What was cut short, in the body or in the file that the server had, still shows as far as it goes, but is
+/// fetched again next time.
+void PictureLoader::show(const QByteArray& body, bool isWhole) {
     runInBackground(
-        [bytes = response.body, fit = fit_] {
-            LoadedPicture picture = decode(bytes, fit);
-            picture.isWhole = platform::isWholePicture(bytes);
+        [body, fit = fit_, isWhole] {
+            LoadedPicture picture = decode(body, fit);
+            picture.isWhole = isWhole;
             return picture;
         },
         [this](const LoadedPicture& picture) {
             if (picture.isWhole && !picture.original.isNull() &&
                 request_.cachedFiles.contains(request_.cachePath)) {
-                Host::current().files().writeLater(request_.cachePath, picture.bytes);
+                PictureCache::replace(request_.cachePath, picture.bytes);
             }
             finish(picture);
         });

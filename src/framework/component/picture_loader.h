@@ -90,6 +90,7 @@ private:
     QString shareKey() const;
     void download();
     void downloaded(const platform::HttpResponse& response);
+    void show(const QByteArray& body, bool isWhole);
 
     PictureEffects effects_;
     Callback onDone_;
@@ -99,6 +100,8 @@ private:
     PictureRequest request_;
     int exchange_ = 0;
     int retries_ = 0;
+    /// The longest body of the tries that broke off.
+    QByteArray partial_;
     bool cancelled_ = false;
     /// Whether others with the same key wait for this load.
     bool leads_ = false;
