@@ -8,8 +8,6 @@
 #include "server/files/picture_store.h"
 #include "server/files/server_files.h"
 #include "server/http/http_server.h"
-#include "server/model/accounts.h"
-#include "server/model/limits.h"
 #include "server/model/passwords.h"
 #include "server/model/secrets.h"
 #include "server/model/sessions.h"
@@ -103,10 +101,7 @@ private:
             PictureStore::addUploadTimes(db);
             db.runScript("PRAGMA user_version = 3");
         }
-        db.runScript(kAccountIndexes);
-        db.runScript(Sessions::kTables);
-        db.runScript(SmsCodes::kTables);
-        db.runScript(kLimitTables);
+        dispatcher.createLaterTables(db);
     }
 
     HttpResponse route(const HttpRequest& request) {
