@@ -1,10 +1,8 @@
 #include "support/framework/framework_test.h"
 
 #include "framework/component/page.h"
-#include "framework/esb/esb.h"
 #include "framework/system/application.h"
 #include "framework/system/entry.h"
-#include "server/model/passwords.h"
 
 namespace test {
 namespace {
@@ -26,13 +24,6 @@ public:
 FrameworkTest::FrameworkTest()
     : app([](TestServer& server) -> kelo::Entry& { return create<BareEntry>(server.address()); }) {
     app.start();
-    // As in the app, whose uploads come from a parent who is logged in.
-    const QString digest =
-        standin::loginDigest(demo::phone, app.server().passwordSalt(), standin::md5(demo::password));
-    kelo::ESB::send4("kelo.yumo.user.UserService", "login", {demo::phone, digest, platform::Record(), false},
-                     [](const platform::Value&) {});
-    app.settle();
-    app.server().forgetRequests();
 }
 
 kelo::UIComponent& FrameworkTest::blankPage() {
