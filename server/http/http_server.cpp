@@ -251,10 +251,12 @@ HttpStatus refusalOf(const httplib::Request& source) {
     if (std::any_of(first, last, [](const auto& header) { return header.second != "identity"; })) {
         return kUnsupportedMediaType;
     }
-    const bool hasBody =
-        source.has_header("Transfer-Encoding") ||
-        (source.has_header("Content-Length") && source.get_header_value("Content-Length") != "0");
-    return source.method != "POST" && hasBody ? kPayloadTooLarge : kOk;
+    const bool isChunked = source.has_header("Transfer-Encoding");
+    const bool hasBody = isChunked || (source.has_header("Content-Length") &&
+                                       source.get_header_value("Content-Length") != "0");
+    if (source.method != "POST") return hasBody ? kPayloadTooLarge : kOk;
+    // The library keeps each line of a chunked body whole, however long, and the app sends none.
+    return isChunked ? kLengthRequired : kOk;
 }
 
 /// The bytes that the requests under way hold, in their bodies and their answers, which all connections
