@@ -301,11 +301,12 @@ HttpStatus readBody(const httplib::Request& source, const httplib::ContentReader
     const bool isForm = source.is_multipart_form_data();
     const qsizetype largest = isForm ? HttpServer::kLargestForm : HttpServer::kLargestBody;
     qsizetype total = 0;
+    int fields = 0;
     bool isShort = false;
     QByteArray* target = &request.body;
     const auto fits = [&](std::size_t size) {
         total += static_cast<qsizetype>(size);
-        return total <= largest && !isShort;
+        return total <= largest && fields <= HttpServer::kMostFormFields && !isShort;
     };
     // Memory is counted as the buffers take it: a buffer that grows takes a new block each time, and the
     // allocator may keep the blocks that it left.
@@ -326,6 +327,7 @@ HttpStatus readBody(const httplib::Request& source, const httplib::ContentReader
         taken(request.body.capacity());
     }
     const auto beginPart = [&](const httplib::MultipartFormData& part) {
+        ++fields;
         if (fits(part.name.size())) {
             target = &request.parts[QString::fromStdString(part.name)];
             taken(static_cast<qsizetype>(part.name.size()));
@@ -341,7 +343,7 @@ HttpStatus readBody(const httplib::Request& source, const httplib::ContentReader
         return true;
     };
     const bool isComplete = isForm ? reader(beginPart, receive) : reader(receive);
-    if (total > largest) return kPayloadTooLarge;
+    if (total > largest || fields > HttpServer::kMostFormFields) return kPayloadTooLarge;
     if (isShort) return kUnavailable;
     return isComplete ? kOk : kBadRequest;
 }

@@ -84,6 +84,13 @@ TEST_F(HttpFromStrangers, BodiesAreBoundedByWhatTheyCarry) {
     const QByteArrayList formHeaders{"Content-Type: multipart/form-data; boundary=edge",
                                      "Cookie: " + server.sessionCookie()};
     EXPECT_EQ(statusOf("POST", "/", formHeaders, form), 200);
+    // Many small fields would take far more to keep than they weigh.
+    QByteArray manyFields = form;
+    for (int field = 0; field < HttpServer::kMostFormFields; ++field) {
+        manyFields.prepend("--edge\r\nContent-Disposition: form-data; name=\"f" + QByteArray::number(field) +
+                           "\"\r\n\r\n\r\n");
+    }
+    EXPECT_EQ(statusOf("POST", "/", formHeaders, manyFields), 413);
 
     EXPECT_EQ(statusOf("GET", "/demo-photo-park", {}, QByteArray(1000, 'g')), 413)
         << "a body that no GET has";
