@@ -318,13 +318,13 @@ HttpStatus readBody(const httplib::Request& source, const httplib::ContentReader
             target = &request.body;
         }
     };
-    // A whole body is taken at once when its size is known.
+    // A whole body is taken at once when its size is known, with room for what the handler decodes of it.
     bool isLength = false;
     const qsizetype length =
         QByteArray::fromStdString(source.get_header_value("Content-Length")).toLongLong(&isLength);
     if (!isForm && isLength && length > 0 && length <= largest) {
         request.body.reserve(length);
-        taken(request.body.capacity());
+        taken(request.body.capacity() + length * HttpServer::kDecodedPerByte);
     }
     const auto beginPart = [&](const httplib::MultipartFormData& part) {
         ++fields;

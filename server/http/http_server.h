@@ -26,12 +26,16 @@ public:
     /// Any other body: a remote call, which the longest texts that a call may carry fit many times over, or a
     /// small form.
     static constexpr qsizetype kLargestBody = qsizetype{1} * 1024 * 1024;
+    /// What the handler may build of each byte of a body that is not a form: decoded, a remote call of
+    /// small records takes some 50 bytes of memory for each of its bytes.
+    static constexpr qsizetype kDecodedPerByte = 64;
     /// Connections beyond these wait to be accepted.
     static constexpr int kMostConnections = 1024;
 
     /// Takes the port, or any free one for 0; throws when it cannot. A client that has not sent its whole
     /// request `requestMs` after connecting is cut off. The requests under way may hold `memory` bytes
-    /// together in their bodies and their answers; one that finds no room is refused as long as that lasts.
+    /// together in their bodies, what is decoded of them and their answers; one that finds no room is refused
+    /// as long as that lasts.
     HttpServer(int port, int requestMs, qsizetype memory, Handler handler);
     ~HttpServer();
 

@@ -126,8 +126,12 @@ std::pair<int, wire::Message> beside(TestServer& server, const wire::Message& re
 TEST(HttpBodies, TheRequestsUnderWayShareABoundedMemory) {
     constexpr qsizetype kMemory = 1024 * 1024;
     TestServer server({}, [](standin::Options& options) { options.requestMemory = kMemory; });
-    const wire::Message call =
-        wire::remoteCall("kelo.yumo.user.UserService", "getAgePeriod", {QString(kMemory * 6 / 10, 'x')});
+    const auto callOf = [](qsizetype size) {
+        return wire::remoteCall("kelo.yumo.user.UserService", "getAgePeriod", {QString(size, 'x')});
+    };
+    // Decoded, a call of small records would take many times its size.
+    EXPECT_EQ(server.exchange(callOf(kMemory / 40)).status(), 503);
+    const wire::Message call = callOf(kMemory * 6 / 10 / (HttpServer::kDecodedPerByte + 1));
     const auto [others, held] = beside(server, call, 1);
     // Whichever came second found no room.
     EXPECT_NE(others == 503, held.status() == 503) << others << ' ' << held.status();
