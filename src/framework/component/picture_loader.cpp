@@ -2,10 +2,13 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 
 #include "framework/app_state.h"
+#include "framework/component/picture_cache.h"
+#include "platform/device/clock.h"
 #include "platform/device/host.h"
 #include "platform/device/tasks.h"
 #include "platform/media/picture_codec.h"
@@ -19,6 +22,14 @@ using platform::AppFiles;
 using platform::Host;
 
 constexpr int kMaxRetries = 3;
+/// After shared pixels could not be made again, as when their file is gone and the network too.
+constexpr double kRemakeAgainAfterMs = 10'000;
+
+bool isSuccess(int status) {
+    constexpr int kFirstSuccess = 200;
+    constexpr int kFirstRedirect = 300;
+    return status >= kFirstSuccess && status < kFirstRedirect;
+}
 
 LoadedPicture failed(const QString& why) {
     LoadedPicture picture;
@@ -37,10 +48,16 @@ LoadedPicture decode(const QByteArray& bytes, const platform::PictureFit& fit) {
     return picture;
 }
 
-LoadedPicture firstReadable(const AppFiles& files, const QStringList& paths,
+std::vector<PictureCache::Reader> readersOf(const QStringList& paths) {
+    std::vector<PictureCache::Reader> readers;
+    for (const QString& path : paths) readers.push_back(PictureCache::reader(path));
+    return readers;
+}
+
+LoadedPicture firstReadable(const std::vector<PictureCache::Reader>& readers,
                             const platform::PictureFit& fit) {
-    for (const QString& path : paths) {
-        LoadedPicture picture = decode(files.read(path).value_or(QByteArray()), fit);
+    for (const PictureCache::Reader& read : readers) {
+        LoadedPicture picture = decode(read().value_or(QByteArray()), fit);
         if (!picture.original.isNull()) return picture;
     }
     return {};
@@ -75,6 +92,13 @@ QImage finished(const PictureEffects& effects, const LoadedPicture& picture) {
     return quickToDraw(
         effects.forPixels(picture.naturalSize, picture.original.size()).appliedTo(picture.original));
 }
+
+/// How shared pixels are being made again.
+struct Remaking {
+    Ref<PictureLoader> loader;
+    /// When they last could not be made, in the clock's milliseconds.
+    double failedAt = -std::numeric_limits<double>::infinity();
+};
 
 /// The pictures that are shown, by file, fit and effects.
 struct Shared {
@@ -120,9 +144,8 @@ void PictureLoader::loadRemote(const PictureRequest& request) {
         source_.paths.append(request.cachePath);
     if (joinShared()) return;
     if (request.cachedFiles.isEmpty()) return download();
-    const AppFiles& files = Host::current().files();
     runInBackground(
-        [&files, paths = request.cachedFiles, fit = fit_] { return firstReadable(files, paths, fit); },
+        [readers = readersOf(request.cachedFiles), fit = fit_] { return firstReadable(readers, fit); },
         [this](const LoadedPicture& picture) {
             if (picture.original.isNull()) return download();
             finish(picture);
@@ -216,16 +239,33 @@ void PictureLoader::finish(const LoadedPicture& loaded) {
 }
 
 void PictureLoader::share(LoadedPicture& picture) const {
-    const auto remake = [source = source_, fit = fit_,
-                         effects = effects_](const std::function<void(const QImage&)>& done) {
-        const AppFiles& files = Host::current().files();
-        Host::current().tasks().runInBackground(
-            [&files, source, fit, effects] {
-                LoadedPicture again = source.packaged ? readPackaged(files, source.paths.first(), fit)
-                                                      : firstReadable(files, source.paths, fit);
-                return finished(effects, again);
-            },
-            done);
+    // Made again by a load of the same, which downloads the picture anew when its file is gone or damaged, or
+    // was never written for want of room.
+    PictureRequest request = request_;
+    request.cachedFiles = source_.paths;
+    const auto remake = [source = source_, request, fit = fit_, effects = effects_,
+                         remaking =
+                             std::make_shared<Remaking>()](const std::function<void(const QImage&)>& done) {
+        Host& host = Host::current();
+        // Every frame that draws the picture asks for it, which must not become a download a frame.
+        if (host.clock().now() - remaking->failedAt < kRemakeAgainAfterMs) {
+            host.tasks().post([done] { done({}); });
+            return;
+        }
+        const auto arrived = [done, remaking = std::weak_ptr(remaking)](const LoadedPicture& again) {
+            if (const auto alive = remaking.lock()) {
+                if (again.finished.isNull()) alive->failedAt = Host::current().clock().now();
+                alive->loader = nullptr;
+            }
+            done(again.finished);
+        };
+        PictureLoader& loader = create<PictureLoader>(effects, arrived, fit);
+        remaking->loader = loader;
+        if (source.packaged) {
+            loader.loadPackaged(source.paths.first());
+        } else {
+            loader.loadRemote(request);
+        }
     };
     picture.shared = std::make_shared<platform::SharedPicture>(picture.finished, remake);
     appState<Shared>().add(shareKey(), picture.shared, picture.naturalSize);
@@ -240,22 +280,31 @@ void PictureLoader::download() {
 
 void PictureLoader::downloaded(const platform::HttpResponse& response) {
     exchange_ = 0;
-    if (response.isIncomplete() && !response.body.isEmpty()) {
+    const bool brokeOff = response.isIncomplete() && !response.body.isEmpty();
+    if (brokeOff) {
         qDebug().noquote() << "图片加载不完整：" << response.body.size() << response.bytesExpected;
+        // The most of the picture that came, kept for when no try brings it whole.
+        if (isSuccess(response.status) && response.body.size() > partial_.size()) partial_ = response.body;
         if (retries_++ < kMaxRetries) return download();
     }
-    if (!response.ok) return finish(failed(response.failure));
-    // What was cut short still shows as far as it goes, but is fetched again next time.
+    if (response.ok) return show(response.body, platform::isWholePicture(response.body));
+    if (!partial_.isEmpty()) return show(partial_, false);
+    finish(failed(response.failure));
+}
+
+/// What was cut short, in the body or in the file that the server had, still shows as far as it goes, but is
+/// fetched again next time.
+void PictureLoader::show(const QByteArray& body, bool isWhole) {
     runInBackground(
-        [bytes = response.body, fit = fit_] {
-            LoadedPicture picture = decode(bytes, fit);
-            picture.isWhole = platform::isWholePicture(bytes);
+        [body, fit = fit_, isWhole] {
+            LoadedPicture picture = decode(body, fit);
+            picture.isWhole = isWhole;
             return picture;
         },
         [this](const LoadedPicture& picture) {
             if (picture.isWhole && !picture.original.isNull() &&
                 request_.cachedFiles.contains(request_.cachePath)) {
-                Host::current().files().writeLater(request_.cachePath, picture.bytes);
+                PictureCache::replace(request_.cachePath, picture.bytes);
             }
             finish(picture);
         });

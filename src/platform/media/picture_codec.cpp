@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include "platform/media/png_rows.h"
+
 namespace platform {
 namespace {
 
@@ -55,11 +57,15 @@ DecodedPicture decodePicture(const QByteArray& bytes, const PictureFit& fit) {
     const bool turned =
         reader.autoTransform() && (reader.transformation() & QImageIOHandler::TransformationRotate90) != 0;
     const QSize natural = turned ? stored.transposed() : stored;
-    if (fit) {
-        const QSize wanted = fit(natural).boundedTo(natural).expandedTo({1, 1});
-        if (wanted != natural) reader.setScaledSize(turned ? wanted.transposed() : wanted);
-    }
+    const QSize wanted = fit ? fit(natural).boundedTo(natural).expandedTo({1, 1}) : natural;
+    if (wanted != natural) reader.setScaledSize(turned ? wanted.transposed() : wanted);
     QImage pixels = reader.read();
+    // Qt's reader gives nothing for a PNG cut short, which still shows as far as it goes, as a JPEG does.
+    if (pixels.isNull() && format == "png") {
+        pixels = readPngRows(bytes);
+        if (!pixels.isNull() && pixels.size() != wanted)
+            pixels = pixels.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     if (pixels.isNull()) return {};
     return {std::move(pixels), natural};
 }

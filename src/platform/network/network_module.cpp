@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/net/network.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr int kFirstRedirectStatus = 300;
 constexpr int kFirstErrorStatus = 400;
+/// The redirects that keep the method and the body; the others turn a POST into a GET without its body.
+constexpr int kTemporaryRedirect = 307;
+constexpr int kPermanentRedirect = 308;
 
 /// A body that cannot be rewound. Qt silently repeats a request when the server closes the connection without
 /// answering, which would save a record twice; with this body it has to report the failure.
@@ -61,25 +65,18 @@ bool isSameHost(const QUrl& url, const QUrl& other) {
     return url.scheme() == other.scheme() && url.host() == other.host() && url.port(0) == other.port(0);
 }
 
-/// A redirect is followed only where the request allows it; any other ends the exchange with its status.
-void limitRedirects(QNetworkRequest& head, HttpRequest::Redirects redirects) {
-    if (redirects == HttpRequest::Redirects::None) {
-        head.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    } else {
-        head.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                          QNetworkRequest::UserVerifiedRedirectPolicy);
-        head.setMaximumRedirectsAllowed(1);
-    }
-}
-
-void checkRedirects(QNetworkReply* reply) {
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, from = reply->url()](const QUrl& to) {
-        if (isSameHost(from, to)) {
-            Q_EMIT reply->redirectAllowed();
-        } else {
-            reply->abort();
-        }
-    });
+/// Where a redirect that the request may follow leads: to the same host, and for a POST only by a status
+/// that sends its body again. Nothing for any other answer, which ends the exchange with its status.
+std::optional<QUrl> redirectTarget(const QNetworkReply& reply, const HttpRequest& request) {
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < kFirstRedirectStatus || status >= kFirstErrorStatus) return std::nullopt;
+    const bool keepsBody = status == kTemporaryRedirect || status == kPermanentRedirect;
+    if (request.method == HttpRequest::Method::Post && !keepsBody) return std::nullopt;
+    const QByteArray location = reply.rawHeader("Location");
+    if (location.isEmpty()) return std::nullopt;
+    const QUrl to = reply.url().resolved(QUrl::fromEncoded(location));
+    if (!isSameHost(reply.url(), to)) return std::nullopt;
+    return to;
 }
 
 QNetworkReply* startRequest(QNetworkAccessManager& network, const QUrl& url, const HttpRequest& request) {
@@ -89,7 +86,8 @@ QNetworkReply* startRequest(QNetworkAccessManager& network, const QUrl& url, con
     head.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     head.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (!request.cookies.isEmpty()) head.setRawHeader("Cookie", request.cookies);
-    limitRedirects(head, request.redirects);
+    // Redirects are followed here, where the rules for a POST and its body are ours.
+    head.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (request.method == HttpRequest::Method::Get) return network.get(head);
 
     head.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
@@ -128,11 +126,14 @@ HttpResponse readResponse(QNetworkReply& reply) {
 
 class QtTransfer : public Network::Transfer {
 public:
-    ~QtTransfer() override {
+    ~QtTransfer() override { end(); }
+
+    void end() {
         QObject::disconnect(finished);
         if (!reply) return;
         reply->abort();
         reply->deleteLater();
+        reply = nullptr;
     }
 
     /// What is already on its way when the transfer goes is dropped.
@@ -148,26 +149,39 @@ public:
 
     std::unique_ptr<Transfer> start(const HttpRequest& request, Done done) override {
         auto transfer = std::make_unique<QtTransfer>();
-        const auto deliver = [alive = std::weak_ptr(transfer->alive), done = std::move(done)](auto answer) {
-            if (const auto holding = alive.lock()) done(answer());
-        };
         if (const QUrl url(request.url); isWebAddress(url)) {
-            QNetworkReply* reply = transfer->reply = startRequest(network_, url, request);
-            if (request.redirects != HttpRequest::Redirects::None) checkRedirects(reply);
-            transfer->finished = QObject::connect(
-                reply, &QNetworkReply::finished, &network_,
-                [reply, deliver] { deliver([reply] { return readResponse(*reply); }); },
-                Qt::QueuedConnection);
+            const int redirects = request.redirects == HttpRequest::Redirects::OneToSameHost ? 1 : 0;
+            send(*transfer, url, request, std::move(done), redirects);
         } else {
             QMetaObject::invokeMethod(
                 &network_,
-                [deliver] { deliver([] { return HttpResponse{.failure = "Not a web address"}; }); },
+                [alive = std::weak_ptr(transfer->alive), done = std::move(done)] {
+                    if (!alive.expired()) done({.failure = "Not a web address"});
+                },
                 Qt::QueuedConnection);
         }
         return transfer;
     }
 
 private:
+    /// Asks `url`, and follows up to `redirects` redirects that `redirectTarget` allows.
+    void send(QtTransfer& transfer, const QUrl& url, const HttpRequest& request, Done done, int redirects) {
+        QNetworkReply* reply = transfer.reply = startRequest(network_, url, request);
+        transfer.finished = QObject::connect(
+            reply, &QNetworkReply::finished, &network_,
+            [this, reply, request, done = std::move(done), redirects, transfer = &transfer,
+             alive = std::weak_ptr(transfer.alive)] {
+                // What is already on its way when the transfer goes is dropped.
+                if (alive.expired()) return;
+                if (const auto to = redirects > 0 ? redirectTarget(*reply, request) : std::nullopt) {
+                    transfer->end();
+                    return send(*transfer, *to, request, done, redirects - 1);
+                }
+                done(readResponse(*reply));
+            },
+            Qt::QueuedConnection);
+    }
+
     QNetworkAccessManager network_;
 };
 

@@ -83,10 +83,12 @@ bool AppFiles::remove(const QString& path) const {
     return !info.exists() || (info.isFile() && QFile::remove(*inside));
 }
 
-void AppFiles::writeLater(const QString& path, const QByteArray& bytes) {
+void AppFiles::writeLater(const QString& path, const QByteArray& bytes,
+                          std::function<void(bool written)> done) {
     tasks_.runInBackground([folder = dataFolder_, path, bytes] { return writeInside(folder, path, bytes); },
-                           [path](bool written) {
+                           [path, done = std::move(done)](bool written) {
                                if (!written) qWarning() << "Could not write" << path;
+                               if (done) done(written);
                            });
 }
 

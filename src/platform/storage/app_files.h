@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -29,8 +30,9 @@ public:
     bool write(const QString& path, const QByteArray& bytes) const;
     /// Answers whether the file is gone, also when there was none. Works on a full disk too.
     bool remove(const QString& path) const;
-    /// `write` in the background; a failure is logged.
-    void writeLater(const QString& path, const QByteArray& bytes);
+    /// `write` in the background; a failure is logged. `done` learns in a later turn whether it was written.
+    void writeLater(const QString& path, const QByteArray& bytes,
+                    std::function<void(bool written)> done = {});
     bool makeFolder(const QString& path) const;
 
     /// A packaged file, such as "images/tip.png".

@@ -1,3 +1,5 @@
+#include <QUrlQuery>
+
 #include "app/rteditor/rt_editor_util.h"
 #include "app/rteditor/rt_editor_viewer.h"
 #include "framework/component/images_viewer.h"
@@ -69,6 +71,22 @@ TEST_F(RichContent, ShowsItsBlocksInOrderAndGrowsWithItsPictures) {
     EXPECT_FALSE(video.playing);
     app.tap(player.bar().playIcon());
     EXPECT_TRUE(video.playing);
+}
+
+TEST_F(RichContent, DownloadsEachPictureOnceThoughItGrowsAsItFirstShows) {
+    viewer.setValue(listOf({imageBlock("guide-wide"), imageBlock("guide-narrow")}));
+    app.settle();
+    QStringList downloaded;
+    for (const test::Request& request : app.server().fileRequests()) {
+        if (request.method == "POST" && request.path == "/download")
+            downloaded.append(QUrlQuery(QString::fromLatin1(request.body)).queryItemValue("kuid"));
+    }
+    downloaded.sort();
+    QStringList shown;
+    for (const char* name : {"guide-wide", "guide-narrow"})
+        shown.append(QString::number(standin::demo::fileId(name)));
+    shown.sort();
+    EXPECT_EQ(downloaded, shown);
 }
 
 TEST_F(RichContent, ANarrowPictureKeepsItsShareOfTheWidthOnEveryPhone) {

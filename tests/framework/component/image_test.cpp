@@ -2,8 +2,10 @@
 
 #include "framework/component/picture_cache.h"
 #include "platform/display/bitmap.h"
+#include "platform/display/pixel_budget.h"
 #include "platform/media/media_item.h"
 #include "platform/media/picture_codec.h"
+#include "server/files/demo_files.h"
 #include "support/framework/framework_test.h"
 #include "support/framework/pictures.h"
 
@@ -14,6 +16,15 @@ using namespace test;
 
 constexpr const char* kThumb = "qiniu:abc?imageView2/1/w/200/h/200";
 constexpr const char* kThumbFile = "qiniu/abc_imageView2_1_w_200_h_200";
+
+/// A picture that compresses little, so that the first half of its file holds about its upper half.
+QImage noisyPicture(QSize size) {
+    QImage photo(size, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x, y, x ^ y));
+    }
+    return photo;
+}
 
 class ImageTest : public FrameworkTest {
 protected:
@@ -156,26 +167,38 @@ TEST_F(ImageTest, AnEmptyValueShowsTheDefaultOrNothing) {
     EXPECT_EQ(errors, 0);
 }
 
-TEST_F(ImageTest, AnIncompleteLoadIsRetriedThreeTimes) {
-    const QString key = app.server().store(plainPng(kOpaqueRed));
-    app.server().always(TestServer::kAnyFile, Fault::truncated());
-    EXPECT_TRUE(isBroken(show("qiniu:" + key)));
-    EXPECT_EQ(requestCount(), 4);
-    EXPECT_FALSE(files().exists("qiniu/" + key));
+TEST_F(ImageTest, ABodyThatBreaksOffIsFetchedAgainAndTheLastTryShowsAsFarAsItCame) {
+    const QImage photo = noisyPicture({400, 300});
+    for (const QByteArray& bytes : {platform::encodeJpeg(photo, 90), platform::encodePng(photo)}) {
+        SCOPED_TRACE(bytes.left(4).toHex().toStdString());
+        app.server().forgetRequests();
+        const QString key = app.server().store(bytes);
+        app.server().always(TestServer::kAnyFile, Fault::truncated());
+        const Image& image = show("qiniu:" + key, {prop::width = 400, prop::height = 300});
+        EXPECT_EQ(requestCount(), 4);
+        EXPECT_FALSE(isBroken(image));
+        EXPECT_EQ(image.imageWidth(), 400);
+        EXPECT_EQ(image.bitmapData().pixel(10, 10) & 0xF0F0F0, photo.pixel(10, 10) & 0xF0F0F0);
+        EXPECT_FALSE(files().exists("qiniu/" + key));
+        EXPECT_EQ(errors, 0);
+        app.screenshot(bytes.startsWith("\x89PNG") ? "image-cut-short-png" : "image-cut-short-jpeg");
 
-    app.server().clearFaults();
+        app.server().clearFaults();
+        app.server().once(TestServer::kAnyFile, Fault::truncated());
+        show("qiniu:" + key);
+        EXPECT_EQ(requestCount(), 6);
+        EXPECT_EQ(files().read("qiniu/" + key), bytes) << "a later try that comes whole is cached";
+    }
+
+    const QString key = app.server().store(platform::encodeJpeg(photo, 90));
     app.server().once(TestServer::kAnyFile, Fault::truncated());
-    EXPECT_EQ(colorOf(show("qiniu:" + key, {prop::defaultImage = "images/tip.png"})), kOpaqueRed);
-    EXPECT_TRUE(files().exists("qiniu/" + key));
-    EXPECT_EQ(errors, 1);
+    app.server().always(TestServer::kAnyFile, Fault::dropped());
+    EXPECT_FALSE(isBroken(show("qiniu:" + key))) << "what came before the server went away";
+    EXPECT_EQ(errors, 0);
 }
 
 TEST_F(ImageTest, APictureCutShortShowsButIsNotCached) {
-    QImage photo(400, 300, QImage::Format_RGB32);
-    for (int y = 0; y < photo.height(); ++y) {
-        for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x, y, x ^ y));
-    }
-    const QByteArray bytes = platform::encodeJpeg(photo, 90);
+    const QByteArray bytes = platform::encodeJpeg(noisyPicture({400, 300}), 90);
     const QString key = app.server().store(bytes);
     app.server().once(TestServer::kAnyFile, Fault::cutShort());
     EXPECT_FALSE(isBroken(show("qiniu:" + key)));
@@ -200,6 +223,63 @@ TEST_F(ImageTest, APictureFollowsOneRedirectOnItsOwnHostOnly) {
     EXPECT_TRUE(isBroken(show("qiniu:" + third)));
     EXPECT_EQ(errors, 1);
     EXPECT_TRUE(otherPort.requests().empty());
+}
+
+TEST_F(ImageTest, AServerFileFollowsOnlyARedirectThatKeepsItsForm) {
+    for (const auto& [status, name] : std::vector<std::pair<int, QString>>{
+             {307, "photo-park"}, {308, "photo-ball"}, {302, "photo-zoo"}, {303, "photo-meal"}}) {
+        SCOPED_TRACE(status);
+        const int id = standin::demo::fileId(name);
+        app.server().forgetRequests();
+        app.server().once("/download", Fault::redirect("/download?uid=again", status));
+        const Image& image = show(id);
+        const std::vector<Request> sent = app.server().fileRequests();
+        const bool followed = status >= 307;
+        EXPECT_EQ(isBroken(image), !followed);
+        ASSERT_EQ(sent.size(), followed ? 2U : 1U);
+        for (const Request& request : sent) {
+            EXPECT_EQ(request.method, "POST");
+            EXPECT_TRUE(request.body.contains("kuid=" + QByteArray::number(id)))
+                << request.body.toStdString();
+        }
+        files().remove(PictureCache::pathOfFileId(QString::number(id)));
+    }
+}
+
+TEST_F(ImageTest, PixelsTakenBackAreMadeAgainFromTheNetworkWhenTheCacheFileCouldNotBeWritten) {
+    app.server().always(TestServer::kAnyFile, Fault::body(plainPng(kOpaqueRed, {400, 200})));
+    // A file where the folder belongs: every write into it fails, as on a full disk.
+    ASSERT_TRUE(files().write("qiniu", "in the way"));
+    show("qiniu:abc");
+    EXPECT_EQ(app.colorAt({50, 50}), 0xFF0000u);
+    EXPECT_EQ(requestCount(), 1);
+
+    platform::PixelBudget::fitTo({1, 1});
+    platform::PixelBudget::fitTo({720, 1280});
+    EXPECT_EQ(app.colorAt({50, 50}), 0xFFFFFFu) << "nothing while they are made again";
+    app.settle();
+    EXPECT_EQ(app.colorAt({50, 50}), 0xFF0000u);
+    EXPECT_EQ(requestCount(), 2);
+
+    app.server().clearFaults();
+    app.server().always(TestServer::kAnyFile, Fault::status(503));
+    platform::PixelBudget::fitTo({1, 1});
+    platform::PixelBudget::fitTo({720, 1280});
+    for (int frame = 0; frame < 5; ++frame) {
+        app.colorAt({50, 50});
+        app.settle();
+    }
+    EXPECT_EQ(requestCount(), 3) << "a failed try is not repeated at every frame";
+    app.wait(10'000);
+    app.colorAt({50, 50});
+    app.settle();
+    EXPECT_EQ(requestCount(), 4);
+    app.server().clearFaults();
+    app.server().always(TestServer::kAnyFile, Fault::body(plainPng(kOpaqueRed, {400, 200})));
+    app.wait(10'000);
+    app.colorAt({50, 50});
+    app.settle();
+    EXPECT_EQ(app.colorAt({50, 50}), 0xFF0000u);
 }
 
 TEST_F(ImageTest, ANewValueOrTheTeardownCancelsTheRunningLoad) {

@@ -83,5 +83,34 @@ TEST(PictureCodec, TellsAWholePictureFromOneCutShort) {
     }
 }
 
+TEST(PictureCodec, APngCutShortShowsTheRowsThatCameAndNothingBelow) {
+    QImage photo(300, 200, QImage::Format_ARGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgba(x, y, (x ^ y) & 0xFF, 0x80 + y / 2));
+    }
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB32, QImage::Format_Indexed8,
+                                        QImage::Format_Grayscale8, QImage::Format_Grayscale16}) {
+        SCOPED_TRACE(format);
+        const QImage picture = photo.convertToFormat(format).convertToFormat(QImage::Format_ARGB32);
+        const QByteArray png = encodePng(photo.convertToFormat(format));
+        const QImage shown = decodePicture(png.left(png.size() / 2));
+        ASSERT_EQ(shown.size(), photo.size());
+        int rows = 0;
+        while (rows < shown.height() && qAlpha(shown.pixel(0, rows)) != 0) ++rows;
+        EXPECT_GT(rows, shown.height() / 5);
+        EXPECT_LT(rows, shown.height() * 4 / 5);
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); x += 7) {
+                ASSERT_EQ(shown.pixel(x, y), y < rows ? picture.pixel(x, y) : 0u) << x << ',' << y;
+            }
+        }
+    }
+    const QByteArray png = encodePng(photo);
+    EXPECT_EQ(
+        decodePicture(png.left(png.size() / 2), [](QSize natural) { return natural / 2; }).pixels.size(),
+        QSize(150, 100));
+}
+
 }  // namespace
 }  // namespace platform

@@ -194,6 +194,17 @@ TEST_F(HttpClientTest, OnlyADownloadFollowsOneRedirectOnTheSameHost) {
     answers_ = {redirectTo("/b", 301)};
     EXPECT_TRUE(exchange(download).ok) << "a location on the same host";
 
+    HttpRequest form = HttpRequest::postForm(url("/a"), {{"kuid", "57"}});
+    form.redirects = HttpRequest::Redirects::OneToSameHost;
+    for (const int status : {307, 308}) {
+        requests_.clear();
+        answers_ = {redirectTo("/b", status)};
+        EXPECT_TRUE(exchange(form).ok) << status;
+        ASSERT_EQ(requests_.size(), 2);
+        EXPECT_TRUE(requests_.last().startsWith("POST /b "));
+        EXPECT_TRUE(requests_.last().endsWith("\r\n\r\nkuid=57"));
+    }
+
     struct Refused {
         HttpRequest request;
         QByteArrayList answers;
@@ -204,6 +215,10 @@ TEST_F(HttpClientTest, OnlyADownloadFollowsOneRedirectOnTheSameHost) {
         {HttpRequest::get(url("/a")), {redirectTo(url("/b"))}},
         {HttpRequest::post(url("/a"), "save"), {redirectTo(url("/b"), 301)}},
         {HttpRequest::post(url("/a"), "save"), {redirectTo(url("/b"), 307)}},
+        {form, {redirectTo(url("/b"), 301)}},
+        {form, {redirectTo(url("/b"), 302)}},
+        {form, {redirectTo(url("/b"), 303)}},
+        {form, {redirectTo(url("/b"), 307), redirectTo(url("/c"), 307)}},
     };
     for (const Refused& refusal : refused) {
         SCOPED_TRACE(&refusal - refused.data());

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace platform {
+
+/// The rows of a PNG as far as its bytes go, the others transparent: for a file cut short, which Qt's reader
+/// refuses whole. A null image when not one row came, when the bytes are no PNG or the picture is too large,
+/// and for an interlaced PNG, whose first passes would show as scattered dots.
+QImage readPngRows(const QByteArray& bytes);
+
+}  // namespace platform
