@@ -8,8 +8,6 @@
 #include "server/files/picture_store.h"
 #include "server/files/server_files.h"
 #include "server/http/http_server.h"
-#include "server/model/accounts.h"
-#include "server/model/limits.h"
 #include "server/model/passwords.h"
 #include "server/model/secrets.h"
 #include "server/model/sessions.h"
@@ -34,10 +32,11 @@ fileHost=%1
 uploadToken=%3
 )";
 
-/// Makes the data folder, for its owner only, when it is missing and answers the database's path in it.
+/// Makes the data folder when it is missing, closes it to all but its owner, even when it was open before,
+/// and answers the database's path in it.
 QString prepareDatabaseFile(const QString& dataDir) {
     const bool hasFolder =
-        QDir(dataDir).exists() || (QDir().mkpath(dataDir) && QFile::setPermissions(dataDir, kOwnersFolder));
+        (QDir(dataDir).exists() || QDir().mkpath(dataDir)) && QFile::setPermissions(dataDir, kOwnersFolder);
     QFile file(QDir(dataDir).filePath("records.sqlite"));
     if (!hasFolder || !(file.exists() || file.open(QFile::NewOnly, kOwnerOnly))) {
         throw Error("cannot use the data folder " + dataDir);
@@ -63,7 +62,7 @@ public:
           passwords(secrets.passwordSalt, options.passwordRounds),
           smsCodes(options.smsSink),
           pictures(db, secrets.uploadToken, options.pictureQuota),
-          http(options.port, options.requestMs,
+          http(options.port, options.requestMs, options.bodyMemory,
                [this](const HttpRequest& request) { return route(request); }) {
         platform::amf3::registerListAlias("flex.messaging.io.ArrayCollection");
         addServices(dispatcher);
@@ -98,10 +97,11 @@ private:
             PictureStore::addOwners(db);
             db.runScript("PRAGMA user_version = 2");
         }
-        db.runScript(kAccountIndexes);
-        db.runScript(Sessions::kTables);
-        db.runScript(SmsCodes::kTables);
-        db.runScript(kLimitTables);
+        if (db.value("PRAGMA user_version").toInt() == 2) {
+            PictureStore::addUploadTimes(db);
+            db.runScript("PRAGMA user_version = 3");
+        }
+        dispatcher.createLaterTables(db);
     }
 
     HttpResponse route(const HttpRequest& request) {
@@ -109,7 +109,7 @@ private:
         if (request.isPost) {
             if (request.path == "/amf3") return remoteCall(request.body, request.cookies);
             if (request.path != "/") return {kNotFound};
-            return pictures.upload(request, userOf(request.cookies.value(Sessions::kCookie)));
+            return pictures.upload(request, userOf(request.cookies.value(Sessions::kCookie)), now());
         }
         return request.path.startsWith(kMemberFolder) ? memberPortrait(request) : pictures.fetch(request);
     }

@@ -1,7 +1,5 @@
 #include "server/files/picture_store.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -9,6 +7,7 @@
 #include "server/files/demo_files.h"
 #include "server/files/server_files.h"
 #include "server/model/secrets.h"
+#include "server/model/sms_codes.h"
 #include "server/store/database.h"
 
 namespace standin {
@@ -16,10 +15,17 @@ namespace {
 
 constexpr int kKeyLength = 28;
 constexpr int kLargestThumbnailSide = 4096;
-constexpr int kJpegQuality = 85;
+/// How long a picture uploaded before a login waits for the registration that takes it over.
+constexpr int kUnadoptedSeconds = 24 * 60 * 60;
+/// So many registrations share the allowance before a login, each its own part.
+constexpr int kRegistrationsInAllowance = 16;
 
 HttpResponse jsonResponse(HttpStatus status, const Record& body) {
     return {status, "application/json", platform::json::stringify(body).toUtf8()};
+}
+
+HttpResponse overQuota() {
+    return jsonResponse(kPayloadTooLarge, {{"error", "over quota"}});
 }
 
 /// Empty unless the query asks for a thumbnail of a sensible size.
@@ -27,22 +33,6 @@ QSize thumbnailSize(const QString& query) {
     const auto match = QRegularExpression("^imageView2/1/w/([0-9]+)/h/([0-9]+)$").match(query);
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
     return std::max(size.width(), size.height()) <= kLargestThumbnailSide ? size : QSize();
-}
-
-/// The largest middle part of the picture that has the thumbnail's proportions, scaled to its size.
-QByteArray thumbnail(const QImage& picture, QSize size) {
-    const QSize part = size.scaled(picture.size(), Qt::KeepAspectRatio).expandedTo({1, 1});
-    const QPoint corner((picture.width() - part.width()) / 2, (picture.height() - part.height()) / 2);
-    const QImage scaled =
-        picture.copy(QRect(corner, part)).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-
-    QBuffer buffer;
-    if (scaled.hasAlphaChannel()) {
-        scaled.save(&buffer, "PNG");
-    } else {
-        scaled.save(&buffer, "JPEG", kJpegQuality);
-    }
-    return buffer.data();
 }
 
 }  // namespace
@@ -60,11 +50,18 @@ void PictureStore::addOwners(Database& db) {
         CREATE INDEX pictures_by_user ON pictures (user_id))");
 }
 
+void PictureStore::addUploadTimes(Database& db) {
+    // Pictures from before have no time: a record may show them, so they stay, and are charged to no one.
+    db.runScript(R"(
+        ALTER TABLE pictures ADD COLUMN uploaded_at DATETIME;
+        ALTER TABLE pictures ADD COLUMN pass_hash TEXT)");
+}
+
 void PictureStore::adopt(Database& db, const QString& key, int userId) {
     db.run("UPDATE pictures SET user_id = ? WHERE key = ? AND user_id = 0", {userId, key});
 }
 
-HttpResponse PictureStore::upload(const HttpRequest& request, int userId) {
+HttpResponse PictureStore::upload(const HttpRequest& request, int userId, const QDateTime& now) {
     if (!isSameSecret(request.parts["token"], uploadToken_.toUtf8())) {
         return jsonResponse(kUnauthorized, {{"error", "bad token"}});
     }
@@ -72,30 +69,59 @@ HttpResponse PictureStore::upload(const HttpRequest& request, int userId) {
     if (bytes.isEmpty()) return jsonResponse(kBadRequest, {{"error", "no file"}});
     const QString key =
         request.parts["key"].isEmpty() ? randomText(kKeyLength) : QString(request.parts["key"]);
+    const Upload upload{key, bytes, userId, request.cookies.value(SmsCodes::kPassCookie), now};
 
     HttpResponse response;
-    db_.transact([&] { response = store(key, bytes, userId); });
+    db_.transact([&] { response = store(upload); });
     return response;
 }
 
 /// Within one transaction, so that a refusal leaves nothing behind.
-HttpResponse PictureStore::store(const QString& key, const QByteArray& bytes, int userId) {
+HttpResponse PictureStore::store(const Upload& upload) {
     // Apps cache a picture by its key for good, so a key keeps its first content.
-    if (const QByteArray held = stored(key); !held.isEmpty()) {
-        return held == bytes ? jsonResponse(kOk, {{"key", key}})
-                             : jsonResponse(kConflict, {{"error", "the key is taken"}});
+    if (const QByteArray held = stored(upload.key); !held.isEmpty()) {
+        return held == upload.bytes ? jsonResponse(kOk, {{"key", upload.key}})
+                                    : jsonResponse(kConflict, {{"error", "the key is taken"}});
     }
     // A key is kept as well, and may be as long as the file.
-    const qint64 used = db_.value(
-                               "SELECT TOTAL(LENGTH(CAST(key AS BLOB)) + LENGTH(bytes)) FROM pictures "
-                               "WHERE user_id = ?",
-                               {userId})
-                            .toNumber();
-    if (used + key.toUtf8().size() + bytes.size() > quota_) {
-        return jsonResponse(kPayloadTooLarge, {{"error", "over quota"}});
+    const qint64 size = upload.key.toUtf8().size() + upload.bytes.size();
+    QString passHash;
+    if (upload.userId != 0) {
+        if (used("user_id = ?", {upload.userId}) + size > quota_) return overQuota();
+    } else {
+        // Before a login, only a registration uploads: its portrait, after the test of its phone's code.
+        db_.run("DELETE FROM pictures WHERE user_id = 0 AND uploaded_at < ?",
+                {upload.now.addSecs(-kUnadoptedSeconds)});
+        passHash = passHashOf(upload.pass, upload.now);
+        if (passHash.isEmpty()) return jsonResponse(kForbidden, {{"error", "log in or register first"}});
+        const qint64 share = quota_ / kRegistrationsInAllowance;
+        if (used("user_id = 0 AND pass_hash = ?", {passHash}) + size > share ||
+            used("user_id = 0 AND uploaded_at IS NOT NULL", {}) + size > quota_) {
+            return overQuota();
+        }
     }
-    db_.insert("pictures", {{"key", key}, {"bytes", bytes}, {"user_id", userId}});
-    return jsonResponse(kOk, {{"key", key}});
+    db_.insert("pictures", {{"key", upload.key},
+                            {"bytes", upload.bytes},
+                            {"user_id", upload.userId},
+                            {"uploaded_at", upload.now},
+                            {"pass_hash", passHash.isEmpty() ? Value(nullptr) : Value(passHash)}});
+    return jsonResponse(kOk, {{"key", upload.key}});
+}
+
+qint64 PictureStore::used(const QString& condition, const std::vector<Value>& parameters) {
+    return static_cast<qint64>(
+        db_.value("SELECT TOTAL(LENGTH(CAST(key AS BLOB)) + LENGTH(bytes)) FROM pictures WHERE " + condition,
+                  parameters)
+            .toNumber());
+}
+
+QString PictureStore::passHashOf(const QByteArray& pass, const QDateTime& now) {
+    if (pass.isEmpty()) return {};
+    const QString hash = QString::fromLatin1(tokenHash(pass));
+    const bool isPassed = db_.value("SELECT COUNT(*) FROM sms_codes WHERE pass_hash = ? AND passed_at >= ?",
+                                    {hash, now.addSecs(-SmsCodes::kRegistrationSeconds)})
+                              .toBool();
+    return isPassed ? hash : QString();
 }
 
 HttpResponse PictureStore::fetch(const HttpRequest& request) {
@@ -103,9 +129,7 @@ HttpResponse PictureStore::fetch(const HttpRequest& request) {
     if (bytes.isEmpty() || !request.query.startsWith("imageView2")) return fileResponse(bytes);
 
     const QSize size = thumbnailSize(request.query);
-    const QImage picture = QImage::fromData(bytes);
-    return size.isEmpty() || picture.isNull() ? HttpResponse{kBadRequest}
-                                              : fileResponse(thumbnail(picture, size));
+    return size.isEmpty() ? HttpResponse{kBadRequest} : thumbnails_.make(bytes, size);
 }
 
 QByteArray PictureStore::read(const QString& key) {

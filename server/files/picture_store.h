@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <vector>
 
+#include "server/files/thumbnails.h"
 #include "server/http/message.h"
+#include "server/types.h"
 
 namespace standin {
 
@@ -10,7 +14,8 @@ class Database;
 
 /// The cloud store for the pictures that users add: its upload form and its public file host. Objects are
 /// rows of the database, so a key is never a path. Each user may keep pictures, with their keys, up to a
-/// quota.
+/// quota. Before a login, only a client that has passed the test of a phone's code may upload, a part of one
+/// such allowance that all of them share, and what no registration takes over within a day goes.
 class PictureStore {
 public:
     PictureStore(Database& db, QString uploadToken, qint64 quota);
@@ -18,25 +23,41 @@ public:
     static void createTables(Database& db);
     /// Gives the pictures of a data folder from before quotas an owner, the one of uploads before a login.
     static void addOwners(Database& db);
+    /// Keeps when each picture came and, before a login, with which registration.
+    static void addUploadTimes(Database& db);
     /// Charges a picture that was uploaded before a login, such as the portrait of a registration, to the
     /// user.
     static void adopt(Database& db, const QString& key, int userId);
 
     /// Stores the form's "file" under its "key", or under a new one, for the user, 0 before a login. Answers
     /// {"key": ...}.
-    HttpResponse upload(const HttpRequest& request, int userId);
+    HttpResponse upload(const HttpRequest& request, int userId, const QDateTime& now);
     /// Answers the object whose key is the path, as a thumbnail when the query is "imageView2/1/w/W/h/H".
     HttpResponse fetch(const HttpRequest& request);
 
 private:
+    struct Upload {
+        QString key;
+        QByteArray bytes;
+        int userId;
+        /// The registration's pass, which its client holds in a cookie.
+        QByteArray pass;
+        QDateTime now;
+    };
+
     QByteArray read(const QString& key);
     /// The same, within a transaction.
     QByteArray stored(const QString& key);
-    HttpResponse store(const QString& key, const QByteArray& bytes, int userId);
+    HttpResponse store(const Upload& upload);
+    /// The bytes of the pictures that meet the condition, keys included.
+    qint64 used(const QString& condition, const std::vector<Value>& parameters);
+    /// The hash by which the pass of a test passed lately is kept, or the empty text.
+    QString passHashOf(const QByteArray& pass, const QDateTime& now);
 
     Database& db_;
     QString uploadToken_;
     qint64 quota_;
+    Thumbnails thumbnails_;
 };
 
 }  // namespace standin

@@ -7,13 +7,17 @@
 #include <unistd.h>
 
 #include <QDebug>
+#include <QHostAddress>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <list>
 #include <mutex>
+#include <string_view>
+#include <vector>
 
 #include "server/types.h"
 
@@ -42,11 +46,37 @@ bool waitFor(int socket, short events, Clock::duration time) {
     return uninterrupted([&] { return poll(&entry, 1, static_cast<int>(ms)); }) > 0;
 }
 
+constexpr std::size_t kChunk = 4096;
+constexpr std::string_view kEndOfHead = "\r\n\r\n";
+/// A form with room for its part headers and boundaries, after the largest head.
+constexpr auto kLargestRequest =
+    static_cast<std::size_t>(HttpServer::kLargestHead + HttpServer::kLargestForm + HttpServer::kLargestHead);
+constexpr std::string_view kHeadTooLarge =
+    "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+
 /// A connection as the library reads and writes it. Reading ends at a deadline for the whole request, however
-/// slowly its bytes trickle in.
+/// slowly its bytes trickle in, and after as many bytes as the largest request may have, so that nothing the
+/// library keeps of a request can grow beyond that.
 class ConnectionStream : public httplib::Stream {
 public:
+    enum class Head { Whole, TooLarge, CutOff };
+
     ConnectionStream(socket_t socket, Clock::time_point deadline) : socket_(socket), deadline_(deadline) {}
+
+    /// Takes in the request line and the headers before the library reads them, so that it never holds more
+    /// than `largest` bytes of them.
+    Head readHead(std::size_t largest) {
+        std::size_t searched = 0;
+        for (;;) {
+            const std::string_view held(buffer_.data(), end_);
+            if (const std::size_t end = held.find(kEndOfHead, searched); end != std::string_view::npos) {
+                return end + kEndOfHead.size() <= largest ? Head::Whole : Head::TooLarge;
+            }
+            if (held.size() > largest) return Head::TooLarge;
+            searched = held.size() - std::min(held.size(), kEndOfHead.size() - 1);
+            if (!receive()) return Head::CutOff;
+        }
+    }
 
     bool is_readable() const override {
         return start_ < end_ || waitFor(socket_, POLLIN, deadline_ - Clock::now());
@@ -55,12 +85,8 @@ public:
 
     ssize_t read(char* data, size_t size) override {
         if (start_ == end_) {
-            if (!is_readable()) return -1;
-            const ssize_t count =
-                uninterrupted([&] { return recv(socket_, buffer_.data(), buffer_.size(), 0); });
-            if (count <= 0) return count;
-            start_ = 0;
-            end_ = static_cast<std::size_t>(count);
+            start_ = end_ = 0;
+            if (!receive()) return -1;
         }
         const std::size_t count = std::min(size, end_ - start_);
         std::copy_n(buffer_.data() + start_, count, data);
@@ -73,6 +99,23 @@ public:
         return uninterrupted([&] { return send(socket_, data, size, MSG_NOSIGNAL); });
     }
 
+    void writeAll(std::string_view bytes) {
+        for (ssize_t count = 0; !bytes.empty() && count >= 0; bytes.remove_prefix(count)) {
+            count = write(bytes.data(), bytes.size());
+        }
+    }
+
+    /// Drops what the client still sends after the answer, until it closes or the deadline, so that a client
+    /// that is refused before it has sent everything gets to read the refusal rather than a reset.
+    void drain() const {
+        std::array<char, kChunk> sink{};
+        if (start_ == end_ && recv(socket_, sink.data(), 1, MSG_PEEK | MSG_DONTWAIT) <= 0) return;
+        ::shutdown(socket_, SHUT_WR);
+        while (waitFor(socket_, POLLIN, deadline_ - Clock::now()) &&
+               uninterrupted([&] { return recv(socket_, sink.data(), sink.size(), 0); }) > 0) {
+        }
+    }
+
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
         addressOf(getpeername, ip, port);
     }
@@ -82,6 +125,17 @@ public:
     socket_t socket() const override { return socket_; }
 
 private:
+    /// Appends what the client sends next; false at its end, after the largest request and at the deadline.
+    bool receive() {
+        if (received_ >= kLargestRequest || !waitFor(socket_, POLLIN, deadline_ - Clock::now())) return false;
+        if (buffer_.size() < end_ + kChunk) buffer_.resize(end_ + kChunk);
+        const ssize_t count = uninterrupted([&] { return recv(socket_, buffer_.data() + end_, kChunk, 0); });
+        if (count <= 0) return false;
+        end_ += static_cast<std::size_t>(count);
+        received_ += static_cast<std::size_t>(count);
+        return true;
+    }
+
     void addressOf(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
         sockaddr_in address{};
         socklen_t size = sizeof address;
@@ -96,9 +150,11 @@ private:
 
     socket_t socket_;
     Clock::time_point deadline_;
-    std::array<char, 4096> buffer_{};
+    /// The head while it is being taken in, then what the library has not read yet.
+    std::vector<char> buffer_ = std::vector<char>(kChunk);
     std::size_t start_ = 0;
     std::size_t end_ = 0;
+    std::size_t received_ = 0;
 };
 
 /// A thread for each connection, so that a slow client keeps no other waiting. Beyond a bound, the next
@@ -165,26 +221,125 @@ HttpRequest withoutBody(const httplib::Request& source) {
             .cookies = cookiesOf(source)};
 }
 
-/// Reads the body into the request. An oversized one is read to its end and dropped, so that the client gets
-/// to hear the refusal.
+/// Whether the name of a Host header, or of an Origin without its scheme, is "localhost" or a loopback
+/// address, with a port or without: what the programs of this machine call the server. A web page that a
+/// rebound host name has brought here names that host instead.
+bool isLoopbackAuthority(const QByteArray& authority) {
+    const bool isBracketed = authority.startsWith('[');
+    const qsizetype hostEnd = isBracketed ? authority.indexOf(']') + 1 : authority.indexOf(':');
+    const QByteArray host = hostEnd <= 0 ? authority : authority.left(hostEnd);
+    const QByteArray port = authority.mid(host.size());
+    const bool isPort = port.isEmpty() || (port.size() > 1 && port.startsWith(':') &&
+                                           std::all_of(port.begin() + 1, port.end(),
+                                                       [](char c) { return c >= '0' && c <= '9'; }));
+    const QString name = QString::fromLatin1(isBracketed ? host.sliced(1).chopped(1) : host);
+    return isPort && (name.compare("localhost", Qt::CaseInsensitive) == 0 || QHostAddress(name).isLoopback());
+}
+
+/// Why a request is refused before its body is read; `kOk` when it is not.
+HttpStatus refusalOf(const httplib::Request& source) {
+    if (source.get_header_value_count("Host") != 1) return kBadRequest;
+    if (!isLoopbackAuthority(QByteArray::fromStdString(source.get_header_value("Host")))) return kMisdirected;
+    // A browser names the page that makes a request; the app and the tools of this machine name none.
+    if (source.has_header("Origin")) {
+        const QByteArray origin = QByteArray::fromStdString(source.get_header_value("Origin"));
+        const qsizetype scheme = origin.indexOf("://");
+        if (scheme < 0 || !isLoopbackAuthority(origin.mid(scheme + 3))) return kForbidden;
+    }
+    // Unpacked, a small body could fill the memory.
+    const auto [first, last] = source.headers.equal_range("Content-Encoding");
+    if (std::any_of(first, last, [](const auto& header) { return header.second != "identity"; })) {
+        return kUnsupportedMediaType;
+    }
+    const bool hasBody =
+        source.has_header("Transfer-Encoding") ||
+        (source.has_header("Content-Length") && source.get_header_value("Content-Length") != "0");
+    return source.method != "POST" && hasBody ? kPayloadTooLarge : kOk;
+}
+
+/// The bytes that the bodies of the requests under way hold, which all connections share.
+class BodyMemory {
+public:
+    explicit BodyMemory(qsizetype most) : most_(most) {}
+
+    /// Bytes that one request holds until it ends.
+    class Share {
+    public:
+        explicit Share(BodyMemory& memory) : memory_(memory) {}
+        Share(const Share&) = delete;
+        Share& operator=(const Share&) = delete;
+        ~Share() { memory_.held_ -= taken_; }
+
+        /// False, taking nothing, when the others hold too much for so many more.
+        bool take(qsizetype size) {
+            for (qsizetype held = memory_.held_; held + size <= memory_.most_;) {
+                if (memory_.held_.compare_exchange_weak(held, held + size)) {
+                    taken_ += size;
+                    return true;
+                }
+            }
+            return false;
+        }
+
+    private:
+        BodyMemory& memory_;
+        qsizetype taken_ = 0;
+    };
+
+private:
+    const qsizetype most_;
+    std::atomic<qsizetype> held_ = 0;
+};
+
+/// Reads the body into the request. An oversized one, or one for which the bodies under way leave no room, is
+/// read to its end and dropped, so that the client gets to hear the refusal.
 HttpStatus readBody(const httplib::Request& source, const httplib::ContentReader& reader,
-                    HttpRequest& request) {
+                    HttpRequest& request, BodyMemory::Share& share) {
+    const bool isForm = source.is_multipart_form_data();
+    const qsizetype largest = isForm ? HttpServer::kLargestForm : HttpServer::kLargestBody;
     qsizetype total = 0;
+    bool isShort = false;
+    QByteArray* target = &request.body;
     const auto fits = [&](std::size_t size) {
         total += static_cast<qsizetype>(size);
-        return total <= HttpServer::kLargestBody;
+        return total <= largest && !isShort;
     };
-    QByteArray* target = &request.body;
+    // Memory is counted as the buffers take it: a buffer that grows takes a new block each time, and the
+    // allocator may keep the blocks that it left.
+    const auto taken = [&](qsizetype size) {
+        isShort = !share.take(size);
+        if (isShort) {
+            request.body = {};
+            request.parts = {};
+            target = &request.body;
+        }
+    };
+    // A whole body is taken at once when its size is known.
+    bool isLength = false;
+    const qsizetype length =
+        QByteArray::fromStdString(source.get_header_value("Content-Length")).toLongLong(&isLength);
+    if (!isForm && isLength && length > 0 && length <= largest) {
+        request.body.reserve(length);
+        taken(request.body.capacity());
+    }
     const auto beginPart = [&](const httplib::MultipartFormData& part) {
-        if (fits(part.name.size())) target = &request.parts[QString::fromStdString(part.name)];
+        if (fits(part.name.size())) {
+            target = &request.parts[QString::fromStdString(part.name)];
+            taken(static_cast<qsizetype>(part.name.size()));
+        }
         return true;
     };
     const auto receive = [&](const char* data, std::size_t size) {
-        if (fits(size)) target->append(data, static_cast<qsizetype>(size));
+        if (fits(size)) {
+            const qsizetype capacity = target->capacity();
+            target->append(data, static_cast<qsizetype>(size));
+            if (target->capacity() != capacity) taken(target->capacity());
+        }
         return true;
     };
-    const bool isComplete = source.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive);
-    if (!fits(0)) return kPayloadTooLarge;
+    const bool isComplete = isForm ? reader(beginPart, receive) : reader(receive);
+    if (total > largest) return kPayloadTooLarge;
+    if (isShort) return kUnavailable;
     return isComplete ? kOk : kBadRequest;
 }
 
@@ -222,10 +377,16 @@ void send(HttpResponse response, const httplib::Request& source, httplib::Respon
 
 class HttpServer::Engine : public httplib::Server {
 public:
-    Engine(int requestMs, HttpServer::Handler handler)
-        : requestTime_(std::chrono::milliseconds(requestMs)), handler_(std::move(handler)) {
+    Engine(int requestMs, qsizetype bodyMemory, HttpServer::Handler handler)
+        : requestTime_(std::chrono::milliseconds(requestMs)),
+          bodyMemory_(bodyMemory),
+          handler_(std::move(handler)) {
         new_task_queue = [] { return new ConnectionThreads; };
         set_tcp_nodelay(true);
+        set_pre_routing_handler([](const httplib::Request& source, httplib::Response& target) {
+            target.status = refusalOf(source);
+            return target.status == kOk ? HandlerResponse::Unhandled : HandlerResponse::Handled;
+        });
         // The library's default would let a second server share the port unnoticed.
         set_socket_options([](socket_t socket) {
             const int yes = 1;
@@ -237,8 +398,9 @@ public:
         });
         Post(".*", [this](const httplib::Request& source, httplib::Response& target,
                           const httplib::ContentReader& reader) {
+            BodyMemory::Share share(bodyMemory_);
             HttpRequest request = withoutBody(source);
-            const HttpStatus status = readBody(source, reader, request);
+            const HttpStatus status = readBody(source, reader, request, share);
             send(status == kOk ? answer(request) : HttpResponse{status}, source, target);
         });
     }
@@ -260,8 +422,14 @@ private:
     /// One request a connection, so that no idle client holds a thread or delays the stop.
     bool process_and_close_socket(socket_t socket) override {
         ConnectionStream stream(socket, Clock::now() + requestTime_);
-        bool isClosed = false;
-        const bool isServed = process_request(stream, true, isClosed, nullptr);
+        bool isServed = false;
+        if (stream.readHead(HttpServer::kLargestHead) == ConnectionStream::Head::TooLarge) {
+            stream.writeAll(kHeadTooLarge);
+        } else {
+            bool isClosed = false;
+            isServed = process_request(stream, true, isClosed, nullptr);
+        }
+        stream.drain();
         ::shutdown(socket, SHUT_RDWR);
         ::close(socket);
         return isServed;
@@ -277,11 +445,13 @@ private:
     }
 
     Clock::duration requestTime_;
+    BodyMemory bodyMemory_;
     HttpServer::Handler handler_;
 };
 
-HttpServer::HttpServer(int port, int requestMs, Handler handler)
-    : engine_(std::make_unique<Engine>(requestMs, std::move(handler))), port_(engine_->bindLoopback(port)) {}
+HttpServer::HttpServer(int port, int requestMs, qsizetype bodyMemory, Handler handler)
+    : engine_(std::make_unique<Engine>(requestMs, bodyMemory, std::move(handler))),
+      port_(engine_->bindLoopback(port)) {}
 
 HttpServer::~HttpServer() {
     if (!listener_.joinable()) return;

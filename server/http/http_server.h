@@ -9,20 +9,28 @@
 
 namespace standin {
 
-/// HTTP on the loopback interface. It refuses oversized bodies and cuts byte ranges out of what the handler
+/// HTTP on the loopback interface, for the programs of this machine. It bounds what a request may hold,
+/// refuses requests that a web page of another host makes, and cuts byte ranges out of what the handler
 /// answers. Each connection has a thread of its own and one request, which must arrive whole in time.
 class HttpServer {
 public:
     /// Called on several threads at once.
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
-    static constexpr qsizetype kLargestBody = qsizetype{16} * 1024 * 1024;
+    /// The request line and the headers together.
+    static constexpr qsizetype kLargestHead = qsizetype{64} * 1024;
+    /// A multipart form, which carries a picture.
+    static constexpr qsizetype kLargestForm = qsizetype{16} * 1024 * 1024;
+    /// Any other body: a remote call, which the longest texts that a call may carry fit many times over, or a
+    /// small form.
+    static constexpr qsizetype kLargestBody = qsizetype{1} * 1024 * 1024;
     /// Connections beyond these wait to be accepted.
     static constexpr int kMostConnections = 1024;
 
     /// Takes the port, or any free one for 0; throws when it cannot. A client that has not sent its whole
-    /// request `requestMs` after connecting is cut off.
-    HttpServer(int port, int requestMs, Handler handler);
+    /// request `requestMs` after connecting is cut off. The bodies of the requests under way may hold
+    /// `bodyMemory` bytes together; a request that finds no room is refused as long as that lasts.
+    HttpServer(int port, int requestMs, qsizetype bodyMemory, Handler handler);
     ~HttpServer();
 
     void start();

@@ -15,8 +15,12 @@ enum HttpStatus {
     kNotFound = 404,
     kConflict = 409,
     kPayloadTooLarge = 413,
+    kUnsupportedMediaType = 415,
     kRangeNotSatisfiable = 416,
+    kMisdirected = 421,
+    kHeadersTooLarge = 431,
     kServerError = 500,
+    kUnavailable = 503,
 };
 
 /// A GET or a POST.

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <set>
 
 #include "server/store/database.h"
 
@@ -14,6 +15,19 @@ inline constexpr const char* kCommentTables = R"(
         user_id INTEGER NOT NULL, baby_id INTEGER NOT NULL, content TEXT NOT NULL, dateline DATETIME NOT NULL);
     CREATE INDEX comments_by_diary ON comments (diary_id);
 )";
+
+/// Made where they are missing, on every start (`Dispatcher::addLaterTables`).
+inline constexpr const char* kCommentIndexes = R"(
+    CREATE INDEX IF NOT EXISTS comments_by_parent ON comments (parent_id);
+    -- Counts a diary's threads without reading them.
+    CREATE INDEX IF NOT EXISTS comments_by_thread ON comments (diary_id, parent_id);
+)";
+
+/// What one list of threads holds at most: so many threads, and so many comments with the replies, the
+/// newest threads and the earliest replies first. No diary of a family comes near; a flood of comments gets
+/// no longer lists.
+inline constexpr int kMostThreads = 100;
+inline constexpr int kMostComments = 500;
 
 struct NewComment {
     int diaryId = 0;
@@ -28,8 +42,9 @@ struct NewComment {
 /// Answers the new comment's id.
 int addComment(Database& db, const NewComment& comment, const QDateTime& when);
 
-/// The diary's top-level comments, newest first, each with its replies as `children`, oldest first.
-List commentThreads(Database& db, int diaryId);
+/// The top-level comments of these diaries that were written before `end`, newest first, each with its
+/// replies as `children`, oldest first.
+List commentThreads(Database& db, const std::set<int>& diaryIds, const QDateTime& end);
 /// One comment as a thread holds it, without its replies.
 Value commentRecord(Database& db, int commentId);
 

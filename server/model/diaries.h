@@ -25,6 +25,12 @@ inline constexpr const char* kDiaryTables = R"(
     CREATE INDEX diaries_by_baby_task ON diaries (baby_task_id);
 )";
 
+/// Made where they are missing, on every start (`Dispatcher::addLaterTables`).
+inline constexpr const char* kDiaryIndexes = R"(
+    -- The public feed walks the diaries from the newest on.
+    CREATE INDEX IF NOT EXISTS diaries_by_time ON diaries (dateline);
+)";
+
 enum DiaryType { kWrittenDiary = 0, kTaskDiary = 1, kClassDiary = 2, kHomeworkDiary = 3 };
 
 /// The `tableName` by which the memory timeline knows a diary.

@@ -22,17 +22,26 @@ inline constexpr int kLongestFileList = 4'000;
 inline constexpr int kLongestKey = 200;
 /// The ids of a list of diaries, such as the executions of a task.
 inline constexpr int kMostIds = 100;
-/// The medicines of one illness case or visit.
-inline constexpr int kMostPills = 30;
+/// The medicines of one illness case or visit, and their size as AMF3 bytes.
+inline constexpr int kMostPills = 10;
+inline constexpr int kLargestPills = 8 * 1024;
 /// A configuration entry's value, as AMF3 bytes, and the number of entries.
 inline constexpr int kLargestConfigValue = 64 * 1024;
 inline constexpr int kMostConfigs = 1'000;
+/// The newest entries of a baby's history (measurements, checks, illnesses) that one reply holds: several
+/// years of a record a day.
+inline constexpr int kLongestHistory = 2'000;
+/// The newest illness cases that one reply holds, and the follow-up visits of a case.
+inline constexpr int kMostIllCases = 50;
+inline constexpr int kMostVisits = 20;
+/// The babies that an event takes, all of whom every family's list of events names.
+inline constexpr int kMostSignups = 1'000;
 /// The babies of one user.
 inline constexpr int kMostBabies = 20;
 /// The records that one user may add in a day, of all kinds together.
 inline constexpr int kMostAddsPerDay = 500;
 
-/// Made where they are missing, on every start.
+/// Made where they are missing, on every start (`Dispatcher::addLaterTables`).
 inline constexpr const char* kLimitTables = R"(
     CREATE TABLE IF NOT EXISTS adds (user_id INTEGER NOT NULL, dateline DATETIME NOT NULL);
     CREATE INDEX IF NOT EXISTS adds_by_user ON adds (user_id, dateline);

@@ -87,7 +87,7 @@ Value diaryDetails(Database& db, int babyId, int id) {
         merge(diary, taskRecord(db, {babyId, diary["task_id"].toInt(), diary["plan_task_id"].toInt()}));
     }
     addClassKeys(db, diary);
-    diary.set("comments", commentThreads(db, id));
+    diary.set("comments", commentThreads(db, {id}, upperBound({})));
     return diary;
 }
 

@@ -1,4 +1,3 @@
-#include <limits>
 #include <set>
 
 #include "server/model/accounts.h"
@@ -16,7 +15,7 @@ constexpr int kSecondsPerMinute = 60;
 
 List getCommentsOfOne(Call& call, int diaryId) {
     requireReadableDiary(call, diaryId);
-    return commentThreads(call.db, diaryId);
+    return commentThreads(call.db, {diaryId}, upperBound({}));
 }
 
 /// The threads of all these diaries that were begun by the end date, newest first.
@@ -24,13 +23,8 @@ List getCommentsOfMany(Call& call, const Array& diaryIds, const QDateTime& endDa
     require(diaryIds.size() <= kMostIds);
     std::set<int> distinct;
     for (const Value& diaryId : diaryIds) distinct.insert(checked<int>(diaryId));
-    std::vector<List> threads;
-    for (const int diaryId : distinct) threads.push_back(getCommentsOfOne(call, diaryId));
-    List comments = newestOf(threads, std::numeric_limits<int>::max());
-    std::erase_if(comments.source().items(), [end = afterSecond(endDate)](const Value& comment) {
-        return comment["dateline"].toDate() >= end;
-    });
-    return comments;
+    for (const int diaryId : distinct) requireReadableDiary(call, diaryId);
+    return commentThreads(call.db, distinct, afterSecond(endDate));
 }
 
 /// A private diary takes comments from its own family only, and a reply stays with its parent's diary.
@@ -64,6 +58,7 @@ Value saveComments(Call& call, int diaryId, int userId, int babyId, int /*monthA
 
 void addCommentService(Dispatcher& dispatcher) {
     dispatcher.addTables(kCommentTables);
+    dispatcher.addLaterTables(kCommentIndexes);
     dispatcher.addMethods("kelo.yumo.comment.CommentService", {
                                                                   {"getComments", getCommentsOfOne},
                                                                   {"getComments", getCommentsOfMany},

@@ -15,7 +15,8 @@ List getAllRecords(Call& call, int babyId, int userId) {
     requireBabyOf(call, userId, babyId);
     Array checks;
     for (const Value& row : call.db.rows(
-             "SELECT * FROM element_checks WHERE baby_id = ? ORDER BY dateline DESC, id DESC", {babyId})) {
+             "SELECT * FROM element_checks WHERE baby_id = ? ORDER BY dateline DESC, id DESC LIMIT ?",
+             {babyId, kLongestHistory})) {
         checks.append(Record{{"dateline", row["dateline"]}, {"record", gradedReadings(row["readings"])}});
     }
     return List(checks);

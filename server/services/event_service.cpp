@@ -72,7 +72,7 @@ List getSixEvent(Call& call, int babyId) {
     return eventsBefore(call, babyId, call.now, kBannerCount);
 }
 
-/// Answers the baby as the event lists it; null when it is on the list already or the event is over.
+/// Answers the baby as the event lists it; null when it is on the list already, or the event is over or full.
 Value join(Call& call, int eventId, int babyId, int userId, const QString& contacter,
            const QString& telephone, int peoplenum, const QString& notes) {
     requireBabyOf(call, userId, babyId);
@@ -80,7 +80,8 @@ Value join(Call& call, int eventId, int babyId, int userId, const QString& conta
     requireLength(telephone, kLongestName, "联系电话过长！");
     requireLength(notes, kLongestNote, "备注过长！");
     const Value event = call.db.row("SELECT startTime FROM events WHERE event_id = ?", {eventId});
-    if (event.isNull() || hasEnded(event, call.now) || hasJoined(joinedBabies(call.db, eventId), babyId)) {
+    if (event.isNull() || hasEnded(event, call.now) || hasJoined(joinedBabies(call.db, eventId), babyId) ||
+        call.db.value("SELECT COUNT(*) FROM signups WHERE event_id = ?", {eventId}).toInt() >= kMostSignups) {
         return nullptr;
     }
     countAdd(call);

@@ -28,8 +28,8 @@ Value addHeightWeightRecord(Call& call, int userId, int babyId, int quantity, do
 List getHeightWeightRecords(Call& call, int userId, int babyId, int quantity, const QDateTime& birthday) {
     requireBabyOf(call, userId, babyId);
     List history = call.db.rows(
-        "SELECT * FROM measurements WHERE baby_id = ? AND type = ? ORDER BY dateline DESC, id DESC",
-        {babyId, quantity});
+        "SELECT * FROM measurements WHERE baby_id = ? AND type = ? ORDER BY dateline DESC, id DESC LIMIT ?",
+        {babyId, quantity, kLongestHistory});
     for (Value& row : history) row = judgedMeasurement(row, birthday);
     return history;
 }

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "platform/amf3/amf3.h"
 #include "server/model/accounts.h"
 #include "server/model/ill_cases.h"
 #include "server/model/limits.h"
@@ -41,6 +42,7 @@ List checkedPills(const Array& sent) {
         }
         pills.append(kept);
     }
+    require(platform::amf3::encode(pills).size() <= kLargestPills, "药品信息过多！");
     return List(pills);
 }
 
@@ -48,8 +50,8 @@ List checkedPills(const Array& sent) {
 List queryIllCase(Call& call, int babyId) {
     requireOwnBaby(call, babyId);
     List cases = call.db.rows(
-        "SELECT * FROM ill_cases WHERE baby_id = ? AND parent_id = 0 ORDER BY illTime DESC, id DESC",
-        {babyId});
+        "SELECT * FROM ill_cases WHERE baby_id = ? AND parent_id = 0 ORDER BY illTime DESC, id DESC LIMIT ?",
+        {babyId, kMostIllCases});
     for (Value& row : cases) row = illCaseRecord(call.db, row);
     return cases;
 }
@@ -65,6 +67,9 @@ Value addCases(Call& call, int parentId, const QString& title, const Value& illT
         require(!title.isEmpty());
     } else {
         requireIllCase(call.db, babyId, parentId);
+        require(call.db.value("SELECT COUNT(*) FROM ill_cases WHERE parent_id = ?", {parentId}).toInt() <
+                    kMostVisits,
+                "复诊记录过多！");
     }
     const List medicines = checkedPills(pills.value_or(Array()));
     countAdd(call);

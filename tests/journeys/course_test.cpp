@@ -8,6 +8,7 @@
 #include "app/course/task/baby_course_task.h"
 #include "app/course/task/course_task.h"
 #include "app/course/task/course_task_item.h"
+#include "app/course/teacher/teacher_profile.h"
 #include "app/palette.h"
 #include "app/task/details/task_detail.h"
 #include "framework/component/check_box.h"
@@ -294,6 +295,19 @@ TEST_F(CourseJourney, TeachersLeadToTheirPagesAndOrganisations) {
     int scores = 0;
     for (const QString& text : app.texts()) scores += text.endsWith("分") ? 1 : 0;
     EXPECT_EQ(scores, 5);
+}
+
+TEST_F(CourseJourney, OnlyTheTeacherPageCutsTheNumberOfRatersToAWholeOne) {
+    app.server().once("getAllBabyTeachers", Fault::rewrite([](const Value& reply) {
+                          reply["data"][0].set("starLevelArr", Array{0, 0, 0, 0, 0, 2.5, 10});
+                      }));
+    openTable();
+    app.tapPicture("images/course/teacher.png");
+    auto& row = app.find<course::teacher::TeacherProfile>();
+    EXPECT_EQ(row.data()["starLevel"], 4) << "10 stars of 2.5 raters";
+    app.tap(row);
+    EXPECT_TRUE(app.shows("5")) << "10 stars of 2 raters";
+    EXPECT_TRUE(app.shows("2人"));
 }
 
 TEST_F(CourseJourney, RepliesWithoutTheExpectedPartsOpenLessButNeverBreak) {

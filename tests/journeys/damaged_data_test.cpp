@@ -123,8 +123,29 @@ private:
     void (*reaction_)(int);
 };
 
+/// Lifts a `FullDisk` for a while.
+class SpareRoom {
+public:
+    SpareRoom() {
+        getrlimit(RLIMIT_FSIZE, &held_);
+        const rlimit all{.rlim_cur = held_.rlim_max, .rlim_max = held_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &all);
+    }
+    ~SpareRoom() { setrlimit(RLIMIT_FSIZE, &held_); }
+    SpareRoom(const SpareRoom&) = delete;
+    SpareRoom& operator=(const SpareRoom&) = delete;
+
+private:
+    rlimit held_{};
+};
+
 TEST_F(DamagedData, AFullDataFolderHarmsNothingAndALogoutStillLasts) {
     startLoggedIn();
+    // The server has a disk of its own, on which a login keeps its session.
+    app.server().always("login", test::Fault{.respond = [](const test::Fault::Forward& forward) {
+                            const SpareRoom room;
+                            return forward().bytes();
+                        }});
     const FullDisk full;
     logOut();
     app.start();

@@ -63,6 +63,25 @@ TEST_F(ElementJourney, ACheckIsSavedAsTypedAndGraded) {
     EXPECT_TRUE(app.showsPart("1岁+2个月"));
 }
 
+// A field starts at 0, and a parent taps it and types the value: 80, not 800.
+TEST_F(ElementJourney, WhatIsTypedAfterATapReplacesTheFirstZero) {
+    openElements();
+    app.tap("新增");
+    app.tap(app.find<NumericStepper>(0));
+    app.type("80");
+    app.tap(app.find<NumericStepper>(1));
+    app.type("1.2");
+    app.pressKey(platform::key::up);
+    app.screenshot("element-typed");
+    app.tap("确定");
+    EXPECT_TRUE(app.dismissAlert("添加成功"));
+
+    const Value check = app.server().lastCall("addElement").args[0];
+    EXPECT_EQ(check["zinc"], 80);
+    EXPECT_EQ(check["iron"], 1.201);
+    EXPECT_TRUE(app.shows("80"));
+}
+
 TEST_F(ElementJourney, TheNewChecksValuesStandOffTheRightEdgeAsItsCaptionsOffTheLeft) {
     for (const QSize phone : {QSize(480, 854), QSize(1440, 2560)}) {
         startLoggedIn(phone);

@@ -127,6 +127,10 @@ TEST_F(GrowthJourney, TheCaregiversOfThisMonth) {
     EXPECT_EQ(chart.endValue(), 8);
     EXPECT_EQ(chart.stepSize(), 2);
     for (const char* mark : {"0", "2", "4", "6", "8"}) EXPECT_TRUE(app.shows(mark)) << mark;
+    const Label& topMark = app.around<Label>("8");
+    EXPECT_EQ(QRectF(topMark.x(), topMark.y(), topMark.width(), topMark.height()),
+              QRectF(0, chart.top - scaled(20), scaled(60), scaled(40)))
+        << "right-aligned in the column left of the axis, centred on its line";
     EXPECT_EQ(app.count("7"), 2) << "the point and the row of 妈妈";
 }
 
@@ -257,6 +261,12 @@ TEST_F(GrowthJourney, TheLevelsNeedNoCall) {
     app.screenshot("level-privilege");
     EXPECT_EQ(app.server().requests().size(), requests);
     EXPECT_TRUE(app.showsPart("下次获得特权在LV8"));
+    const std::vector<LevelItem*> cells = app.findAll<LevelItem>();
+    for (std::size_t cell = 0; cell + 1 < cells.size(); ++cell) {
+        // The pixel that the separator after the cell begins on, a shade past any rounding of the edge.
+        const QPointF edge = cells[cell]->localToGlobal({cells[cell]->width(), 10});
+        EXPECT_EQ(app.colorAt({std::floor(edge.x() + 0.5 + 1e-6), edge.y()}), 0xFFFFFF) << "after " << cell;
+    }
     app.tap(*app.findAll<LevelItem>().front());
     EXPECT_EQ(app.find<LevelItem>().level, 6);
     app.tapPicture("images/usercenter/left.png");

@@ -162,7 +162,11 @@ TEST_F(Memories, TheBarShowsTheTopEntrysAgeAndDateAndLendsItsPortraitByName) {
     const Top& bar = app.find<Top>();
     EXPECT_TRUE(app.shows("1岁+2个月"));
     const QDateTime first = Tool::dateOf(timeline().dataProvider().getItemAt(0)["dateline"]);
-    EXPECT_TRUE(app.shows(Tool::getDateString(first, "yyyy-MM-dd HH:mm")));
+    const QString date = Tool::getDateString(first, "yyyy-MM-dd HH:mm");
+    EXPECT_TRUE(app.shows(date));
+    const Label& dateLabel = app.around<Label>(date);
+    EXPECT_DOUBLE_EQ(dateLabel.rightEdge(), bar.width()) << "flush with the strip's right edge";
+    EXPECT_NEAR(test::screenRect(dateLabel.textField()).right(), bar.width() - scaled(20), 3) << "its text";
     EXPECT_EQ(bar.getProperty("leftUI").as<Image>(), bar.leftUI());
     EXPECT_EQ(bar.captions().size(), 7u);
     EXPECT_EQ(ArrayList(bar.captions()[0]->data()).join(","), "妈妈,爸爸,爷爷,奶奶,外公,外婆,全部");

@@ -1,3 +1,4 @@
+#include "server/model/limits.h"
 #include "server/replies.h"
 
 namespace test {
@@ -36,6 +37,15 @@ TEST_F(EventServiceTest, ABabyJoinsOnceAndOnlyBeforeTheEnd) {
 
     EXPECT_EQ(keysOf(events()[0], {"isJoin", "joinNum"}), R"({"isJoin":true,"joinNum":1})");
     EXPECT_FALSE(events()[0]["joinBabys"][0].has("telephone"));
+}
+
+TEST_F(EventServiceTest, AFullEventTakesNoMoreBabies) {
+    const Value event = events()[0];
+    server.sql(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+        INSERT INTO signups (event_id, baby_id, signup_date) SELECT ?, 1000 + i, ? FROM n)",
+               {standin::kMostSignups, event["event_id"], now()});
+    EXPECT_TRUE(join(event).isNull());
 }
 
 }  // namespace

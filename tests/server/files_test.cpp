@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <atomic>
+#include <optional>
 
 #include "platform/value/json.h"
 #include "server/files/demo_files.h"
@@ -26,9 +28,9 @@ protected:
                                              {"Content-Type: application/x-www-form-urlencoded"}));
     }
 
-    /// Through the front, which records it. The cookie is a session's, or none.
+    /// Through the front, which records it, with the cookies of the server's calls unless others are given.
     wire::Message upload(const QByteArray& bytes, const QString& token, const QByteArray& key = {},
-                         const QByteArray& cookie = {}) {
+                         const std::optional<QByteArray>& cookie = {}) {
         const auto part = [](const QByteArray& disposition, const QByteArray& content) {
             return "--edge\r\nContent-Disposition: form-data; name=" + disposition + "\r\n\r\n" + content +
                    "\r\n";
@@ -37,7 +39,9 @@ protected:
                                 (key.isEmpty() ? "" : part("\"key\"", key)) +
                                 part(R"("file"; filename="test")", bytes) + "--edge--\r\n";
         QByteArrayList headers{"Content-Type: multipart/form-data; boundary=edge"};
-        if (!cookie.isEmpty()) headers.append("Cookie: " + cookie);
+        if (const QByteArray cookies = cookie.value_or(server.sessionCookie()); !cookies.isEmpty()) {
+            headers.append("Cookie: " + cookies);
+        }
         return wire::exchange(server.port(), wire::request("POST", "/", form, headers));
     }
 
@@ -48,9 +52,28 @@ protected:
                          .toUtf8();
     }
 
+    /// Logs out and passes the test of the phone's code, as a registration begins. Answers the cookies that
+    /// the client then holds.
+    QByteArray passTestOf(const QString& phone) {
+        server.logOut();
+        server.call(kValidateCode, "sendCode", {phone, true});
+        EXPECT_EQ(server.call(kValidateCode, "testCode", {phone, server.lastSmsCode()}), true);
+        return server.sessionCookie();
+    }
+
+    QString registration(const QString& phone, const QString& portrait) {
+        return server
+            .call("kelo.yumo.user.UserService", "register",
+                  {phone, standin::md5("secret"), "果果", "2025-06-01", 1, 2, portrait})
+            .toString();
+    }
+
+    static constexpr const char* kValidateCode = "kelo.yumo.code.ValidateCode";
     static constexpr qsizetype kQuota = 64 * 1024;
 
-    TestServer server{{}, [](standin::Options& options) { options.pictureQuota = kQuota; }};
+    std::atomic<double> nowMs = platform::Value(demo::startTime()).toNumber();
+    TestServer server{[this] { return nowMs.load(); },
+                      [](standin::Options& options) { options.pictureQuota = kQuota; }};
 };
 
 TEST_F(ServerFiles, AnUploadIsServedUnderANewKey) {
@@ -86,28 +109,58 @@ TEST_F(ServerFiles, EachUserKeepsPicturesUpToAQuota) {
     EXPECT_EQ(upload("b", token, "k", user).status(), 200);
     EXPECT_EQ(upload("b", token, QByteArray(kQuota, 'k'), user).status(), 413) << "a key as a file";
 
-    EXPECT_EQ(upload(QByteArray(kQuota - 4, 'c'), token, "anon").status(), 200)
-        << "before a login, a quota of its own";
-    EXPECT_EQ(upload("d", token).status(), 413);
     server.login(demo::otherPhone);
-    EXPECT_EQ(upload("d", token, {}, server.sessionCookie()).status(), 200);
-    EXPECT_EQ(server.sql("SELECT key FROM pictures").size(), 4);
+    EXPECT_EQ(upload("d", token).status(), 200) << "each user has a quota of his own";
+    EXPECT_EQ(server.sql("SELECT key FROM pictures").size(), 3);
 }
 
-TEST_F(ServerFiles, ARegistrationTakesItsPortraitOutOfTheAllowanceBeforeALogin) {
-    constexpr const char* kValidateCode = "kelo.yumo.code.ValidateCode";
-    constexpr const char* kPhone = "13712345678";
+TEST_F(ServerFiles, BeforeALoginEachRegistrationHasAPartOfTheAllowance) {
     const QString token = server.uploadToken();
-    EXPECT_EQ(upload(QByteArray(kQuota - 8, 'p'), token, "portrait").status(), 200);
-    EXPECT_EQ(upload("next", token, "next").status(), 413);
-
     server.logOut();
-    server.call(kValidateCode, "sendCode", {kPhone, true});
-    ASSERT_EQ(server.call(kValidateCode, "testCode", {kPhone, server.lastSmsCode()}), true);
-    ASSERT_EQ(server.call("kelo.yumo.user.UserService", "register",
-                          {kPhone, standin::md5("secret"), "果果", "2025-06-01", 1, 2, "portrait"}),
-              "");
-    EXPECT_EQ(upload("next", token, "next").status(), 200);
+    EXPECT_EQ(upload("bytes", token, "stranger").status(), 403) << "with nothing but the token";
+    EXPECT_EQ(upload("bytes", token, "forged", "yumodo_registration=made-up").status(), 403);
+
+    constexpr qsizetype kPart = kQuota / 16;
+    QByteArray pass = passTestOf("13700000000");
+    // Keys count with the files: "portrait" has eight bytes.
+    EXPECT_EQ(upload(QByteArray(kPart - 8, 'p'), token, "portrait", pass).status(), 200);
+    EXPECT_EQ(upload("x", token, "next", pass).status(), 413) << "one client fills its part alone";
+    EXPECT_EQ(registration("13700000000", "portrait"), "");
+    EXPECT_EQ(upload("x", token, "next", pass).status(), 403) << "the pass served its registration";
+
+    for (int phone = 1; phone <= 17; ++phone) {
+        pass = passTestOf(QString("137000000%1").arg(phone, 2, 10, QChar('0')));
+        EXPECT_EQ(upload(QByteArray(kPart - 6, 'p'), token,
+                         QString("part%1").arg(phone, 2, 10, QChar('0')).toUtf8(), pass)
+                      .status(),
+                  phone <= 16 ? 200 : 413)
+            << phone << ": the portrait of a registration is the user's";
+    }
+}
+
+TEST_F(ServerFiles, APictureThatNoRegistrationTakesOverGoesAfterADay) {
+    const QString token = server.uploadToken();
+    const QString fromBefore = server.store("stored before pictures had times");
+    const QByteArray pass = passTestOf("13700000000");
+    EXPECT_EQ(upload("kept", token, "kept", pass).status(), 200);
+    EXPECT_EQ(upload("left", token, "left", pass).status(), 200);
+    EXPECT_EQ(registration("13700000000", "kept"), "");
+
+    nowMs = nowMs + 23 * 3600 * 1000.0;
+    EXPECT_EQ(upload("next", token, "next", passTestOf("13700000001")).status(), 200);
+    EXPECT_EQ(get("/left").status(), 200);
+    nowMs = nowMs + 2 * 3600 * 1000.0;
+    EXPECT_EQ(upload("last", token, "last", passTestOf("13700000002")).status(), 200);
+    EXPECT_EQ(get("/left").status(), 404);
+    EXPECT_EQ(get("/next").status(), 200);
+    EXPECT_EQ(get("/kept").status(), 200);
+    EXPECT_EQ(get("/" + fromBefore.toUtf8()).status(), 200) << "a record may show it";
+}
+
+QByteArray encoded(const QImage& picture, const char* format) {
+    QBuffer file;
+    picture.save(&file, format);
+    return file.data();
 }
 
 TEST_F(ServerFiles, AThumbnailIsCutFromTheMiddle) {
@@ -115,21 +168,36 @@ TEST_F(ServerFiles, AThumbnailIsCutFromTheMiddle) {
     picture.fill(Qt::red);
     for (int pixel = 0; pixel < 100 * 100; ++pixel)
         picture.setPixelColor(100 + pixel % 100, pixel / 100, Qt::blue);
-    QBuffer png;
-    picture.save(&png, "PNG");
-    const QByteArray path = uploadedPath(png.data());
+    const auto isBlue = [](QColor colour) { return colour.blue() > 200 && colour.red() < 60; };
+    // The one is decoded whole, the other only in the part and at a fraction of the size.
+    for (const char* format : {"PNG", "JPEG"}) {
+        SCOPED_TRACE(format);
+        const QByteArray path = uploadedPath(encoded(picture, format));
+        const QImage thumbnail = QImage::fromData(get(path + "?imageView2/1/w/40/h/50").body);
+        ASSERT_EQ(thumbnail.size(), QSize(40, 50));
+        EXPECT_TRUE(isBlue(thumbnail.pixelColor(0, 0)));
+        EXPECT_TRUE(isBlue(thumbnail.pixelColor(39, 49)));
 
-    const QImage thumbnail = QImage::fromData(get(path + "?imageView2/1/w/40/h/50").body);
-    ASSERT_EQ(thumbnail.size(), QSize(40, 50));
-    EXPECT_EQ(thumbnail.pixelColor(0, 0), Qt::blue);
-    EXPECT_EQ(thumbnail.pixelColor(39, 49), Qt::blue);
+        // Never larger than the picture, in the proportions asked for.
+        EXPECT_EQ(QImage::fromData(get(path + "?imageView2/1/w/4096/h/4096").body).size(), QSize(100, 100));
+        EXPECT_EQ(QImage::fromData(get(path + "?imageView2/1/w/600/h/100").body).size(), QSize(300, 50));
+
+        for (const char* size : {"w/0/h/50", "w/99999/h/99999", "w/x/h/50"}) {
+            EXPECT_EQ(get(path + "?imageView2/1/" + size).status(), 400) << size;
+        }
+    }
     EXPECT_EQ(QImage::fromData(get("/demo-photo-park?imageView2/1/w/200/h/200").body).size(),
               QSize(200, 200));
-
-    for (const char* size : {"w/0/h/50", "w/99999/h/99999", "w/x/h/50"}) {
-        EXPECT_EQ(get(path + "?imageView2/1/" + size).status(), 400) << size;
-    }
     EXPECT_EQ(get(uploadedPath("no picture") + "?imageView2/1/w/40/h/50").status(), 400);
+}
+
+TEST_F(ServerFiles, APictureOfMorePixelsThanAPhoneTakesIsNotDecoded) {
+    // Its file is small, and decoded it would be vast.
+    QImage picture(8000, 7000, QImage::Format_Mono);
+    picture.fill(1);
+    const QByteArray path = uploadedPath(encoded(picture, "PNG"));
+    EXPECT_EQ(get(path + "?imageView2/1/w/200/h/200").status(), 413);
+    EXPECT_EQ(get(path).status(), 200) << "the file itself is served";
 }
 
 TEST_F(ServerFiles, EveryDemoFileDownloadsByIdAndByPath) {

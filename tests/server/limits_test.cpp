@@ -150,5 +150,40 @@ TEST_F(LimitsTest, EachKindOfRecordCountsForTheDailyAllowance) {
     }
 }
 
+TEST_F(LimitsTest, AHistoryHoldsItsNewestEntries) {
+    server.sql(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i <= ?)
+        INSERT INTO measurements (baby_id, type, value, dateline) SELECT 1, 1, 70, ? + i * 1000 FROM n)",
+               {standin::kLongestHistory, now()});
+    const Value heights = server.call("kelo.yumo.health.HealthService", "getHeightWeightRecords",
+                                      {demo::userId, demo::babyId, 1, "2025-01-05"});
+    EXPECT_EQ(heights.size(), standin::kLongestHistory);
+    EXPECT_EQ(heights[0]["dateline"].toDate(), now().addSecs(standin::kLongestHistory + 1));
+
+    constexpr const char* kIllCases = "kelo.yumo.health.illcase.IllCaseService";
+    server.sql(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i <= ?)
+        INSERT INTO ill_cases (baby_id, title, illTime, pills, dateline) SELECT 1, '感冒', ? + i, ?, ? FROM n)",
+               {standin::kMostIllCases, now(), List(), now()});
+    const Value cases = server.call(kIllCases, "queryIllCase", {demo::babyId});
+    ASSERT_EQ(cases.size(), standin::kMostIllCases);
+
+    const Array visit{cases[0]["id"], "", "", "", demo::babyId, demo::userId, "", nullptr};
+    for (int visits = 0; visits < standin::kMostVisits; ++visits) server.call(kIllCases, "addCases", visit);
+    EXPECT_EQ(refusalOf(kIllCases, "addCases", visit), "复诊记录过多！");
+
+    const auto withPills = [&](int count) {
+        Array pills;
+        for (int pill = 0; pill < count; ++pill) {
+            pills.append(Record{{"name", "糖浆"},
+                                {"notes", QString::number(pill) + QString(kLongestNote - 2, u'长')}});
+        }
+        return Array{0, "感冒", "", "", demo::babyId, demo::userId, "", List(pills)};
+    };
+    EXPECT_EQ(refusalOf(kIllCases, "addCases", withPills(2)), "");
+    EXPECT_EQ(refusalOf(kIllCases, "addCases", withPills(standin::kMostPills)), "药品信息过多！");
+    EXPECT_EQ(refusalOf(kIllCases, "addCases", withPills(standin::kMostPills + 1)), "药品过多！");
+}
+
 }  // namespace
 }  // namespace test

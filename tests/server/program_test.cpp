@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -18,6 +19,8 @@ using platform::Value;
 
 constexpr const char* kUserService = "kelo.yumo.user.UserService";
 constexpr int kPatienceMs = 60'000;
+constexpr auto kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                         QFile::WriteOther | QFile::ExeOther;
 
 /// `yumodo-server` as a process of its own.
 class ServerProgram : public testing::Test {
@@ -80,8 +83,6 @@ TEST_F(ServerProgram, WritesTheAppsSettingsPrintsCodesAndStopsOnSigterm) {
     EXPECT_EQ(setting("server/passwordSalt").size(), 13);
     EXPECT_EQ(setting("cloud/uploadToken").size(), 122);
     EXPECT_EQ(login()["appVersion"]["android"], "1.0.5");
-    constexpr auto kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                             QFile::WriteOther | QFile::ExeOther;
     for (const char* name : {"", "client.ini", "records.sqlite", "records.sqlite-wal"}) {
         const QString path = folder.filePath(QString("data/") + name);
         EXPECT_TRUE(QFile::exists(path) && !(QFile::permissions(path) & kOthers)) << name;
@@ -114,6 +115,20 @@ TEST_F(ServerProgram, WhatItAcknowledgedSurvivesAKill) {
     EXPECT_EQ(babies.size(), 3);
     EXPECT_EQ(babies[2]["bname"], "果果");
     EXPECT_EQ(setting("cloud/uploadToken"), token);
+}
+
+TEST_F(ServerProgram, ADataFolderOpenToOthersIsClosedAtTheNextStart) {
+    const QString data = folder.filePath("data");
+    ASSERT_TRUE(QDir().mkpath(data) && QFile::setPermissions(data, QFile::Permissions(0x7777)));
+    start();
+    EXPECT_EQ(QFile::permissions(data) & kOthers, 0);
+    process.kill();
+    ASSERT_TRUE(process.waitForFinished(kPatienceMs));
+
+    QFile::setPermissions(data, QFile::Permissions(0x7777));
+    start();
+    EXPECT_EQ(QFile::permissions(data) & kOthers, 0);
+    EXPECT_TRUE(login().isRecord());
 }
 
 TEST_F(ServerProgram, CodesTheirLimitsAndPassedTestsSurviveAKill) {

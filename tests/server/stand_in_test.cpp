@@ -132,6 +132,49 @@ TEST_F(StandInTimes, SlowClientsKeepNoOneWaitingAndAreCutOff) {
     trickle.join();
 }
 
+TEST_F(StandInTimes, TheLongestListsKeepNoOneWaiting) {
+    constexpr const char* kCommentService = "kelo.yumo.comment.CommentService";
+    TestServer server;
+    // A hundred public diaries, each with thirty comments of a thousand characters and five replies
+    // to each of them.
+    server.sql(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)
+        INSERT INTO diaries (id, baby_id, type, dateline, isPublic) SELECT 1000 + i, 1, 0, ?, 1 FROM n)",
+               {demo::startTime()});
+    server.sql(R"(
+        WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 3000 - 1)
+        INSERT INTO comments (diary_id, parent_id, user_id, baby_id, content, dateline)
+        SELECT 1001 + i % 100, 0, 1, 1, ?, ? FROM n)",
+               {QString(1000, u'长'), demo::startTime()});
+    server.sql(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5)
+        INSERT INTO comments (diary_id, parent_id, user_id, baby_id, content, dateline)
+        SELECT diary_id, id, 1, 1, content, dateline FROM comments, n WHERE parent_id = 0)");
+    Array ids;
+    for (int id = 1001; id <= 1100; ++id) ids.append(id);
+    const auto comments = [&](const Array& diaryIds) {
+        return server.reply(kCommentService, "getComments", {List(diaryIds), "2026-03-12 00:00:00"});
+    };
+    EXPECT_EQ(comments(Array(std::vector<Value>(20'000, 1001)))["error"], "参数错误");
+    EXPECT_EQ(comments(Array(std::vector<Value>(100, 1001)))["data"].size(),
+              comments(Array{1001})["data"].size());
+
+    std::atomic<bool> isDone = false;
+    std::thread heavy([&] {
+        while (!isDone) {
+            EXPECT_TRUE(comments(ids)["data"].isList());
+            EXPECT_TRUE(server.call("kelo.yumo.diary.DiaryService", "loadPublicDiary", {10}).isArray());
+        }
+    });
+    for (int call = 0; call < 10; ++call) {
+        const Clock::time_point start = Clock::now();
+        EXPECT_TRUE(getAgePeriod(server).isList());
+        EXPECT_LT(Clock::now() - start, milliseconds(2000));
+    }
+    isDone = true;
+    heavy.join();
+}
+
 TEST_F(StandInTimes, ALoginHashesWithoutHoldingOtherCalls) {
     // Slow enough to tell apart from a call, and two of them seed the world.
     TestServer server({}, [](standin::Options& options) { options.passwordRounds = 40'000; });

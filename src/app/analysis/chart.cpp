@@ -97,8 +97,7 @@ void Chart::drawAxis(double labelWidth, double baseline) {
     for (int mark = 0; mark <= gridNumber_; ++mark) {
         const double y = baseline - mark * gridDistance_;
         graphics().drawLine({labelWidth, y}, {labelWidth + xPixelLength, y});
-        Tool::createLabel(mark * stepSize_, labelWidth - scaled(8), scaled(kLabelHeight), 0,
-                          y - scaled(kLabelHeight) / 2,
+        Tool::createLabel(mark * stepSize_, labelWidth, scaled(kLabelHeight), 0, y - scaled(kLabelHeight) / 2,
                           {prop::fontColor = palette::secondaryText, prop::fontSize = Theme::fontSize_small,
                            prop::horizontalAlign = HAlign::Right},
                           this);

@@ -58,21 +58,28 @@ void LevelItem::_drawSkin(const SkinColors& /*colors*/) {
     const double tip = width() * growthValue / span;
     const double shoulder = std::max(0.0, tip - height() / 6);
     const double middle = height() / 2;
-    surface.setFill({kGreen})
-        .drawPolygon({{0, 0}, {shoulder, 0}, {tip, middle}, {shoulder, height()}, {0, height()}})
-        .setFill({kGrey})
-        .drawPolygon({{shoulder, 0}, {width(), 0}, {width(), height()}, {shoulder, height()}, {tip, middle}});
+    // The grey part under the reached one, and the reached one as a rectangle and its point, so that only the
+    // point's slopes are smoothed and the cell's straight edges stay on whole pixels beside the separators.
+    surface.setFill({kGrey})
+        .drawRect({0, 0, width(), height()})
+        .setFill({kGreen})
+        .drawRect({0, 0, shoulder, height()})
+        .drawPolygon({{shoulder, 0}, {tip, middle}, {shoulder, height()}});
 }
 
 LevelBar::LevelBar() {
-    setArgs({prop::height = scaled(kBarHeight), prop::background = false, prop::gap = scaled(1)});
+    setArgs({prop::height = scaled(kBarHeight), prop::background = false, prop::gap = 0});
 }
 
 void LevelBar::refresh() {
     HGroup::refresh();
     clearChildren();
-    const double cellWidth = (width() - (kCellsShown - 1) * scaled(1)) / kCellsShown;
-    for (const Value& record : lvs) createItem(record, cellWidth);
+    const double separator = scaled(1);
+    const double cellWidth = (width() - (kCellsShown - 1) * separator) / kCellsShown;
+    for (const Value& record : lvs) {
+        if (numChildren() > 0) addChild(Tool::createGapUI(palette::white, separator, height()));
+        createItem(record, cellWidth);
+    }
 }
 
 void LevelBar::createItem(const Value& record, double width) {

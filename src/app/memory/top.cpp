@@ -85,8 +85,11 @@ void Top::refresh() {
     if (!name_) name_ = Tool::createLabel(babyName, scaled(kNameWidth), 0, 0, 0, whiteText(), this);
     if (!captions_) addCaptions();
     if (!ageLabel_) ageLabel_ = Tool::createLabel(age, 0, scaled(kStripHeight), 0, 0, whiteText(), this);
-    if (!dateLabel_)
+    if (!dateLabel_) {
+        // Flush with the strip's right edge, its text kept off the screen's edge by a margin of its own.
         dateLabel_ = Tool::createLabel(dateline, 0, scaled(kStripHeight), 0, 0, whiteText(), this);
+        dateLabel_->setRightMargin(scaled(kInset));
+    }
     layout();
 }
 
@@ -133,7 +136,7 @@ void Top::layout() {
     ageLabel_->fitWidth();
     ageLabel_->moveTo(inset, barHeight());
     dateLabel_->fitWidth();
-    dateLabel_->moveTo(width() - inset - dateLabel_->width(), barHeight());
+    dateLabel_->moveTo(width() - dateLabel_->width(), barHeight());
     UIComponent::sizeChange(width(), barHeight() + scaled(kStripHeight));
     drawSkin();
 }
@@ -158,7 +161,7 @@ void Top::updateInfoLabel(const QString& ageStr, const QString& datelineStr) {
     ageLabel_->fitWidth();
     dateLabel_->setValue(datelineStr);
     dateLabel_->fitWidth();
-    dateLabel_->setX(width() - scaled(kInset) - dateLabel_->width());
+    dateLabel_->setX(width() - dateLabel_->width());
 }
 
 void Top::backUp() {

@@ -46,12 +46,13 @@ bool Choice::isBeingEdited() const {
     return designMode() >= kEditingDesignLevel;
 }
 
-void Choice::placeCaption(double inset) {
+void Choice::placeCaption(double inset, bool fillsAtTop) {
     const double markRoom = boxSize() + kMarkInset;
     const double room = height() - 2 * getBorderSize();
     TextField& field = textField();
     field.setWidth(hasCaption() ? width() - 2 * inset - markRoom : 0);
-    field.setHeight(std::min(textHeight(), room));
+    const bool fills = fillsAtTop && verticalAlign() != VAlign::Center && verticalAlign() != VAlign::Bottom;
+    field.setHeight(fills ? room : std::min(textHeight(), room));
     field.scrollToFirstLine();
     field.moveTo(labelDirection() == HAlign::Right ? inset + markRoom : inset,
                  getBorderSize() + alignedOffset(verticalAlign(), room - field.height()));

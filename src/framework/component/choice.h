@@ -46,8 +46,9 @@ protected:
     bool isBeingEdited() const;
     bool isOnCaption(const PointerEvent& event) const { return &event.target() == &textField(); }
     bool hasCaption() const { return length() > 0; }
-    /// Gives the field what the mark and the inset leave of the width.
-    void placeCaption(double inset);
+    /// Gives the field what the mark and the inset leave of the width. A caption at the top is as tall as its
+    /// text, or with `fillsAtTop` as tall as the border leaves, as a text's field is.
+    void placeCaption(double inset, bool fillsAtTop = false);
     /// Where the mark starts: beside the caption, or in the middle when there is none.
     double markX() const;
     platform::Shape& mark() const { return *mark_; }

@@ -42,6 +42,8 @@ NumericStepper::NumericStepper() : unitUI_(create<Label>()) {
     unitUI_->setArgs(
         {prop::bubble = false, prop::leftMargin = 0, prop::rightMargin = 0, prop::visible = false});
     addChildAt(*unitUI_, 0);
+    // What a tap finds in the field, such as the first 0, is to be typed over rather than typed beside.
+    textField().setSelectsAllOnPress(true);
     addOrRemoveEvent(
         EventType::KeyDown, [this](UIComponent& /*self*/, KeyEvent& event) { KEY_DOWN(event); }, Slot::Begin);
     addOrRemoveEvent(

@@ -36,7 +36,7 @@ void RadioButton::beginClick(PointerEvent& event) {
 }
 
 void RadioButton::layout() {
-    placeCaption(0);
+    placeCaption(0, true);
     drawCircle();
 }
 

@@ -45,10 +45,12 @@ void AlertBox::addMessage() {
                                   prop::wordWrap = true, prop::horizontalAlign = HAlign::Center,
                                   prop::fontSize = Theme::fontSize * 1.2});
     message.setValue(text_);
-    // A message of several lines takes what it needs, and the box grows by as much.
-    const double grown = message.textHeight() - message.height();
-    if (grown <= 0) return;
-    message.sizeChange(message.width(), message.textHeight());
+    // Every line past the first makes the message and the box taller by its height, so that the text keeps
+    // the margins of a message of one line above and below it.
+    const int lines = message.numLines();
+    if (lines <= 1) return;
+    const double grown = (lines - 1) * message.textField().textHeight() / lines;
+    message.sizeChange(message.width(), message.height() + grown);
     setHeight(height() + grown);
 }
 

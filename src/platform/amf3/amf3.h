@@ -14,7 +14,8 @@ namespace platform::amf3 {
 void registerListAlias(const QString& name);
 QString listAlias();
 
-/// Writes one bare value. What occurs twice in it is written once and referred to afterwards. Functions and
+/// Writes one bare value. What occurs twice in it is written once and referred to afterwards: equal texts,
+/// and the same date, collection or byte array. Functions and
 /// objects are written as null; a member under the empty key has no wire form and is left out.
 ///
 /// Gives no bytes for a value that the format cannot hold: a text or bytes of 2^28 bytes or more, an array of
@@ -24,8 +25,9 @@ QByteArray encode(const Value& value);
 /// Reads bytes that hold exactly one value. Typed objects, dictionaries and arrays with named members become
 /// records, vectors become arrays, and XML becomes text.
 ///
-/// Gives nothing for malformed input, and for a value that would be unsafe to walk: one that contains itself,
-/// nests too deeply, or unfolds through its references out of all proportion to its bytes.
+/// Gives nothing for malformed input, for a value that names a member twice (keys that read as the same
+/// text, such as 1 and "1", count as one), and for a value that would be unsafe to walk: one that contains
+/// itself, nests too deeply, or unfolds through its references out of all proportion to its bytes.
 std::optional<Value> decode(const QByteArray& bytes);
 
 }  // namespace platform::amf3

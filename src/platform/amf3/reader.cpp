@@ -171,7 +171,7 @@ private:
         record.reserve(std::min(lastRecordSize_, kLargestRecordReserve));
         for (const QString& key : traits.sealedKeys) {
             addWeight(key.size() / kCharactersPerWeight);
-            record.set(key, readValue());
+            addMember(record, key, readValue());
         }
         if (traits.isDynamic) readNamedMembers(record);
         lastRecordSize_ = record.size();
@@ -180,7 +180,16 @@ private:
     }
 
     void readNamedMembers(const Record& record) {
-        for (QString key = readText(); !key.isEmpty(); key = readText()) record.set(key, readValue());
+        for (QString key = readText(); !key.isEmpty(); key = readText()) addMember(record, key, readValue());
+    }
+
+    /// A key that a record has already would drop the value before it without a word, so a value that
+    /// names one member twice is refused. Keys compare as the texts they become: a dictionary's 1 and "1",
+    /// 0 and -0 or NaN and "NaN" are one key twice, as is an array's member "0" beside its first item.
+    static void addMember(const Record& record, const QString& key, Value value) {
+        const int sizeBefore = record.size();
+        record.set(key, std::move(value));
+        require(record.size() > sizeBefore);
     }
 
     List readList() {
@@ -194,10 +203,10 @@ private:
         if (firstKey.isEmpty()) return readItems(length, [this] { return readValue(); });
 
         Record record;
-        record.set(firstKey, readValue());
+        addMember(record, firstKey, readValue());
         readNamedMembers(record);
         for (std::uint32_t index = 0; index < length; ++index)
-            record.set(QString::number(index), readValue());
+            addMember(record, QString::number(index), readValue());
         return record;
     }
 
@@ -231,7 +240,7 @@ private:
             const Value key = readValue();
             require(key.isText() || key.isNumber());
             // A text has been weighed as it was read; a number's text is short.
-            record.set(key.toString(), readValue());
+            addMember(record, key.toString(), readValue());
         }
         return record;
     }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "platform/amf3/amf3.h"
 #include "platform/amf3/format.h"
@@ -118,10 +119,19 @@ private:
         writeDouble(date.toNumber());
     }
 
-    /// Bytes have no identity to refer to, but they take their slot in the table.
+    /// Bytes that share their storage, as the references to one byte array that was read do, are written
+    /// once and referred to after. Every empty one is written out: all share one storage, whatever they were.
     void writeByteArray(const QByteArray& bytes) {
         writeMarker(Marker::ByteArray);
-        ++objectCount_;
+        if (bytes.isEmpty()) {
+            ++objectCount_;
+            return writeLength(0);
+        }
+        const ByteIdentity identity(bytes.constData(), bytes.size());
+        if (const auto known = byteArrays_.constFind(identity); known != byteArrays_.cend()) {
+            return writeHeader(*known, false);
+        }
+        byteArrays_.insert(identity, objectCount_++);
         writeLength(bytes.size());
         out_.append(bytes);
     }
@@ -157,6 +167,9 @@ private:
     QByteArray out_;
     QHash<QString, std::uint32_t> texts_;
     QHash<const void*, std::uint32_t> objects_;
+    /// The size too, as two byte arrays may begin at one place and end at different ones.
+    using ByteIdentity = std::pair<const char*, qsizetype>;
+    QHash<ByteIdentity, std::uint32_t> byteArrays_;
     std::uint32_t objectCount_ = 0;
     std::optional<std::uint32_t> recordTraits_;
     std::optional<std::uint32_t> listTraits_;

@@ -95,6 +95,10 @@ public:
     void setEditable(bool editable);
     bool selectable() const { return selectable_; }
     void setSelectable(bool selectable);
+    /// Whether a press that gives the field the focus selects the whole text, so that what is typed next
+    /// replaces it, rather than placing the caret.
+    bool selectsAllOnPress() const { return selectsAllOnPress_; }
+    void setSelectsAllOnPress(bool on) { selectsAllOnPress_ = on; }
     /// Whether the user can enter line breaks. Those of a text that is set always show.
     bool multiline() const { return multiline_; }
     void setMultiline(bool multiline) { multiline_ = multiline; }
@@ -202,6 +206,7 @@ private:
     bool editable_ = false;
     bool selectable_ = false;
     bool multiline_ = false;
+    bool selectsAllOnPress_ = false;
     bool hasFormattedRanges_ = false;
 
     mutable std::unique_ptr<TextLayout> layout_;

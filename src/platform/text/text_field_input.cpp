@@ -99,8 +99,10 @@ void TextField::defaultAction(NodeEvent& event) {
 void TextField::press(const PointerEvent& event) {
     if (!stage()) return;
     // The focus comes first, as its handlers may replace the text.
+    const bool takesFocus = !hasFocus();
     stage()->setFocus(this);
     compose({});
+    if (takesFocus && selectsAllOnPress_) return setSelection(0, length());
     editEditing().selectingTouch = event.touchId();
     const int index = indexAt(event.stagePosition());
     setSelection(index, index);

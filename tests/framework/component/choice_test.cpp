@@ -1,5 +1,6 @@
 #include "framework/component/check_box.h"
 #include "framework/component/check_box_group.h"
+#include "framework/component/radio_button.h"
 #include "framework/component/radio_button_group.h"
 #include "support/framework/framework_test.h"
 
@@ -131,6 +132,26 @@ TEST_F(ChoiceTest, BoxesMatchStrictlyAndRadiosLoosely) {
     radios.setDataProvider(Array{item("是", true), item("否", false)});
     radios.setValue("");
     EXPECT_TRUE(radios.getValue().isNull());
+}
+
+TEST_F(ChoiceTest, ATopAlignedRadioCaptionFillsItsHeightWhereABoxCaptionKeepsItsText) {
+    const Args framedAtTop{prop::height = 80, prop::verticalAlign = VAlign::Top, prop::border = true,
+                           prop::borderSize = 2};
+    auto& radios = show<RadioButtonGroup>({prop::dataProvider = Array{item("女", 1)}, prop::gridHeight = 80});
+    RadioButton& radio = *radios.childrenOf<RadioButton>().front();
+    radio.setArgs(framedAtTop);
+    radio.refresh();
+    auto& box = show<CheckBox>({prop::label = "同意"});
+    box.setArgs(framedAtTop);
+    box.refresh();
+    // the caption field's top and height
+    const std::tuple<const Choice*, double, double> fields[] = {{&radio, 2, 80 - 2 * 2},
+                                                                {&box, 2, box.textHeight()}};
+    for (const auto& [choice, top, height] : fields) {
+        EXPECT_DOUBLE_EQ(choice->textField().y(), top) << choice->getText().toStdString();
+        EXPECT_DOUBLE_EQ(choice->textField().height(), height) << choice->getText().toStdString();
+    }
+    EXPECT_LT(box.textHeight(), 76);
 }
 
 TEST_F(ChoiceTest, AGroupCanBeRebuiltByItsOwnChange) {

@@ -61,6 +61,35 @@ TEST_F(NumericStepperTest, StepsUpToABoundButNotPastIt) {
     EXPECT_EQ(stepper.getValue(), 0);
 }
 
+// Its first 0 is no number of the parent's: the tap that brings the focus, on the field or beside it, selects
+// it, so that 80 typed is 80 and not 800. A tap in a field that has the focus places the caret as usual.
+TEST_F(NumericStepperTest, ATapIntoTheFieldSelectsWhatIsToBeTypedOver) {
+    UIComponent& page = blankPage();
+    const Args look{prop::maximum = 1000, prop::width = 300, prop::height = 80,
+                    prop::horizontalAlign = HAlign::Right};
+    auto& stepper = page.build<NumericStepper>(look);
+    auto& next = page.build<NumericStepper>(look);
+    next.setY(100);
+    const QPointF onTheField(100, 40), besideTheField(100, 4);
+    ASSERT_NE(app.stage().hitTest(stepper.localToGlobal(besideTheField)), &stepper.textField());
+
+    for (const QPointF at : {onTheField, besideTheField}) {
+        stepper.setValue(0);
+        app.tapAt(stepper.localToGlobal(at));
+        app.type("8");
+        app.tapAt(stepper.localToGlobal({295, 40}));
+        app.type("0");
+        EXPECT_EQ(stepper.getText(), "80");
+
+        app.tap(next);
+        EXPECT_EQ(stepper.getValue(), 80) << "kept when the field is left";
+        app.type("5");
+        EXPECT_EQ(next.getText(), "5");
+        app.pressKey(key::up);
+        EXPECT_EQ(next.getText(), "6") << "the arrows still step";
+    }
+}
+
 TEST_F(NumericStepperTest, ChecksTypedTextWhenTheFieldIsLeft) {
     struct Case {
         const char *typed, *shown;

@@ -179,6 +179,29 @@ TEST_F(Video, EveryWayOutOfFullScreenPutsTheTappedPlayerBack) {
     }
 }
 
+TEST_F(Video, FullScreenReachedOtherwiseTakesAlongThePlayerInSight) {
+    VideoPlayer& hidden = addPlayer();
+    hidden.setVisible(false);
+    VideoPlayer& player = playing();
+    app.stage().setFullScreen(true);
+    app.settle();
+    EXPECT_EQ(PopUp::currentPop(), &player);
+    EXPECT_EQ(player.height(), 1280);
+    EXPECT_TRUE(app.showsPicture(VideoUI::exitFullScreenIconPath));
+    EXPECT_EQ(hidden.getParent(), &list);
+
+    app.stage().setFullScreen(false);
+    app.settle();
+    EXPECT_EQ(PopUp::currentPop(), nullptr);
+    EXPECT_EQ(list.getChildIndex(player), 1);
+    EXPECT_EQ(player.height(), 200);
+
+    const VideoPlayer& second = addPlayer();
+    app.stage().setFullScreen(true);
+    app.settle();
+    EXPECT_EQ((player.getParent() == &list) + (second.getParent() == &list), 1) << "one of the two goes";
+}
+
 TEST_F(Video, AScreenThatWasFullAlreadyStaysFull) {
     app.stage().setFullScreen(true);
     const VideoPlayer& player = playing();

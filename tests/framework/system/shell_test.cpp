@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "framework/component/drag_manager.h"
 #include "framework/component/label.h"
 #include "framework/component/page.h"
@@ -123,12 +125,12 @@ TEST_F(Shell, MessagesQueueBehindThoseThatACallbackOpens) {
     Alert::show("第二条", [this] { log.append("second"); });
     app.settle();
     app.screenshot("framework-alert");
-    EXPECT_EQ(test::screenRect(app.find<AlertBox>()), QRectF(160, 501.5, 400, 277));
+    EXPECT_EQ(test::screenRect(app.find<AlertBox>()), QRectF(160, 480.7, 400, 318.6)) << "two lines";
 
     app.tapAt({10, 1000});
     app.back();
     app.resize({1000, 800});
-    EXPECT_EQ(app.find<AlertBox>().position(), QPointF(300, 261.5));
+    EXPECT_EQ(app.find<AlertBox>().position(), QPointF(300, 240.7));
     EXPECT_EQ(app.around<Label>("有新的版本1.0.5，是否要更新？").fontSize(), 32) << "sizes stay as at start";
     EXPECT_EQ(app.around<Label>("更新").fontSize(), 35);
     EXPECT_EQ(Theme::fontSize, 27);
@@ -234,24 +236,41 @@ TEST_F(Shell, AWindowWithoutAVeilLetsTapsThrough) {
     EXPECT_NE(PopUpWindow::global().currentPop(), nullptr);
 }
 
-TEST_F(Shell, ALongMessageGrowsItsBoxWhichStaysCentred) {
+// A line more makes the box a line taller, and the text keeps the margins of one line above and below it.
+TEST_F(Shell, AMessageOfSeveralLinesGrowsItsBoxWhichStaysCentred) {
     blankPage();
-    const QString question = "提前结束任务可获得一半的任务成长值,您的孩子已经学会了吗？";
-    Alert::show(question, {}, {"取消", "提前结束"});
-    app.settle();
-    app.screenshot("framework-alert-long");
-    const Label& message = app.around<Label>(question);
-    EXPECT_GT(message.height(), 90) << "more than one row";
-    EXPECT_EQ(message.height(), message.textHeight()) << "the whole question shows";
-    const QRectF box = test::screenRect(app.find<AlertBox>());
-    EXPECT_DOUBLE_EQ(box.height(), 96 + message.height() + 90 + 1);
-    EXPECT_EQ(box.width(), 400);
-    EXPECT_DOUBLE_EQ(box.center().x(), 360);
-    EXPECT_DOUBLE_EQ(box.center().y(), 640);
-    const QRectF button = test::screenRect(app.around<Label>("提前结束"));
-    EXPECT_EQ(button.height(), 90);
-    EXPECT_DOUBLE_EQ(button.bottom(), box.bottom());
-    EXPECT_DOUBLE_EQ(test::screenRect(message).bottom() + 1, button.top()) << "the rule lies between them";
+    const QString messages[] = {"设置成功！", "有新的版本1.0.5，是否要更新？",
+                                "提前结束任务可获得一半的任务成长值,您的孩子已经学会了吗？"};
+    std::optional<double> oneLineMargin;
+    for (int lines = 1; lines <= 3; ++lines) {
+        const QString& text = messages[lines - 1];
+        Alert::show(text, {}, {"取消", "提前结束"});
+        app.settle();
+        app.screenshot(QString("framework-alert-%1-lines").arg(lines));
+        const Label& message = app.around<Label>(text);
+        ASSERT_EQ(message.numLines(), lines);
+        const platform::TextField& field = message.textField();
+        const QRectF shown = field.shownTextBounds().translated(field.localToGlobal({0, 0}));
+        const QRectF area = test::screenRect(message);
+        const double above = shown.top() - area.top();
+        if (!oneLineMargin) oneLineMargin = above;
+        EXPECT_NEAR(above, *oneLineMargin, 0.01) << lines << " lines";
+        EXPECT_NEAR(area.bottom() - shown.bottom(), *oneLineMargin, 0.01) << lines << " lines";
+
+        const QRectF box = test::screenRect(app.find<AlertBox>());
+        EXPECT_DOUBLE_EQ(box.height(), 96 + message.height() + 90 + 1);
+        EXPECT_DOUBLE_EQ(box.height(), 277 + (lines - 1) * 1.3 * 32)
+            << "each line is 1.3 times its font high";
+        EXPECT_EQ(box.width(), 400);
+        EXPECT_DOUBLE_EQ(box.center().x(), 360);
+        EXPECT_DOUBLE_EQ(box.center().y(), 640);
+        const QRectF button = test::screenRect(app.around<Label>("提前结束"));
+        EXPECT_EQ(button.height(), 90);
+        EXPECT_DOUBLE_EQ(button.bottom(), box.bottom());
+        EXPECT_DOUBLE_EQ(area.bottom() + 1, button.top()) << "the rule lies between them";
+        app.tap("取消");
+    }
+    EXPECT_GT(*oneLineMargin, 20);
 }
 
 TEST_F(Shell, AFullScreenWindowIsHandedBackOnce) {

@@ -167,6 +167,48 @@ TEST_F(Amf3, RefusesADictionaryKeyedByArrays) {
     EXPECT_EQ(amf3::decode(dictionary(false)).value()["7"].toArray().size(), 1000);
 }
 
+// Of two members under one key, the first would be lost without a word.
+TEST_F(Amf3, RefusesAValueThatNamesAMemberTwice) {
+    const std::pair<const char*, const char*> cases[] = {
+        // dictionaries whose keys differ in kind but are spelt the same
+        {"11 05 00 04 01 04 07 06 03 31 04 08", nullptr},                             // 1 and "1"
+        {"11 05 00 04 01 04 07 05 3f f0 00 00 00 00 00 00 04 08", nullptr},           // 1 and 1.0
+        {"11 05 00 04 00 04 07 05 80 00 00 00 00 00 00 00 04 08", nullptr},           // 0 and -0
+        {"11 05 00 05 7f f8 00 00 00 00 00 00 04 07 06 07 4e 61 4e 04 08", nullptr},  // NaN and "NaN"
+        {"11 05 00 06 03 61 04 07 06 00 04 08", nullptr},                             // "a" twice
+        {"11 05 00 04 01 04 07 06 05 30 31 04 08", R"({"1":7,"01":8})"},
+        // objects, sealed, dynamic or both, and an array whose name is also an index
+        {"0a 0b 01 03 61 04 01 03 61 04 02 01", nullptr},
+        {"0a 23 01 03 61 03 61 04 01 04 02", nullptr},
+        {"0a 1b 01 03 61 04 01 03 61 04 02 01", nullptr},
+        {"09 03 03 30 04 01 01 04 02", nullptr},
+        {"09 03 03 31 04 01 01 04 02", R"({"1":1,"0":2})"},
+    };
+    for (const auto& [hex, json] : cases) {
+        const std::optional<Value> value = read(hex);
+        EXPECT_EQ(value ? json::stringify(*value) : QString(), json ? QString(json) : QString()) << hex;
+    }
+}
+
+// What was one byte array when read is written once, however often it is referred to; byte arrays that were
+// read apart stay apart.
+TEST_F(Amf3, BytesReadOnceAreWrittenOnce) {
+    const char* const kept[] = {
+        "09 07 01 0c 07 61 62 63 0c 02 0c 02",
+        "09 07 01 0c 07 61 62 63 0c 07 61 62 63 0c 04",
+        "0a 0b 01 03 61 0c 05 78 79 03 62 09 03 01 0c 02 01",
+    };
+    for (const char* hex : kept) EXPECT_EQ(write(read(hex).value()), hex);
+
+    // A megabyte with 250 references to it.
+    const int references = 250;
+    QByteArray reply = QByteArray::fromHex("09 83 75 01 0c 80 c0 80 01") + QByteArray(1 << 20, 'x');
+    for (int reference = 1; reference < references; ++reference) reply += QByteArray::fromHex("0c 02");
+    const Value decoded = amf3::decode(reply).value();
+    ASSERT_EQ(decoded.size(), references);
+    EXPECT_EQ(amf3::encode(decoded), reply);
+}
+
 TEST_F(Amf3, LengthsCountsAndIndexesBeyondTheFormatWriteNothing) {
     const Record shared;
     const std::pair<Value, bool> cases[] = {

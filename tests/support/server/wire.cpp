@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -59,7 +60,10 @@ QByteArray Message::word(int index) const {
 
 Message request(const QByteArray& method, const QByteArray& target, const QByteArray& body,
                 const QByteArrayList& headers) {
-    return message(method + ' ' + target + " HTTP/1.1", headers, body);
+    const bool hasHost = std::any_of(headers.begin(), headers.end(),
+                                     [](const QByteArray& header) { return header.startsWith("Host:"); });
+    return message(method + ' ' + target + " HTTP/1.1",
+                   hasHost ? headers : QByteArrayList{"Host: 127.0.0.1"} + headers, body);
 }
 
 Message response(int status, const QByteArray& body) {

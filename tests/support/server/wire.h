@@ -25,6 +25,7 @@ struct Message {
     QByteArray bytes() const { return head + "\r\n\r\n" + body; }
 };
 
+/// With "Host: 127.0.0.1" unless the headers name a host.
 Message request(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
                 const QByteArrayList& headers = {});
 Message response(int status, const QByteArray& body = {});

@@ -37,6 +37,8 @@ void Profile::addTexts(double x) {
     Tool::createLabel(scoreText(data()["starLevel"]) + "分", textWidth, line, stars.rightEdge(), inset + line,
                       {prop::fontColor = palette::secondaryText, prop::fontSize = Theme::fontSize_small},
                       this);
+    // Its 27 characters and the dots are wider than the room beside the picture in the small font, so the
+    // brief wraps onto a second line rather than being cut through a character on one.
     Tool::createParagraph(cut(data()["brief"].toString(), kBriefLength, kBriefLength), textWidth, x,
                           inset + 2 * line + scaled(4),
                           {prop::fontColor = palette::secondaryText, prop::fontSize = Theme::fontSize_small},

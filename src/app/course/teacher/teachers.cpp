@@ -37,7 +37,7 @@ void Teachers::refresh() {
 void Teachers::createTeachers() {
     for (const Value& teacher : teachers_.items()) {
         teacher.set("icon", Tool::getUrl("yumo_member", teacher["teacher_id"], "png"));
-        teacher.set("starLevel", averageStars(teacher["starLevelArr"], true));
+        teacher.set("starLevel", averageStars(teacher["starLevelArr"]));
         auto& row = create<TeacherProfile>();
         row.setArgs({prop::width = pm_->width(), prop::data = teacher,
                      prop::click = [this](const UIComponent& tapped) { viewTeacher(tapped); }});

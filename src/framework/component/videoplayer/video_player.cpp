@@ -147,6 +147,7 @@ void VideoPlayer::takeMetadata(const VideoMetadata& metadata) {
     fitPicture();
     stream_->setBufferTime(bufferTime());
     if (muted()) {
+        // A mute that the user chose before the video came stays; the volume comes back when it is lifted.
         volumeBeforeMute_ = volume();
     } else {
         setStreamVolume(volume());

@@ -58,7 +58,10 @@ void VideoPlayer::listenToThePointer() {
         setVolume(volume() + event.wheelSteps() * kVolumePerWheelStep);
     });
     setFullScreen([this] {
-        if (!Stage::current().isFullScreen()) leaveFullScreen();
+        if (!Stage::current().isFullScreen()) return leaveFullScreen();
+        // Full screen reached by other means takes along one player in sight: none on a page below or in a
+        // stack behind, and none while a player holds the full screen already.
+        if (!home_ && isShown() && !dynamic_cast<VideoPlayer*>(PopUp::currentPop())) enterFullScreen();
     });
 }
 

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/amf3/amf3.h"
+#include "server/http/http_server.h"
+#include "support/server/test_server.h"
+
+namespace test {
+namespace {
+
+using standin::HttpServer;
+
+/// What a stranger's program or a web page can send the stand-in before any login.
+class HttpFromStrangers : public testing::Test {
+protected:
+    wire::Message send(const wire::Message& request) { return server.exchange(request); }
+
+    int statusOf(const QByteArray& method, const QByteArray& target, const QByteArrayList& headers,
+                 const QByteArray& body = {}) {
+        return send(wire::request(method, target, body, headers)).status();
+    }
+
+    /// A call that needs no login.
+    static QByteArray agePeriodCall(const QString& argument = {}) {
+        const platform::Array args = argument.isEmpty() ? platform::Array() : platform::Array{argument};
+        return wire::remoteCall("kelo.yumo.user.UserService", "getAgePeriod", args).body;
+    }
+
+    TestServer server;
+};
+
+TEST_F(HttpFromStrangers, AHeadLongerThan64KiBIsRefusedAtOnce) {
+    const wire::Socket endless(wire::Socket::connectTo(server.standInPort()));
+    endless.write("POST /amf3 HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    for (int line = 0; line < 20; ++line) endless.write(QByteArray("a:b\r\n").repeated(1000));
+    const std::optional<wire::Message> answer = endless.read();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status(), 431);
+
+    // Just within the bound, with a header line as long as a line may be.
+    const QByteArrayList longHead{"X-Filler: " + QByteArray(8000, 'f'), "X-More: " + QByteArray(8000, 'm'),
+                                  "X-Lines: " + QByteArray("a:b\r\nX-Lines: ").repeated(3000) + "b"};
+    EXPECT_EQ(statusOf("POST", "/amf3", longHead, agePeriodCall()), 200);
+}
+
+TEST_F(HttpFromStrangers, OnlyLoopbackNamesReachTheServer) {
+    for (const char* host : {"127.0.0.1", "127.0.0.1:20002", "localhost", "LocalHost:80", "[::1]:20002"}) {
+        EXPECT_EQ(statusOf("POST", "/amf3", {QByteArray("Host: ") + host}, agePeriodCall()), 200) << host;
+        EXPECT_EQ(statusOf("GET", "/demo-photo-park", {QByteArray("Host: ") + host}), 200) << host;
+    }
+    for (const char* host :
+         {"rebound.example", "rebound.example:20002", "127.0.0.1.rebound.example",
+          "localhost.rebound.example", "rebound@127.0.0.1", "127.0.0.1:80:80", "127.0.0.1:", "[::1"}) {
+        EXPECT_EQ(statusOf("POST", "/amf3", {QByteArray("Host: ") + host}, agePeriodCall()), 421) << host;
+        EXPECT_EQ(statusOf("GET", "/demo-photo-park", {QByteArray("Host: ") + host}), 421) << host;
+    }
+    wire::Message noHost = wire::request("GET", "/demo-photo-park");
+    noHost.head.replace("\r\nHost: 127.0.0.1", "");
+    EXPECT_EQ(send(noHost).status(), 400);
+    EXPECT_EQ(statusOf("GET", "/demo-photo-park", {"Host: 127.0.0.1", "Host: rebound.example"}), 400);
+
+    // A page of another site that posts to the loopback address names itself.
+    for (const char* origin : {"http://rebound.example", "http://127.0.0.1.rebound.example:20002", "null"}) {
+        EXPECT_EQ(statusOf("POST", "/amf3", {QByteArray("Origin: ") + origin}, agePeriodCall()), 403)
+            << origin;
+    }
+    EXPECT_EQ(statusOf("POST", "/amf3", {"Origin: http://localhost:20002"}, agePeriodCall()), 200);
+}
+
+TEST_F(HttpFromStrangers, BodiesAreBoundedByWhatTheyCarry) {
+    // The longest texts that a call may carry are far shorter.
+    const QByteArray longCall = agePeriodCall(QString(HttpServer::kLargestBody - 1000, 'x'));
+    EXPECT_EQ(statusOf("POST", "/amf3", {}, longCall), 200);
+    const QByteArray tooLong = agePeriodCall(QString(HttpServer::kLargestBody, 'x'));
+    EXPECT_EQ(statusOf("POST", "/amf3", {}, tooLong), 413);
+
+    // A picture that a user uploads may be larger than a call.
+    const QByteArray form =
+        "--edge\r\nContent-Disposition: form-data; name=\"token\"\r\n\r\n" + server.uploadToken().toUtf8() +
+        "\r\n--edge\r\nContent-Disposition: form-data; name=\"file\"; filename=\"test\"\r\n\r\n" +
+        QByteArray(3 * HttpServer::kLargestBody, 'p') + "\r\n--edge--\r\n";
+    const QByteArrayList formHeaders{"Content-Type: multipart/form-data; boundary=edge",
+                                     "Cookie: " + server.sessionCookie()};
+    EXPECT_EQ(statusOf("POST", "/", formHeaders, form), 200);
+
+    EXPECT_EQ(statusOf("GET", "/demo-photo-park", {}, QByteArray(1000, 'g')), 413)
+        << "a body that no GET has";
+    EXPECT_EQ(statusOf("GET", "/demo-photo-park", {"Transfer-Encoding: chunked"}), 413);
+    // Unpacked, it could be many times larger than it is.
+    const QByteArray packed = qCompress(agePeriodCall()).sliced(4);
+    EXPECT_EQ(statusOf("POST", "/amf3", {"Content-Encoding: deflate"}, packed), 415);
+    EXPECT_EQ(statusOf("POST", "/amf3", {"Content-Encoding: identity"}, agePeriodCall()), 200);
+}
+
+TEST(HttpBodies, TheBodiesUnderWayShareABoundedMemory) {
+    constexpr qsizetype kMemory = 1024 * 1024;
+    TestServer server({}, [](standin::Options& options) { options.bodyMemory = kMemory; });
+    const wire::Message call =
+        wire::remoteCall("kelo.yumo.user.UserService", "getAgePeriod", {QString(kMemory * 6 / 10, 'x')});
+    // One client sends all of a call but its last byte.
+    const wire::Socket holding(wire::Socket::connectTo(server.standInPort()));
+    holding.write(call.bytes().chopped(1));
+    int status = 200;
+    for (int attempt = 0; attempt < 100 && status == 200; ++attempt) {
+        // The first calls may come before the server has read the other.
+        status = server.exchange(call).status();
+        if (status == 200) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(status, 503);
+
+    holding.write(call.bytes().right(1));
+    const std::optional<wire::Message> answer = holding.read();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status(), 200);
+    EXPECT_EQ(server.exchange(call).status(), 200) << "an answered call gives its memory back";
+}
+
+}  // namespace
+}  // namespace test
