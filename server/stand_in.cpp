@@ -62,7 +62,7 @@ public:
           passwords(secrets.passwordSalt, options.passwordRounds),
           smsCodes(options.smsSink),
           pictures(db, secrets.uploadToken, options.pictureQuota),
-          http(options.port, options.requestMs, options.bodyMemory,
+          http(options.port, options.requestMs, options.requestMemory,
                [this](const HttpRequest& request) { return route(request); }) {
         platform::amf3::registerListAlias("flex.messaging.io.ArrayCollection");
         addServices(dispatcher);
