@@ -280,6 +280,17 @@ TEST_F(ImageTest, PixelsTakenBackAreMadeAgainFromTheNetworkWhenTheCacheFileCould
     app.colorAt({50, 50});
     app.settle();
     EXPECT_EQ(app.colorAt({50, 50}), 0xFF0000u);
+
+    const int before = requestCount();
+    app.server().always(TestServer::kAnyFile, Fault::body(plainPng(kOpaqueBlue, {300, 300})));
+    platform::PixelBudget::fitTo({1, 1});
+    platform::PixelBudget::fitTo({720, 1280});
+    for (int frame = 0; frame < 5; ++frame) {
+        app.colorAt({50, 50});
+        app.settle();
+    }
+    EXPECT_EQ(requestCount(), before + 1)
+        << "a picture that the server has changed is not asked for each frame";
 }
 
 TEST_F(ImageTest, ANewValueOrTheTeardownCancelsTheRunningLoad) {
