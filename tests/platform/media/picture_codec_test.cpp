@@ -159,7 +159,9 @@ TEST(PictureCodec, AnInterlacedPngCutShortShowsItsPassesThatCameInBlocks) {
         for (int y = 0; y < photo.height(); ++y) {
             for (int x = 0; x < photo.width(); ++x) {
                 const QPoint corner(x - x % each.coarsestBlock, y - y % each.coarsestBlock);
-                if (QPoint(x, y) == corner) ASSERT_EQ(shown.pixel(x, y), photo.pixel(x, y)) << x << ',' << y;
+                if (QPoint(x, y) == corner) {
+                    ASSERT_EQ(shown.pixel(x, y), photo.pixel(x, y)) << x << ',' << y;
+                }
                 ASSERT_EQ(qAlpha(shown.pixel(x, y)), 255) << x << ',' << y;
             }
         }
