@@ -207,6 +207,10 @@ void Image::loadComplete(const LoadedPicture& picture) {
     if (effects() == prepared && unchanged) {
         if (picture.shared) {
             bitmap.setSharedPicture(picture.shared);
+            // Asked for as a load's pixels are: they count as used now, so that the pictures that this screen
+            // loads next do not take them back before it is drawn, and pixels that the budget took back while
+            // others showed them are made again now rather than when this picture is first drawn.
+            picture.shared->pixelsFor(bitmap);
         } else {
             bitmap.setImage(picture.finished);
         }

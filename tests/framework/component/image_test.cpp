@@ -281,6 +281,19 @@ TEST_F(ImageTest, PixelsTakenBackAreMadeAgainFromTheNetworkWhenTheCacheFileCould
     EXPECT_EQ(requestCount(), 2);
 }
 
+/// A picture that joins the pixels of another after the budget took them back has them made again at once, as
+/// a load would, rather than first showing a gap.
+TEST_F(ImageTest, ASharedPictureWhosePixelsAreAwayIsMadeAgainWhenShownAnew) {
+    serve(kOpaqueRed);
+    show("qiniu:abc");
+    platform::PixelBudget::fitTo({1, 1});
+    platform::PixelBudget::fitTo({720, 1280});
+
+    show("qiniu:abc");
+    EXPECT_EQ(app.colorAt({50, 50}), 0xFF0000u);
+    EXPECT_EQ(requestCount(), 1) << "from the cache file";
+}
+
 TEST_F(ImageTest, ANewValueOrTheTeardownCancelsTheRunningLoad) {
     serve(kOpaqueRed);
     Image& image = show(nullptr);
