@@ -30,8 +30,9 @@ struct Options {
     int passwordRounds = 100'000;
     /// How long a client has from connecting to sending its whole request.
     int requestMs = 5000;
-    /// The bytes that the bodies of the requests under way may hold together: room for many uploads at once.
-    qint64 bodyMemory = qint64{256} * 1024 * 1024;
+    /// The bytes that the requests under way may hold together, in their bodies and their answers: room for
+    /// many uploads at once.
+    qint64 requestMemory = qint64{256} * 1024 * 1024;
     /// The bytes that each user may keep in the picture store. What is uploaded before a login shares one
     /// such allowance, each registration a part of it, until the registration takes its portrait over.
     qint64 pictureQuota = qint64{64} * 1024 * 1024;

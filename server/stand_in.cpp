@@ -8,10 +8,6 @@
 #include "server/files/picture_store.h"
 #include "server/files/server_files.h"
 #include "server/http/http_server.h"
-#include "server/model/accounts.h"
-#include "server/model/comments.h"
-#include "server/model/diaries.h"
-#include "server/model/limits.h"
 #include "server/model/passwords.h"
 #include "server/model/secrets.h"
 #include "server/model/sessions.h"
@@ -66,7 +62,7 @@ public:
           passwords(secrets.passwordSalt, options.passwordRounds),
           smsCodes(options.smsSink),
           pictures(db, secrets.uploadToken, options.pictureQuota),
-          http(options.port, options.requestMs, options.bodyMemory,
+          http(options.port, options.requestMs, options.requestMemory,
                [this](const HttpRequest& request) { return route(request); }) {
         platform::amf3::registerListAlias("flex.messaging.io.ArrayCollection");
         addServices(dispatcher);
@@ -105,12 +101,7 @@ private:
             PictureStore::addUploadTimes(db);
             db.runScript("PRAGMA user_version = 3");
         }
-        db.runScript(kAccountIndexes);
-        db.runScript(kCommentIndexes);
-        db.runScript(kDiaryIndexes);
-        db.runScript(Sessions::kTables);
-        db.runScript(SmsCodes::kTables);
-        db.runScript(kLimitTables);
+        dispatcher.createLaterTables(db);
     }
 
     HttpResponse route(const HttpRequest& request) {

@@ -257,15 +257,16 @@ HttpStatus refusalOf(const httplib::Request& source) {
     return source.method != "POST" && hasBody ? kPayloadTooLarge : kOk;
 }
 
-/// The bytes that the bodies of the requests under way hold, which all connections share.
-class BodyMemory {
+/// The bytes that the requests under way hold, in their bodies and their answers, which all connections
+/// share.
+class RequestMemory {
 public:
-    explicit BodyMemory(qsizetype most) : most_(most) {}
+    explicit RequestMemory(qsizetype most) : most_(most) {}
 
     /// Bytes that one request holds until it ends.
     class Share {
     public:
-        explicit Share(BodyMemory& memory) : memory_(memory) {}
+        explicit Share(RequestMemory& memory) : memory_(memory) {}
         Share(const Share&) = delete;
         Share& operator=(const Share&) = delete;
         ~Share() { memory_.held_ -= taken_; }
@@ -282,7 +283,7 @@ public:
         }
 
     private:
-        BodyMemory& memory_;
+        RequestMemory& memory_;
         qsizetype taken_ = 0;
     };
 
@@ -294,7 +295,7 @@ private:
 /// Reads the body into the request. An oversized one, or one for which the bodies under way leave no room, is
 /// read to its end and dropped, so that the client gets to hear the refusal.
 HttpStatus readBody(const httplib::Request& source, const httplib::ContentReader& reader,
-                    HttpRequest& request, BodyMemory::Share& share) {
+                    HttpRequest& request, RequestMemory::Share& share) {
     const bool isForm = source.is_multipart_form_data();
     const qsizetype largest = isForm ? HttpServer::kLargestForm : HttpServer::kLargestBody;
     qsizetype total = 0;
@@ -358,29 +359,49 @@ std::string cutToRange(HttpResponse& response, httplib::Range range) {
     return "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size);
 }
 
-void send(HttpResponse response, const httplib::Request& source, httplib::Response& target) {
+/// An answer's body until it has been written.
+struct HeldBody {
+    explicit HeldBody(RequestMemory& memory, QByteArray bytes) : share(memory), bytes(std::move(bytes)) {}
+
+    RequestMemory::Share share;
+    QByteArray bytes;
+};
+
+void send(HttpResponse response, const httplib::Request& source, httplib::Response& target,
+          RequestMemory& memory) {
     // Taken away from the library, which would cut errors too and promise bytes beyond the end.
     const httplib::Ranges ranges = std::exchange(const_cast<httplib::Request&>(source).ranges, {});
     if (response.status == kOk && source.method != "POST") {
         target.set_header("Accept-Ranges", "bytes");
         if (ranges.size() == 1) target.set_header("Content-Range", cutToRange(response, ranges.front()));
     }
+    if (response.body.isEmpty()) {
+        target.status = response.status;
+        if (!response.cookie.isEmpty()) target.set_header("Set-Cookie", response.cookie.toStdString());
+        return;
+    }
+    // A client that reads slowly keeps the body for as long, so the answers count with the requests.
+    auto held = std::make_shared<HeldBody>(memory, std::move(response.body));
+    if (!held->share.take(held->bytes.size())) {
+        target.headers.clear();
+        target.status = kUnavailable;
+        return;
+    }
     target.status = response.status;
     if (!response.cookie.isEmpty()) target.set_header("Set-Cookie", response.cookie.toStdString());
-    if (!response.body.isEmpty()) {
-        target.set_content(response.body.constData(), response.body.size(),
-                           response.contentType.toStdString());
-    }
+    target.set_content_provider(static_cast<std::size_t>(held->bytes.size()),
+                                response.contentType.toStdString(),
+                                [held](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                    return sink.write(held->bytes.constData() + offset, length);
+                                });
 }
 
 }  // namespace
 
 class HttpServer::Engine : public httplib::Server {
 public:
-    Engine(int requestMs, qsizetype bodyMemory, HttpServer::Handler handler)
-        : requestTime_(std::chrono::milliseconds(requestMs)),
-          bodyMemory_(bodyMemory),
-          handler_(std::move(handler)) {
+    Engine(int requestMs, qsizetype memory, HttpServer::Handler handler)
+        : requestTime_(std::chrono::milliseconds(requestMs)), memory_(memory), handler_(std::move(handler)) {
         new_task_queue = [] { return new ConnectionThreads; };
         set_tcp_nodelay(true);
         set_pre_routing_handler([](const httplib::Request& source, httplib::Response& target) {
@@ -394,14 +415,14 @@ public:
         });
 
         Get(".*", [this](const httplib::Request& source, httplib::Response& target) {
-            send(answer(withoutBody(source)), source, target);
+            send(answer(withoutBody(source)), source, target, memory_);
         });
         Post(".*", [this](const httplib::Request& source, httplib::Response& target,
                           const httplib::ContentReader& reader) {
-            BodyMemory::Share share(bodyMemory_);
+            RequestMemory::Share share(memory_);
             HttpRequest request = withoutBody(source);
             const HttpStatus status = readBody(source, reader, request, share);
-            send(status == kOk ? answer(request) : HttpResponse{status}, source, target);
+            send(status == kOk ? answer(request) : HttpResponse{status}, source, target, memory_);
         });
     }
 
@@ -445,12 +466,12 @@ private:
     }
 
     Clock::duration requestTime_;
-    BodyMemory bodyMemory_;
+    RequestMemory memory_;
     HttpServer::Handler handler_;
 };
 
-HttpServer::HttpServer(int port, int requestMs, qsizetype bodyMemory, Handler handler)
-    : engine_(std::make_unique<Engine>(requestMs, bodyMemory, std::move(handler))),
+HttpServer::HttpServer(int port, int requestMs, qsizetype memory, Handler handler)
+    : engine_(std::make_unique<Engine>(requestMs, memory, std::move(handler))),
       port_(engine_->bindLoopback(port)) {}
 
 HttpServer::~HttpServer() {

@@ -28,9 +28,9 @@ public:
     static constexpr int kMostConnections = 1024;
 
     /// Takes the port, or any free one for 0; throws when it cannot. A client that has not sent its whole
-    /// request `requestMs` after connecting is cut off. The bodies of the requests under way may hold
-    /// `bodyMemory` bytes together; a request that finds no room is refused as long as that lasts.
-    HttpServer(int port, int requestMs, qsizetype bodyMemory, Handler handler);
+    /// request `requestMs` after connecting is cut off. The requests under way may hold `memory` bytes
+    /// together in their bodies and their answers; one that finds no room is refused as long as that lasts.
+    HttpServer(int port, int requestMs, qsizetype memory, Handler handler);
     ~HttpServer();
 
     void start();

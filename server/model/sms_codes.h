@@ -27,7 +27,7 @@ public:
     /// The cookie by which a client shows that it has passed the test of a phone's code.
     static constexpr const char* kPassCookie = "yumodo_registration";
 
-    /// Made where they are missing, on every start.
+    /// Made where they are missing, on every start (`Dispatcher::addLaterTables`).
     static constexpr const char* kTables = R"(
         CREATE TABLE IF NOT EXISTS sms_codes (
             phone TEXT PRIMARY KEY, code TEXT NOT NULL, expires DATETIME NOT NULL,

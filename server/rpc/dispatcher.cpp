@@ -15,8 +15,16 @@ void Dispatcher::addTables(const char* sql) {
     tables_.push_back(sql);
 }
 
+void Dispatcher::addLaterTables(const char* sql) {
+    laterTables_.push_back(sql);
+}
+
 void Dispatcher::createTables(Database& db) const {
     for (const char* sql : tables_) db.runScript(sql);
+}
+
+void Dispatcher::createLaterTables(Database& db) const {
+    for (const char* sql : laterTables_) db.runScript(sql);
 }
 
 Value Dispatcher::dispatch(Call& call, const Value& request) const {

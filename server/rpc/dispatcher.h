@@ -20,8 +20,12 @@ public:
     void allowBeforeLogin(const QString& classPath, std::initializer_list<const char*> methodNames);
     /// Adds statements that run once, on a new database, before the demo world is seeded.
     void addTables(const char* sql);
+    /// Adds statements that run on every start, after those of a new database, for what came later: each
+    /// makes only what is missing, as CREATE TABLE IF NOT EXISTS does.
+    void addLaterTables(const char* sql);
 
     void createTables(Database& db) const;
+    void createLaterTables(Database& db) const;
     /// Runs the method that a request record names and answers its result. Throws a `Refusal` otherwise.
     Value dispatch(Call& call, const Value& request) const;
     /// The numbers of arguments that the methods of this name take; none for a method that is not there.
@@ -31,6 +35,7 @@ private:
     std::multimap<std::pair<QString, QString>, Method> methods_;
     std::set<std::pair<QString, QString>> openBeforeLogin_;
     std::vector<const char*> tables_;
+    std::vector<const char*> laterTables_;
 };
 
 }  // namespace standin

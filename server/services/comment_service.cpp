@@ -58,6 +58,7 @@ Value saveComments(Call& call, int diaryId, int userId, int babyId, int /*monthA
 
 void addCommentService(Dispatcher& dispatcher) {
     dispatcher.addTables(kCommentTables);
+    dispatcher.addLaterTables(kCommentIndexes);
     dispatcher.addMethods("kelo.yumo.comment.CommentService", {
                                                                   {"getComments", getCommentsOfOne},
                                                                   {"getComments", getCommentsOfMany},

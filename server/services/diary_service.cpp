@@ -120,6 +120,7 @@ List getScoreLevelNum(Call& call, int babyId, int taskId) {
 
 void addDiaryService(Dispatcher& dispatcher) {
     dispatcher.addTables(kDiaryTables);
+    dispatcher.addLaterTables(kDiaryIndexes);
     dispatcher.addMethods("kelo.yumo.diary.DiaryService",
                           {
                               {"saveRecall", saveRecall},

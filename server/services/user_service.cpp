@@ -7,6 +7,7 @@
 #include "server/model/growth.h"
 #include "server/model/limits.h"
 #include "server/model/passwords.h"
+#include "server/model/sessions.h"
 #include "server/model/sms_codes.h"
 #include "server/services/services.h"
 
@@ -188,6 +189,9 @@ List getAgePeriod(Call& /*call*/) {
 
 void addUserService(Dispatcher& dispatcher) {
     dispatcher.addTables(kAccountTables);
+    dispatcher.addLaterTables(kAccountIndexes);
+    dispatcher.addLaterTables(Sessions::kTables);
+    dispatcher.addLaterTables(kLimitTables);
     dispatcher.addMethods("kelo.yumo.user.UserService", {
                                                             {"login", login},
                                                             {"getDic", getDic},

@@ -31,6 +31,7 @@ bool testCode(Call& call, const QString& phone, const QString& code) {
 }  // namespace
 
 void addValidateCode(Dispatcher& dispatcher) {
+    dispatcher.addLaterTables(SmsCodes::kTables);
     dispatcher.addMethods("kelo.yumo.code.ValidateCode", {{"sendCode", sendCode}, {"testCode", testCode}});
     dispatcher.allowBeforeLogin("kelo.yumo.code.ValidateCode", {"sendCode", "testCode"});
 }

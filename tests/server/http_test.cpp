@@ -94,27 +94,41 @@ TEST_F(HttpFromStrangers, BodiesAreBoundedByWhatTheyCarry) {
     EXPECT_EQ(statusOf("POST", "/amf3", {"Content-Encoding: identity"}, agePeriodCall()), 200);
 }
 
-TEST(HttpBodies, TheBodiesUnderWayShareABoundedMemory) {
+/// Sends the request on a connection of its own but for its last bytes, then the same from others, and
+/// answers the status of the last of the others once one is refused or a few have passed, and the held one's
+/// answer.
+std::pair<int, wire::Message> beside(TestServer& server, const wire::Message& request, qsizetype heldBack) {
+    const wire::Socket holding(wire::Socket::connectTo(server.standInPort()));
+    holding.write(request.bytes().chopped(heldBack));
+    int others = 200;
+    for (int attempt = 0; attempt < 30 && others == 200; ++attempt) {
+        // The first may well come before the server has read the held one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        others = server.exchange(request).status();
+    }
+    holding.write(request.bytes().right(heldBack));
+    return {others, holding.read().value_or(wire::Message())};
+}
+
+TEST(HttpBodies, TheRequestsUnderWayShareABoundedMemory) {
     constexpr qsizetype kMemory = 1024 * 1024;
-    TestServer server({}, [](standin::Options& options) { options.bodyMemory = kMemory; });
+    TestServer server({}, [](standin::Options& options) { options.requestMemory = kMemory; });
     const wire::Message call =
         wire::remoteCall("kelo.yumo.user.UserService", "getAgePeriod", {QString(kMemory * 6 / 10, 'x')});
-    // One client sends all of a call but its last byte.
-    const wire::Socket holding(wire::Socket::connectTo(server.standInPort()));
-    holding.write(call.bytes().chopped(1));
-    int status = 200;
-    for (int attempt = 0; attempt < 100 && status == 200; ++attempt) {
-        // The first calls may come before the server has read the other.
-        status = server.exchange(call).status();
-        if (status == 200) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_EQ(status, 503);
-
-    holding.write(call.bytes().right(1));
-    const std::optional<wire::Message> answer = holding.read();
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->status(), 200);
+    const auto [others, held] = beside(server, call, 1);
+    // Whichever came second found no room.
+    EXPECT_NE(others == 503, held.status() == 503) << others << ' ' << held.status();
     EXPECT_EQ(server.exchange(call).status(), 200) << "an answered call gives its memory back";
+
+    // An answer that is not taken in holds its memory as long.
+    const QByteArray picture(kMemory * 20, 'p');
+    TestServer larger({}, [](standin::Options& options) { options.requestMemory = kMemory * 32; });
+    const wire::Message fetch = wire::request("GET", '/' + larger.store(picture).toUtf8());
+    const auto [othersOfFetch, slow] = beside(larger, fetch, 0);
+    EXPECT_NE(othersOfFetch == 503, slow.status() == 503) << othersOfFetch << ' ' << slow.status();
+    if (slow.status() == 200) {
+        EXPECT_EQ(slow.body, picture);
+    }
 }
 
 }  // namespace

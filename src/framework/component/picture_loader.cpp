@@ -2,11 +2,13 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 
 #include "framework/app_state.h"
 #include "framework/component/picture_cache.h"
+#include "platform/device/clock.h"
 #include "platform/device/host.h"
 #include "platform/device/tasks.h"
 #include "platform/media/picture_codec.h"
@@ -20,6 +22,8 @@ using platform::AppFiles;
 using platform::Host;
 
 constexpr int kMaxRetries = 3;
+/// After shared pixels could not be made again, as when their file is gone and the network too.
+constexpr double kRemakeAgainAfterMs = 10'000;
 
 bool isSuccess(int status) {
     constexpr int kFirstSuccess = 200;
@@ -88,6 +92,13 @@ QImage finished(const PictureEffects& effects, const LoadedPicture& picture) {
     return quickToDraw(
         effects.forPixels(picture.naturalSize, picture.original.size()).appliedTo(picture.original));
 }
+
+/// How shared pixels are being made again.
+struct Remaking {
+    Ref<PictureLoader> loader;
+    /// When they last could not be made, in the clock's milliseconds.
+    double failedAt = -std::numeric_limits<double>::infinity();
+};
 
 /// The pictures that are shown, by file, fit and effects.
 struct Shared {
@@ -232,21 +243,31 @@ void PictureLoader::share(LoadedPicture& picture) const {
     // was never written for want of room.
     PictureRequest request = request_;
     request.cachedFiles = source_.paths;
-    const auto remake =
-        [source = source_, request, fit = fit_, effects = effects_,
-         running = std::make_shared<Ref<PictureLoader>>()](const std::function<void(const QImage&)>& done) {
-            const auto arrived = [done, running = std::weak_ptr(running)](const LoadedPicture& again) {
-                done(again.finished);
-                if (const auto alive = running.lock()) *alive = nullptr;
-            };
-            PictureLoader& loader = create<PictureLoader>(effects, arrived, fit);
-            *running = loader;
-            if (source.packaged) {
-                loader.loadPackaged(source.paths.first());
-            } else {
-                loader.loadRemote(request);
+    const auto remake = [source = source_, request, fit = fit_, effects = effects_,
+                         size = picture.finished.size(), remaking = std::make_shared<Remaking>()](
+                            const std::function<void(const QImage&)>& done) {
+        Host& host = Host::current();
+        // Every frame that draws the picture asks for it, which must not become a download a frame.
+        if (host.clock().now() - remaking->failedAt < kRemakeAgainAfterMs) {
+            host.tasks().post([done] { done({}); });
+            return;
+        }
+        const auto arrived = [done, size, remaking = std::weak_ptr(remaking)](const LoadedPicture& again) {
+            if (const auto alive = remaking.lock()) {
+                // Pixels of another size, as of a picture that the server has changed, are not taken either.
+                if (again.finished.size() != size) alive->failedAt = Host::current().clock().now();
+                alive->loader = nullptr;
             }
+            done(again.finished);
         };
+        PictureLoader& loader = create<PictureLoader>(effects, arrived, fit);
+        remaking->loader = loader;
+        if (source.packaged) {
+            loader.loadPackaged(source.paths.first());
+        } else {
+            loader.loadRemote(request);
+        }
+    };
     picture.shared = std::make_shared<platform::SharedPicture>(picture.finished, remake);
     appState<Shared>().add(shareKey(), picture.shared, picture.naturalSize);
 }

@@ -48,7 +48,8 @@ struct LoadedPicture {
 ///
 /// A file that the app keeps, downloaded or packaged, is decoded once for all who show it at one size: while
 /// one loader's picture is still shown, another gets the same pixels, and those pixels go back to the pixel
-/// budget when it needs room, to be decoded again from the file when they are drawn next.
+/// budget when it needs room, to be decoded again from the file when they are drawn next; or downloaded
+/// again, when the file is gone or was never written.
 class PictureLoader : public platform::Object {
 public:
     using Callback = std::function<void(const LoadedPicture&)>;
@@ -63,7 +64,8 @@ public:
 
     void loadBytes(const QByteArray& bytes);
     void loadPackaged(const QString& path);
-    /// A download that breaks off is started again, a few times at most.
+    /// A download that breaks off is started again, a few times at most, and then shows as far as the most
+    /// that one try brought.
     void loadRemote(const PictureRequest& request);
     void cancel();
 

@@ -184,8 +184,8 @@ private:
     }
 
     /// A key that a record has already would drop the value before it without a word, so a value that
-    /// names one member twice is refused. For a record that keys come into as texts, numbers or indexes,
-    /// twice means spelt the same: 1 and "1", 0 and -0, NaN and "NaN".
+    /// names one member twice is refused. Keys compare as the texts they become: a dictionary's 1 and "1",
+    /// 0 and -0 or NaN and "NaN" are one key twice, as is an array's member "0" beside its first item.
     static void addMember(const Record& record, const QString& key, Value value) {
         const int sizeBefore = record.size();
         record.set(key, std::move(value));

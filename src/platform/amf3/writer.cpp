@@ -119,9 +119,8 @@ private:
         writeDouble(date.toNumber());
     }
 
-    /// Bytes that share their storage, as those of one byte array that was read, are written once and
-    /// referred to after. Empty ones share a storage that stands for no array, so each takes a slot of its
-    /// own.
+    /// Bytes that share their storage, as the references to one byte array that was read do, are written
+    /// once and referred to after. Every empty one is written out: all share one storage, whatever they were.
     void writeByteArray(const QByteArray& bytes) {
         writeMarker(Marker::ByteArray);
         if (bytes.isEmpty()) {

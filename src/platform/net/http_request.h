@@ -13,7 +13,8 @@ using FormFields = std::vector<std::pair<QString, QString>>;
 /// What to ask of an HTTP server. Escapes in `url` are sent as they stand.
 struct HttpRequest {
     enum class Method { Get, Post };
-    /// A redirect that is not followed ends the exchange as a failure.
+    /// A redirect that is not followed ends the exchange as a failure. A POST follows only a 307 or 308,
+    /// which send its body again; the others would turn it into a GET without it.
     enum class Redirects { None, OneToSameHost };
 
     static HttpRequest get(QString url);

@@ -279,6 +279,37 @@ TEST_F(ImageTest, PixelsTakenBackAreMadeAgainFromTheNetworkWhenTheCacheFileCould
     app.settle();
     EXPECT_EQ(app.colorAt({50, 50}), 0xFF0000u);
     EXPECT_EQ(requestCount(), 2);
+
+    app.server().clearFaults();
+    app.server().always(TestServer::kAnyFile, Fault::status(503));
+    platform::PixelBudget::fitTo({1, 1});
+    platform::PixelBudget::fitTo({720, 1280});
+    for (int frame = 0; frame < 5; ++frame) {
+        app.colorAt({50, 50});
+        app.settle();
+    }
+    EXPECT_EQ(requestCount(), 3) << "a failed try is not repeated at every frame";
+    app.wait(10'000);
+    app.colorAt({50, 50});
+    app.settle();
+    EXPECT_EQ(requestCount(), 4);
+    app.server().clearFaults();
+    app.server().always(TestServer::kAnyFile, Fault::body(plainPng(kOpaqueRed, {400, 200})));
+    app.wait(10'000);
+    app.colorAt({50, 50});
+    app.settle();
+    EXPECT_EQ(app.colorAt({50, 50}), 0xFF0000u);
+
+    const int before = requestCount();
+    app.server().always(TestServer::kAnyFile, Fault::body(plainPng(kOpaqueBlue, {300, 300})));
+    platform::PixelBudget::fitTo({1, 1});
+    platform::PixelBudget::fitTo({720, 1280});
+    for (int frame = 0; frame < 5; ++frame) {
+        app.colorAt({50, 50});
+        app.settle();
+    }
+    EXPECT_EQ(requestCount(), before + 1)
+        << "a picture that the server has changed is not asked for each frame";
 }
 
 /// A picture that joins the pixels of another after the budget took them back has them made again at once, as

@@ -54,6 +54,7 @@ class MediaTableTest : public test::FrameworkTest {
 protected:
     MediaTableTest() : grid(form.build<MediaTable>({prop::addComplete = [this] { ++completions; }})) {
         openTitled("写日记", form);
+        app.logInClient();
     }
 
     void pick(const QByteArray& bytes = test::plainPng(test::kOpaqueGreen)) {

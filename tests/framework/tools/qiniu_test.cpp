@@ -26,7 +26,10 @@ TEST(QiniuKeys, TurnIntoEachOther) {
     EXPECT_EQ(Qiniu::indexOf(nullptr, thumb), -1);
 }
 
-using QiniuUpload = test::FrameworkTest;
+class QiniuUpload : public test::FrameworkTest {
+protected:
+    QiniuUpload() { app.logInClient(); }
+};
 
 TEST_F(QiniuUpload, StoresTheBytesUnderAKeyThatFetchesThemAgain) {
     const QByteArray bytes("\0\xFF\r\n--", 6);

@@ -16,6 +16,7 @@
 #include "framework/tools/qiniu.h"
 #include "platform/display/stage.h"
 #include "platform/text/text_field.h"
+#include "server/model/passwords.h"
 
 namespace test {
 namespace {
@@ -114,6 +115,16 @@ void Driver::pretendToBe(const QString& operatingSystem) {
 void Driver::resize(QSize size) {
     stage().resize(size);
     settle();
+}
+
+void Driver::logInClient(const QString& phone) {
+    const QString digest = standin::loginDigest(phone, server_.passwordSalt(), standin::md5(demo::password));
+    const QByteArray call =
+        wire::remoteCall("kelo.yumo.user.UserService", "login", {phone, digest, platform::Record(), true})
+            .body;
+    host_.http().send(platform::HttpRequest::post("http://" + server_.address() + "/amf3", call), {});
+    settle();
+    server_.forgetRequests();
 }
 
 void Driver::settle() {

@@ -56,6 +56,9 @@ public:
     void wait(double milliseconds);
     /// Sets the clock of the app and of the server.
     void setNow(const QDateTime& time);
+    /// Logs the app's HTTP client in, as the login screen would, so that what it uploads comes from the
+    /// user. For tests that have no login screen; the call is not recorded.
+    void logInClient(const QString& phone = demo::phone);
     /// For a test that makes a handler throw.
     void expectErrors(int count) { expectedErrors_ += count; }
     /// @}

@@ -179,9 +179,11 @@ private:
 
     Fault takeFault(const QStringList& routes) {
         for (const QString& route : routes) {
-            if (auto& queue = state_.once[route]; !queue.empty()) {
-                Fault fault = queue.front();
-                queue.pop_front();
+            // A route that has nothing scripted, such as the path of each picture, leaves no entry behind.
+            if (const auto queue = state_.once.find(route); queue != state_.once.end()) {
+                Fault fault = queue->second.front();
+                queue->second.pop_front();
+                if (queue->second.empty()) state_.once.erase(queue);
                 return fault;
             }
             if (state_.always.contains(route)) return state_.always.at(route);
