@@ -244,17 +244,18 @@ void PictureLoader::share(LoadedPicture& picture) const {
     PictureRequest request = request_;
     request.cachedFiles = source_.paths;
     const auto remake = [source = source_, request, fit = fit_, effects = effects_,
-                         remaking =
-                             std::make_shared<Remaking>()](const std::function<void(const QImage&)>& done) {
+                         size = picture.finished.size(), remaking = std::make_shared<Remaking>()](
+                            const std::function<void(const QImage&)>& done) {
         Host& host = Host::current();
         // Every frame that draws the picture asks for it, which must not become a download a frame.
         if (host.clock().now() - remaking->failedAt < kRemakeAgainAfterMs) {
             host.tasks().post([done] { done({}); });
             return;
         }
-        const auto arrived = [done, remaking = std::weak_ptr(remaking)](const LoadedPicture& again) {
+        const auto arrived = [done, size, remaking = std::weak_ptr(remaking)](const LoadedPicture& again) {
             if (const auto alive = remaking.lock()) {
-                if (again.finished.isNull()) alive->failedAt = Host::current().clock().now();
+                // Pixels of another size, as of a picture that the server has changed, are not taken either.
+                if (again.finished.size() != size) alive->failedAt = Host::current().clock().now();
                 alive->loader = nullptr;
             }
             done(again.finished);

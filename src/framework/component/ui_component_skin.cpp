@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "framework/component/ui_component.h"
 
 namespace kelo {
@@ -15,14 +18,16 @@ void UIComponent::_drawSkin(const SkinColors& colors) {
 
 void UIComponent::drawBox(const QRectF& box, const SkinColors& colors, bool framed, bool roundJoins) {
     platform::Graphics& surface = graphics().clearFill().clearStroke();
-    const double inset = framed ? borderSize() / 2 : 0;
+    if ((!background() && !framed) || box.isEmpty()) return;
+    // Without a border the fill is framed by a line of its own colour, one wide.
+    const double line = framed ? borderSize() : 1;
+    const platform::Fill& lineColor = framed ? colors.border : colors.background;
+    const double inset = std::floor(line / 2);
     if (background()) surface.setFill(colors.background);
-    if (framed) {
-        surface.setStroke({borderSize(), colors.border.color, colors.border.alpha, true, roundJoins});
-    }
-    surface.drawRoundRect(box.adjusted(inset, inset, -inset, -inset), cornerRadius())
-        .clearFill()
-        .clearStroke();
+    surface.setStroke({line, lineColor.color, lineColor.alpha, true, roundJoins, true});
+    const QRectF framedBox(box.x() + inset, box.y() + inset, std::max(0.0, box.width() - line),
+                           std::max(0.0, box.height() - line));
+    surface.drawRoundRect(framedBox, cornerRadius()).clearFill().clearStroke();
 }
 
 }  // namespace kelo

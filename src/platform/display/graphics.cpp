@@ -38,6 +38,13 @@ QRectF grown(const QRectF& rect, double margin) {
     return rect.adjusted(-margin, -margin, margin, margin);
 }
 
+/// How far to move a figure, in its own units, for an outline `thickness` device pixels thick to cover the
+/// pixels right of and below its lines when that is odd, as it does between two pixels when even.
+QPointF hintingShift(const QTransform& toDevice, int thickness) {
+    if (thickness % 2 == 0) return {};
+    return {0.5 / toDevice.m11(), 0.5 / toDevice.m22()};
+}
+
 QPainterPath polyline(const std::vector<QPointF>& points) {
     QPainterPath path;
     path.addPolygon(QList<QPointF>(points.begin(), points.end()));
@@ -110,18 +117,32 @@ struct Graphics::Figure {
         const bool showsStroke = isStroked() && style.stroke.alpha() > 0;
         if (!showsFill && !showsStroke) return;
 
-        if (path.isEmpty() && !style.gradient && DevicePixels::isUpright(painter.worldTransform())) {
+        const bool oneColour = showsFill && showsStroke && !style.gradient && style.fill == style.stroke;
+        const bool upright = DevicePixels::isUpright(painter.worldTransform());
+        const QTransform toDevice = painter.deviceTransform();
+        const int thickness = std::max(1, qRound(style.strokeWidth * toDevice.m11()));
+        const QPointF shift =
+            showsStroke && style.pixelHinting && upright ? hintingShift(toDevice, thickness) : QPointF();
+        const QTransform world = painter.worldTransform();
+        if (path.isEmpty() && !style.gradient && upright) {
             const DevicePixels device(painter);
-            if (showsFill) painter.fillRect(pixelsOf(rect, device.toDevice()), style.fill);
-            if (showsStroke) {
-                const int thickness = std::max(1, qRound(style.strokeWidth * device.toDevice().m11()));
-                fillFrame(painter, pixelsOf(bounds(), device.toDevice()), thickness, QBrush(style.stroke));
-            }
+            const QRectF outer = bounds().translated(shift);
+            // An outline in the fill's own colour widens the fill, and does not darken its edge twice.
+            if (oneColour) return painter.fillRect(pixelsOf(outer, device.toDevice()), style.fill);
+            if (showsFill) painter.fillRect(pixelsOf(rect.translated(shift), device.toDevice()), style.fill);
+            if (showsStroke)
+                fillFrame(painter, pixelsOf(outer, device.toDevice()), thickness, QBrush(style.stroke));
             return;
         }
         painter.setRenderHint(QPainter::Antialiasing);
-        if (showsFill) painter.fillPath(outline(), brush());
-        if (showsStroke) painter.strokePath(outline(), pen());
+        painter.translate(shift);
+        if (oneColour && style.fill.alpha() < 255) {
+            painter.fillPath(outline().united(QPainterPathStroker(pen()).createStroke(outline())), brush());
+        } else {
+            if (showsFill) painter.fillPath(outline(), brush());
+            if (showsStroke) painter.strokePath(outline(), pen());
+        }
+        painter.setWorldTransform(world);
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
 };
@@ -169,6 +190,7 @@ Graphics& Graphics::setStroke(const Stroke& stroke) {
     style.strokeWidth = stroke.width;
     style.roundCaps = stroke.roundCaps;
     style.roundJoins = stroke.roundJoins;
+    style.pixelHinting = stroke.pixelHinting;
     return *this;
 }
 

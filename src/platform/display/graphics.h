@@ -39,6 +39,9 @@ struct Stroke {
     double alpha = 1;
     bool roundCaps = true;
     bool roundJoins = true;
+    /// A curved or rounded figure is moved by less than a pixel so that its outline falls on whole pixels, as
+    /// a plain rectangle's does.
+    bool pixelHinting = false;
 };
 
 struct LinearGradient {
@@ -104,6 +107,7 @@ private:
         double strokeWidth = 1;
         bool roundCaps = true;
         bool roundJoins = true;
+        bool pixelHinting = false;
         /// Apart, as few figures are filled with one.
         std::shared_ptr<const LinearGradient> gradient;
     };

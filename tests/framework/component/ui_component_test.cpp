@@ -36,6 +36,33 @@ TEST_F(Component, AnUnsetSizeStaysUnsetAtItsDefault) {
     EXPECT_EQ(component.height(), Theme::componentHeight);
 }
 
+TEST_F(Component, TheSkinFramesItsFillWithItsBorderOrALineOfTheFillsColour) {
+    const double high = Theme::componentHeight;
+    // the skin's settings; where its line reaches: a line w wide round a box inset by w / 2 rounded down
+    const std::pair<Args, QRectF> skins[] = {
+        {{}, {-0.5, -0.5, 150, high}},
+        {{prop::border = true, prop::borderSize = 3}, {-0.5, -0.5, 150, high}},
+        {{prop::border = true, prop::borderSize = 2}, {0, 0, 150, high}},
+        {{prop::background = false, prop::border = false}, {}},
+    };
+    for (const auto& [args, reach] : skins) {
+        UIComponent& skin = blankPage().build<UIComponent>(args);
+        EXPECT_EQ(skin.graphics().bounds(), reach) << reach.x();
+    }
+
+    // On the screen the line and the fill are one, even where they are see-through, and within the box.
+    UIComponent& veil =
+        blankPage().build<UIComponent>({prop::x = 20, prop::y = 20, prop::height = 60,
+                                        prop::backgroundColor = 0, prop::backgroundAlpha = 0.5});
+    veil.setCornerRadius(10);
+    veil.drawSkin();
+    const Color inside = app.colorAt({95, 50});
+    for (const QPointF edge : {QPointF(20, 50), QPointF(169, 50), QPointF(95, 20), QPointF(95, 79)})
+        EXPECT_EQ(app.colorAt(edge), inside) << edge.x() << "," << edge.y();
+    for (const QPointF beside : {QPointF(19, 50), QPointF(170, 50), QPointF(95, 19), QPointF(95, 80)})
+        EXPECT_EQ(app.colorAt(beside), 0xFFFFFF) << beside.x() << "," << beside.y();
+}
+
 TEST_F(Component, PropertiesAreReachedByName) {
     VGroup group;
     group.setArgs({{"gap", "12"},

@@ -90,6 +90,11 @@ TEST_F(RemoteCall, EveryOutcomeShowsItsMessageAndFinishes) {
         {Fault::status(500), "服务器无响应", {"finished"}, false},
         {Fault::garbage(), "服务器无响应", {"finished"}, false},
         {Fault::reply("no record"), "服务器无响应", {"finished"}, false},
+        // data: a dictionary with the keys 1 and "1"
+        {Fault::body(QByteArray::fromHex("0a 0b 01 09 64 61 74 61 11 05 00 04 01 04 07 06 03 31 04 08 01")),
+         "服务器无响应",
+         {"finished"},
+         false},
     };
     for (const Outcome& outcome : outcomes) {
         SCOPED_TRACE(&outcome - outcomes);

@@ -1,8 +1,11 @@
 #include "platform/media/picture_codec.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <QBuffer>
+#include <random>
+#include <vector>
 
 #include "support/framework/pictures.h"
 
@@ -83,6 +86,28 @@ TEST(PictureCodec, TellsAWholePictureFromOneCutShort) {
     }
 }
 
+/// An interlaced PNG of the picture's pixels, which Qt does not write.
+QByteArray interlacedPng(const QImage& picture) {
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray png;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    png_set_write_fn(
+        writer, &png,
+        [](png_structp self, png_bytep data, size_t size) {
+            static_cast<QByteArray*>(png_get_io_ptr(self))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(writer, info, rgba.width(), rgba.height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < rgba.height(); ++y) rows.push_back(const_cast<png_bytep>(rgba.constScanLine(y)));
+    png_set_rows(writer, info, rows.data());
+    png_write_png(writer, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&writer, &info);
+    return png;
+}
+
 TEST(PictureCodec, APngCutShortShowsTheRowsThatCameAndNothingBelow) {
     QImage photo(300, 200, QImage::Format_ARGB32);
     for (int y = 0; y < photo.height(); ++y) {
@@ -110,6 +135,42 @@ TEST(PictureCodec, APngCutShortShowsTheRowsThatCameAndNothingBelow) {
     EXPECT_EQ(
         decodePicture(png.left(png.size() / 2), [](QSize natural) { return natural / 2; }).pixels.size(),
         QSize(150, 100));
+}
+
+TEST(PictureCodec, AnInterlacedPngCutShortShowsItsPassesThatCameInBlocks) {
+    // Noise, which compresses so little that each pass takes its share of the file.
+    QImage photo(64, 48, QImage::Format_ARGB32);
+    std::mt19937 noise(1);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, noise() | 0xFF000000);
+    }
+    const QByteArray png = interlacedPng(photo);
+    ASSERT_EQ(decodePicture(png), photo);
+    struct Case {
+        qsizetype kept;
+        int coarsestBlock;
+    };
+    // The passes of Adam7 hold 1, 1, 2, 4, 8, 16 and 32 of each 64 pixels, so the first eighth of the
+    // file holds at least the first three passes, and the first half four.
+    for (const Case& each : {Case{png.size() / 8, 8}, Case{png.size() / 2, 4}}) {
+        SCOPED_TRACE(each.kept);
+        const QImage shown = decodePicture(png.left(each.kept));
+        ASSERT_EQ(shown.size(), photo.size());
+        for (int y = 0; y < photo.height(); ++y) {
+            for (int x = 0; x < photo.width(); ++x) {
+                const QPoint corner(x - x % each.coarsestBlock, y - y % each.coarsestBlock);
+                if (QPoint(x, y) == corner) {
+                    ASSERT_EQ(shown.pixel(x, y), photo.pixel(x, y)) << x << ',' << y;
+                }
+                ASSERT_EQ(qAlpha(shown.pixel(x, y)), 255) << x << ',' << y;
+            }
+        }
+    }
+    // The header, and about half of the six rows of the first pass.
+    const QImage firstRows = decodePicture(png.left(150));
+    ASSERT_FALSE(firstRows.isNull());
+    EXPECT_EQ(firstRows.pixel(9, 3), photo.pixel(8, 0)) << "spread over its block";
+    EXPECT_EQ(firstRows.pixel(0, 47), 0u) << "below the rows of the first pass that came";
 }
 
 }  // namespace
