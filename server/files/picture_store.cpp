@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 #include "platform/value/json.h"
 #include "server/files/demo_files.h"
@@ -19,6 +20,8 @@ constexpr int kLargestThumbnailSide = 4096;
 constexpr int kUnadoptedSeconds = 24 * 60 * 60;
 /// So many registrations share the allowance before a login, each its own part.
 constexpr int kRegistrationsInAllowance = 16;
+/// Larger pictures take turns to be fetched: reading one takes some milliseconds.
+constexpr qint64 kLargePicture = 1024 * 1024;
 
 HttpResponse jsonResponse(HttpStatus status, const Record& body) {
     return {status, "application/json", platform::json::stringify(body).toUtf8()};
@@ -125,11 +128,28 @@ QString PictureStore::passHashOf(const QByteArray& pass, const QDateTime& now) {
 }
 
 HttpResponse PictureStore::fetch(const HttpRequest& request) {
-    const QByteArray bytes = read(request.path.mid(1));
+    const QString key = request.path.mid(1);
+    const qint64 fileSize = sizeOf(key);
+    std::optional<Turns::Turn> turn;
+    if (fileSize > kLargePicture) {
+        turn.emplace(largeFetches_, fileSize);
+        if (!turn->isTaken()) return {kUnavailable};
+    }
+    const QByteArray bytes = read(key);
     if (bytes.isEmpty() || !request.query.startsWith("imageView2")) return fileResponse(bytes);
 
     const QSize size = thumbnailSize(request.query);
     return size.isEmpty() ? HttpResponse{kBadRequest} : thumbnails_.make(bytes, size);
+}
+
+qint64 PictureStore::sizeOf(const QString& key) {
+    if (!demo::nameOfKey(key).isEmpty()) return 0;
+    qint64 size = 0;
+    db_.transact([&] {
+        size = static_cast<qint64>(
+            db_.value("SELECT LENGTH(bytes) FROM pictures WHERE key = ?", {key}).toNumber());
+    });
+    return size;
 }
 
 QByteArray PictureStore::read(const QString& key) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/files/thumbnails.h"
+#include "server/files/turns.h"
 #include "server/http/message.h"
 #include "server/types.h"
 
@@ -45,6 +46,8 @@ private:
         QDateTime now;
     };
 
+    /// The bytes of the picture, without reading them; 0 for a demo file or no picture.
+    qint64 sizeOf(const QString& key);
     QByteArray read(const QString& key);
     /// The same, within a transaction.
     QByteArray stored(const QString& key);
@@ -58,6 +61,9 @@ private:
     QString uploadToken_;
     qint64 quota_;
     Thumbnails thumbnails_;
+    /// Reading a large picture holds the turn of every call for a while, and its bytes are kept until it is
+    /// answered, so only two are fetched at once.
+    Turns largeFetches_{2, qint64{64} * 1024 * 1024, Thumbnails::kLongestWait};
 };
 
 }  // namespace standin

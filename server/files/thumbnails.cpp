@@ -81,39 +81,6 @@ QByteArray encode(const QImage& thumbnail) {
 
 }  // namespace
 
-/// The memory that one thumbnail takes while it is made.
-class Thumbnails::Turn {
-public:
-    Turn(Thumbnails& owner, qint64 cost) : owner_(owner), cost_(cost) {
-        std::unique_lock lock(owner_.mutex_);
-        isTaken_ = owner_.ended_.wait_for(lock, kLongestWait, [&] {
-            return owner_.running_ < kMostAtOnce && owner_.used_ + cost_ <= kMemory;
-        });
-        if (!isTaken_) return;
-        ++owner_.running_;
-        owner_.used_ += cost_;
-    }
-    Turn(const Turn&) = delete;
-    Turn& operator=(const Turn&) = delete;
-    ~Turn() {
-        if (!isTaken_) return;
-        {
-            const std::lock_guard lock(owner_.mutex_);
-            --owner_.running_;
-            owner_.used_ -= cost_;
-        }
-        owner_.ended_.notify_all();
-    }
-
-    /// False when the others left no room in time.
-    bool isTaken() const { return isTaken_; }
-
-private:
-    Thumbnails& owner_;
-    qint64 cost_;
-    bool isTaken_ = false;
-};
-
 HttpResponse Thumbnails::make(const QByteArray& picture, QSize size) {
     QBuffer buffer;
     buffer.setData(picture);
@@ -129,7 +96,7 @@ HttpResponse Thumbnails::make(const QByteArray& picture, QSize size) {
     const qint64 cost = costOf(reader, pictureSize, part, thumbnail);
     if (cost > kMemory) return {kPayloadTooLarge};
 
-    const Turn turn(*this, cost);
+    const Turns::Turn turn(turns_, cost);
     if (!turn.isTaken()) return {kUnavailable};
     const QImage made = decode(reader, part, thumbnail);
     return made.isNull() ? HttpResponse{kBadRequest} : fileResponse(encode(made));

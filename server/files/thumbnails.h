@@ -3,9 +3,8 @@
 #include <QByteArray>
 #include <QSize>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 
+#include "server/files/turns.h"
 #include "server/http/message.h"
 
 namespace standin {
@@ -33,12 +32,7 @@ public:
     HttpResponse make(const QByteArray& picture, QSize size);
 
 private:
-    class Turn;
-
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    qint64 used_ = 0;
-    int running_ = 0;
+    Turns turns_{kMostAtOnce, kMemory, kLongestWait};
 };
 
 }  // namespace standin

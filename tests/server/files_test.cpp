@@ -3,9 +3,11 @@
 #include <QBuffer>
 #include <QImage>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <optional>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "platform/value/json.h"
@@ -219,6 +221,25 @@ TEST_F(ServerFiles, AThumbnailThatWaitsTooLongForRoomIsRefused) {
     for (auto& answer : answers) statuses.insert(answer.get());
     EXPECT_GE(statuses.count(200), 1);
     EXPECT_GE(statuses.count(503), 1) << "together they take far longer than a thumbnail may wait";
+}
+
+TEST(LargePictures, AreFetchedAFewAtATimeSoThatCallsNeedNotWait) {
+    TestServer server;
+    // Reading it holds every call's turn for some milliseconds.
+    const QByteArray path = '/' + server.store(QByteArray(15 * 1024 * 1024, 'p')).toUtf8();
+    std::vector<std::future<int>> fetches;
+    for (int client = 0; client < 100; ++client) {
+        fetches.push_back(std::async(std::launch::async, [&] {
+            return wire::exchange(server.standInPort(), wire::request("GET", path)).status();
+        }));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(server.call("kelo.yumo.user.UserService", "getAgePeriod", {}).size(), 10);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    std::multiset<int> statuses;
+    for (auto& fetch : fetches) statuses.insert(fetch.get());
+    EXPECT_GE(statuses.count(200), 1);
 }
 
 TEST_F(ServerFiles, EveryDemoFileDownloadsByIdAndByPath) {
