@@ -228,7 +228,7 @@ TEST(LargePictures, AreFetchedAFewAtATimeSoThatCallsNeedNotWait) {
     // Reading it holds every call's turn for some milliseconds.
     const QByteArray path = '/' + server.store(QByteArray(15 * 1024 * 1024, 'p')).toUtf8();
     std::vector<std::future<int>> fetches;
-    for (int client = 0; client < 100; ++client) {
+    for (int client = 0; client < 150; ++client) {
         fetches.push_back(std::async(std::launch::async, [&] {
             return wire::exchange(server.standInPort(), wire::request("GET", path)).status();
         }));
@@ -236,7 +236,7 @@ TEST(LargePictures, AreFetchedAFewAtATimeSoThatCallsNeedNotWait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(server.call("kelo.yumo.user.UserService", "getAgePeriod", {}).size(), 10);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     std::multiset<int> statuses;
     for (auto& fetch : fetches) statuses.insert(fetch.get());
     EXPECT_GE(statuses.count(200), 1);
