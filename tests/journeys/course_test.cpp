@@ -290,6 +290,8 @@ TEST_F(CourseJourney, TeachersLeadToTheirPagesAndOrganisations) {
 
     app.tap("彩虹早教");
     EXPECT_EQ(pageTitle(), "机构详情");
+    EXPECT_TRUE(app.server().lastCall("getOrganizationInfo").args[0].isText())
+        << "the teacher's id as a text";
     app.screenshot("course-organization");
     EXPECT_TRUE(app.shows("口碑消费影响力指数"));
     int scores = 0;

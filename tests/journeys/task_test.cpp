@@ -90,6 +90,8 @@ TEST_F(TaskJourney, AFirstExecutionIsRecordedInThreeSteps) {
     app.screenshot("task-reward");
     EXPECT_TRUE(app.shows("嘿，真棒！成长值+10"));
     EXPECT_TRUE(app.shows("当前已完成1次，还需完成2次"));
+    for (const char* line : {"嘿，真棒！成长值+10", "当前已完成1次，还需完成2次"})
+        EXPECT_EQ(app.around<Label>(line).fontSize(), Theme::fontSize) << line;
     const test::Request sent = app.server().lastCall("exeTask");
     EXPECT_EQ(sent.args.size(), 18);
     EXPECT_EQ(sent.args[0], 1);

@@ -57,7 +57,8 @@ void viewOrganization(UIComponent& pill) {
     const Value teacher = pill.data();
     if (teacher["user_dept_id"].isBlank()) return;
     Ref<organization::OrganizationDetail> body = create<organization::OrganizationDetail>();
-    CourseService::getOrganizationInfo(teacher["user_dept_id"],
+    // The teacher's record may hold the id as a number; this call takes it as a text.
+    CourseService::getOrganizationInfo(teacher["user_dept_id"].toString(),
                                        guard(&pill, [&pill, body](const Value& organization) {
                                            if (!organization.isRecord()) return;
                                            body->setData(organization);

@@ -63,8 +63,7 @@ void TaskSurprise::refresh() {
     setBackgroundColor(kOverlay);
     setBackgroundAlpha(0.95);
     UIComponent::refresh();
-    const Args white{prop::fontColor = palette::white, prop::horizontalAlign = HAlign::Center,
-                     prop::fontSize = Theme::fontSize_big};
+    const Args white{prop::fontColor = palette::white, prop::horizontalAlign = HAlign::Center};
     if (!growthValueLab_) {
         growthValueLab_ = Tool::createLabel("嘿，真棒！成长值+" + data()[key::growthValue2].toString(),
                                             width(), scaled(150), 0, 0, white, this);
