@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "platform/value/object.h"
 #include "server/demo/demo.h"
 #include "server/stand_in.h"
 
@@ -58,6 +59,9 @@ sigset_t blockStopSignals() {
 int main(int argc, char** argv) {
     using namespace standin;
     const sigset_t stopSignals = blockStopSignals();
+    // Each connection has a thread of its own; left to itself, the allocator keeps what the pictures and
+    // bodies of each thread freed, and the bounds on what the requests under way hold would bound nothing.
+    platform::keepMemoryLean();
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(YUMODO_VERSION);
     try {

@@ -86,14 +86,17 @@ class Thumbnails::Turn {
 public:
     Turn(Thumbnails& owner, qint64 cost) : owner_(owner), cost_(cost) {
         std::unique_lock lock(owner_.mutex_);
-        owner_.ended_.wait(lock,
-                           [&] { return owner_.running_ < kMostAtOnce && owner_.used_ + cost_ <= kMemory; });
+        isTaken_ = owner_.ended_.wait_for(lock, kLongestWait, [&] {
+            return owner_.running_ < kMostAtOnce && owner_.used_ + cost_ <= kMemory;
+        });
+        if (!isTaken_) return;
         ++owner_.running_;
         owner_.used_ += cost_;
     }
     Turn(const Turn&) = delete;
     Turn& operator=(const Turn&) = delete;
     ~Turn() {
+        if (!isTaken_) return;
         {
             const std::lock_guard lock(owner_.mutex_);
             --owner_.running_;
@@ -102,9 +105,13 @@ public:
         owner_.ended_.notify_all();
     }
 
+    /// False when the others left no room in time.
+    bool isTaken() const { return isTaken_; }
+
 private:
     Thumbnails& owner_;
     qint64 cost_;
+    bool isTaken_ = false;
 };
 
 HttpResponse Thumbnails::make(const QByteArray& picture, QSize size) {
@@ -123,6 +130,7 @@ HttpResponse Thumbnails::make(const QByteArray& picture, QSize size) {
     if (cost > kMemory) return {kPayloadTooLarge};
 
     const Turn turn(*this, cost);
+    if (!turn.isTaken()) return {kUnavailable};
     const QImage made = decode(reader, part, thumbnail);
     return made.isNull() ? HttpResponse{kBadRequest} : fileResponse(encode(made));
 }

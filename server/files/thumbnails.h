@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -21,10 +22,14 @@ public:
     /// as large as the image reader decodes whole (128 MiB by default) and one thumbnail of the largest size.
     static constexpr qint64 kMemory = qint64{192} * 1024 * 1024;
     static constexpr int kMostAtOnce = 4;
+    /// How long a thumbnail waits for the others to leave it room. Each connection holds a thread while it
+    /// waits, and the thumbnails of one vast picture, asked for over and over, would otherwise queue up until
+    /// every connection waited behind them.
+    static constexpr std::chrono::seconds kLongestWait{2};
 
     /// The largest middle part of the picture that has the proportions of the size, scaled to the size or,
     /// for a smaller picture, to the largest size of those proportions that it holds. Waits while the others
-    /// under way leave too little memory.
+    /// under way leave too little memory, and is refused once that takes too long.
     HttpResponse make(const QByteArray& picture, QSize size);
 
 private:

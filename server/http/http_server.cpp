@@ -251,10 +251,12 @@ HttpStatus refusalOf(const httplib::Request& source) {
     if (std::any_of(first, last, [](const auto& header) { return header.second != "identity"; })) {
         return kUnsupportedMediaType;
     }
-    const bool hasBody =
-        source.has_header("Transfer-Encoding") ||
-        (source.has_header("Content-Length") && source.get_header_value("Content-Length") != "0");
-    return source.method != "POST" && hasBody ? kPayloadTooLarge : kOk;
+    const bool isChunked = source.has_header("Transfer-Encoding");
+    const bool hasBody = isChunked || (source.has_header("Content-Length") &&
+                                       source.get_header_value("Content-Length") != "0");
+    if (source.method != "POST") return hasBody ? kPayloadTooLarge : kOk;
+    // The library keeps each line of a chunked body whole, however long, and the app sends none.
+    return isChunked ? kLengthRequired : kOk;
 }
 
 /// The bytes that the requests under way hold, in their bodies and their answers, which all connections
@@ -299,11 +301,12 @@ HttpStatus readBody(const httplib::Request& source, const httplib::ContentReader
     const bool isForm = source.is_multipart_form_data();
     const qsizetype largest = isForm ? HttpServer::kLargestForm : HttpServer::kLargestBody;
     qsizetype total = 0;
+    int fields = 0;
     bool isShort = false;
     QByteArray* target = &request.body;
     const auto fits = [&](std::size_t size) {
         total += static_cast<qsizetype>(size);
-        return total <= largest && !isShort;
+        return total <= largest && fields <= HttpServer::kMostFormFields && !isShort;
     };
     // Memory is counted as the buffers take it: a buffer that grows takes a new block each time, and the
     // allocator may keep the blocks that it left.
@@ -324,6 +327,7 @@ HttpStatus readBody(const httplib::Request& source, const httplib::ContentReader
         taken(request.body.capacity());
     }
     const auto beginPart = [&](const httplib::MultipartFormData& part) {
+        ++fields;
         if (fits(part.name.size())) {
             target = &request.parts[QString::fromStdString(part.name)];
             taken(static_cast<qsizetype>(part.name.size()));
@@ -339,7 +343,7 @@ HttpStatus readBody(const httplib::Request& source, const httplib::ContentReader
         return true;
     };
     const bool isComplete = isForm ? reader(beginPart, receive) : reader(receive);
-    if (total > largest) return kPayloadTooLarge;
+    if (total > largest || fields > HttpServer::kMostFormFields) return kPayloadTooLarge;
     if (isShort) return kUnavailable;
     return isComplete ? kOk : kBadRequest;
 }

@@ -21,6 +21,8 @@ public:
     static constexpr qsizetype kLargestHead = qsizetype{64} * 1024;
     /// A multipart form, which carries a picture.
     static constexpr qsizetype kLargestForm = qsizetype{16} * 1024 * 1024;
+    /// The fields of a form: an upload has three. Each costs far more to keep than its few bytes.
+    static constexpr int kMostFormFields = 16;
     /// Any other body: a remote call, which the longest texts that a call may carry fit many times over, or a
     /// small form.
     static constexpr qsizetype kLargestBody = qsizetype{1} * 1024 * 1024;

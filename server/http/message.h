@@ -14,6 +14,7 @@ enum HttpStatus {
     kForbidden = 403,
     kNotFound = 404,
     kConflict = 409,
+    kLengthRequired = 411,
     kPayloadTooLarge = 413,
     kUnsupportedMediaType = 415,
     kRangeNotSatisfiable = 416,

@@ -11,11 +11,13 @@
 #include "app/user/user_service.h"
 #include "app/user/util/password_util.h"
 #include "framework/component/icon.h"
+#include "framework/component/image.h"
 #include "framework/io/amf3/amf3.h"
 #include "framework/system/application.h"
 #include "framework/system/applications.h"
 #include "main_entry.h"
 #include "support/app/journey.h"
+#include "support/framework/screen_text.h"
 
 namespace yumo {
 namespace {
@@ -180,6 +182,26 @@ TEST_F(LoginJourney, TheWriteButtonTakesATapAboveTheBar) {
     EXPECT_EQ(Application::current()->name(), "我的");
     ASSERT_EQ(Application::current()->numChildren(), 2);
     EXPECT_EQ(Application::current()->getLastChild()->classInfo().path(), "kelo.yumo.diary.WriteDiary");
+}
+
+/// The feed's pictures take back the pixels that the home tab's bar shows. The memories' bar, which shares
+/// them, has them made again, and the timeline's own pictures take none of them before the bar is first
+/// drawn.
+TEST_F(LoginJourney, ATabBarShowsEveryPictureAfterTheFeedFilledThePixels) {
+    startLoggedIn();
+    app.tap("动态");
+    app.tap("回忆");
+    const QImage screen = app.frame();
+    for (const char* tab : {"首页", "动态", "回忆", "我的"}) {
+        const auto& icon = app.around<Icon>(tab);
+        const QRect drawn = test::screenRect(*icon.image()->content()).toRect() & screen.rect();
+        bool inked = false;
+        for (int y = drawn.top(); y <= drawn.bottom() && !inked; ++y) {
+            for (int x = drawn.left(); x <= drawn.right() && !inked; ++x)
+                inked = (screen.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        }
+        EXPECT_TRUE(inked) << tab;
+    }
 }
 
 TEST_F(LoginJourney, EachTabKeepsAStackOfItsOwn) {

@@ -3,7 +3,10 @@
 #include <QBuffer>
 #include <QImage>
 #include <atomic>
+#include <future>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "platform/value/json.h"
 #include "server/files/demo_files.h"
@@ -198,6 +201,24 @@ TEST_F(ServerFiles, APictureOfMorePixelsThanAPhoneTakesIsNotDecoded) {
     const QByteArray path = uploadedPath(encoded(picture, "PNG"));
     EXPECT_EQ(get(path + "?imageView2/1/w/200/h/200").status(), 413);
     EXPECT_EQ(get(path).status(), 200) << "the file itself is served";
+}
+
+TEST_F(ServerFiles, AThumbnailThatWaitsTooLongForRoomIsRefused) {
+    // Decoded and scaled, it takes more than half of the memory of the thumbnails, so they are made one at a
+    // time.
+    QImage picture(5000, 5000, QImage::Format_Grayscale8);
+    picture.fill(Qt::darkGray);
+    const QByteArray vast = uploadedPath(encoded(picture, "PNG")) + "?imageView2/1/w/100/h/100";
+    std::vector<std::future<int>> answers;
+    for (int client = 0; client < 48; ++client) {
+        answers.push_back(std::async(std::launch::async, [&] { return get(vast).status(); }));
+    }
+    // Beside them, a small picture finds room.
+    EXPECT_EQ(get("/demo-photo-park?imageView2/1/w/200/h/200").status(), 200);
+    std::multiset<int> statuses;
+    for (auto& answer : answers) statuses.insert(answer.get());
+    EXPECT_GE(statuses.count(200), 1);
+    EXPECT_GE(statuses.count(503), 1) << "together they take far longer than a thumbnail may wait";
 }
 
 TEST_F(ServerFiles, EveryDemoFileDownloadsByIdAndByPath) {

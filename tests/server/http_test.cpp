@@ -84,10 +84,23 @@ TEST_F(HttpFromStrangers, BodiesAreBoundedByWhatTheyCarry) {
     const QByteArrayList formHeaders{"Content-Type: multipart/form-data; boundary=edge",
                                      "Cookie: " + server.sessionCookie()};
     EXPECT_EQ(statusOf("POST", "/", formHeaders, form), 200);
+    // Many small fields would take far more to keep than they weigh.
+    QByteArray manyFields = form;
+    for (int field = 0; field < HttpServer::kMostFormFields; ++field) {
+        manyFields.prepend("--edge\r\nContent-Disposition: form-data; name=\"f" + QByteArray::number(field) +
+                           "\"\r\n\r\n\r\n");
+    }
+    EXPECT_EQ(statusOf("POST", "/", formHeaders, manyFields), 413);
 
     EXPECT_EQ(statusOf("GET", "/demo-photo-park", {}, QByteArray(1000, 'g')), 413)
         << "a body that no GET has";
     EXPECT_EQ(statusOf("GET", "/demo-photo-park", {"Transfer-Encoding: chunked"}), 413);
+    // The lines of a chunked body, such as the size of a chunk, could grow as long as the whole body.
+    const QByteArray call = agePeriodCall();
+    wire::Message chunked = wire::request("POST", "/amf3", {}, {"Transfer-Encoding: chunked"});
+    chunked.head.replace("\r\nContent-Length: 0", "");
+    chunked.body = QByteArray::number(call.size(), 16) + "\r\n" + call + "\r\n0\r\n\r\n";
+    EXPECT_EQ(send(chunked).status(), 411);
     // Unpacked, it could be many times larger than it is.
     const QByteArray packed = qCompress(agePeriodCall()).sliced(4);
     EXPECT_EQ(statusOf("POST", "/amf3", {"Content-Encoding: deflate"}, packed), 415);

@@ -151,6 +151,7 @@ double MemoryDetail::createMoodAndCounts(double top) {
 
 double MemoryDetail::createMood(double top) {
     const int mood = data()["heart_id"].toInt();
+    // An entry recorded without a mood has none of the six pictures, so it shows no caption and no empty box.
     if (mood <= 0) return top;
     const double y = top + scaled(kGap / 2);
     const double lineHeight = scaled(kLineHeight);

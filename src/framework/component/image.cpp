@@ -5,6 +5,7 @@
 
 #include "framework/component/picture_cache.h"
 #include "framework/reflect/describe.h"
+#include "framework/system/theme.h"
 #include "framework/tools/qiniu.h"
 #include "framework/tools/url_request_util.h"
 #include "platform/device/host.h"
@@ -35,15 +36,18 @@ QRgb onWhite(const QColor& color) {
     return qRgb(qRed(pixel) + white, qGreen(pixel) + white, qBlue(pixel) + white);
 }
 
-/// The horizontal and the vertical factor.
-QSizeF scaleFor(FillMode mode, QSizeF picture, QSizeF box) {
-    if (picture.isEmpty() || mode == FillMode::NoScale) return {1, 1};
+/// The horizontal and the vertical factor. A picture's natural size counts in units of the 720-wide design,
+/// `unit` screen units each, so that one that is not fitted to its box, or not enlarged past that size, keeps
+/// its share of any screen.
+QSizeF scaleFor(FillMode mode, QSizeF picture, QSizeF box, double unit) {
+    if (picture.isEmpty()) return {1, 1};
+    if (mode == FillMode::NoScale) return {unit, unit};
     const double across = box.width() / picture.width();
     const double down = box.height() / picture.height();
     if (mode == FillMode::Scale) return {across, down};
     if (box.isEmpty()) return {1, 1};
     double scale = mode == FillMode::Clip ? std::max(across, down) : std::min(across, down);
-    if (mode == FillMode::AdaptNoZoom) scale = std::min(scale, 1.0);
+    if (mode == FillMode::AdaptNoZoom) scale = std::min(scale, unit);
     return {scale, scale};
 }
 
@@ -166,9 +170,9 @@ PictureLoader& Image::initLoader() {
     const QSizeF box = innerBox();
     const FillMode mode = fillMode();
     const double density = pixelsPerUnit();
-    const auto fit = [box, mode, density](QSize natural) {
+    const auto fit = [box, mode, density, unit = Theme::ratio](QSize natural) {
         if (box.isEmpty()) return natural;
-        const QSizeF scale = scaleFor(mode, QSizeF(natural), box);
+        const QSizeF scale = scaleFor(mode, QSizeF(natural), box, unit);
         // Rounded as the drawing rounds it, so that the pixels are drawn as they are.
         return QSize(qRound(natural.width() * scale.width() * density),
                      qRound(natural.height() * scale.height() * density));
@@ -203,6 +207,10 @@ void Image::loadComplete(const LoadedPicture& picture) {
     if (effects() == prepared && unchanged) {
         if (picture.shared) {
             bitmap.setSharedPicture(picture.shared);
+            // Asked for as a load's pixels are: they count as used now, so that the pictures that this screen
+            // loads next do not take them back before it is drawn, and pixels that the budget took back while
+            // others showed them are made again now rather than when this picture is first drawn.
+            picture.shared->pixelsFor(bitmap);
         } else {
             bitmap.setImage(picture.finished);
         }
@@ -254,7 +262,7 @@ void Image::layout() {
     contentLayer_->moveTo(inset, inset);
     contentLayer_->setViewport(QRectF({}, box.expandedTo({0, 0})));
 
-    const QSizeF scale = scaleFor(fillMode(), naturalSize_, box);
+    const QSizeF scale = scaleFor(fillMode(), naturalSize_, box, Theme::ratio);
     const double shownWidth = naturalSize_.width() * scale.width();
     const double shownHeight = naturalSize_.height() * scale.height();
     const double x = alignedOffset(horizontalAlign(), box.width() - shownWidth);

@@ -13,13 +13,13 @@ namespace kelo {
 enum class HAlign : std::uint8_t { Left, Center, Right, None };
 enum class VAlign : std::uint8_t { Top, Center, Bottom, None };
 
-/// How a picture meets its box.
+/// How a picture meets its box. Its natural size counts in units of the 720-wide design.
 enum class FillMode : std::uint8_t {
     Clip,         ///< covers the box, and is cut
     Adapt,        ///< fits inside
-    AdaptNoZoom,  ///< fits inside, but is never enlarged
+    AdaptNoZoom,  ///< fits inside, but is never larger than its natural size
     Scale,        ///< is stretched
-    NoScale,
+    NoScale,      ///< keeps its natural size
 };
 
 std::span<const platform::EnumName<HAlign>> enumNames(HAlign);

@@ -1,9 +1,11 @@
 #include "framework/system/alert_box.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/component/builders.h"
 #include "framework/component/label.h"
+#include "framework/system/kelo_system.h"
 
 namespace kelo {
 namespace {
@@ -13,6 +15,8 @@ constexpr double kTipWidth = 244;
 constexpr double kTipHeight = 96;
 constexpr Color kRuleColor = 0xDBDBDB;
 constexpr Color kOtherButtonColor = 0xCCCCCC;
+/// What a box of the longest message leaves of the screen, above and below it together, in rows.
+constexpr double kScreenMargin = 1;
 
 double rowHeight() {
     return std::trunc(Theme::componentHeight * 1.5);
@@ -46,10 +50,14 @@ void AlertBox::addMessage() {
                                   prop::fontSize = Theme::fontSize * 1.2});
     message.setValue(text_);
     // Every line past the first makes the message and the box taller by its height, so that the text keeps
-    // the margins of a message of one line above and below it.
+    // the margins of a message of one line above and below it; but only as many lines as leave the box
+    // within the screen, as its buttons are the only way out of it.
     const int lines = message.numLines();
     if (lines <= 1) return;
-    const double grown = (lines - 1) * message.textField().textHeight() / lines;
+    const double lineHeight = message.textField().textHeight() / lines;
+    const double room = screenHeight() - kScreenMargin * rowHeight() - height();
+    const int shown = std::clamp(1 + static_cast<int>(std::floor(room / lineHeight)), 1, lines);
+    const double grown = (shown - 1) * lineHeight;
     message.sizeChange(message.width(), message.height() + grown);
     setHeight(height() + grown);
 }

@@ -9,7 +9,7 @@
 namespace kelo {
 
 /// What `Alert` shows: the tip picture, the message and a row of buttons. Each line of the message past the
-/// first makes the box a line taller.
+/// first makes the box a line taller, as long as the box stays within the screen.
 class AlertBox : public UIComponent {
 public:
     using PressHandler = std::function<void(const QString& label)>;

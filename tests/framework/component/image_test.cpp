@@ -81,6 +81,25 @@ TEST_F(ImageTest, FitsAndAlignsThePicture) {
     EXPECT_EQ(show(*turned).content()->boundsInParent(), QRectF(25, 0, 50, 100));
 }
 
+/// A picture that is not fitted to its box, or not enlarged, shows at its natural size in units of the
+/// 720-wide design, so that it keeps its share of a smaller or a larger phone.
+TEST_F(ImageTest, APictureNotFittedToItsBoxKeepsItsShareOfAnyPhone) {
+    for (const QSize phone : {QSize(480, 854), QSize(1440, 2560)}) {
+        app.start(phone);
+        const double unit = phone.width() / 720.0;
+        const auto shown = [&](QSize picture, FillMode mode) {
+            auto& image =
+                blankPage().build<Image>({prop::width = 300, prop::height = 300, prop::fillMode = mode});
+            image.setValue(plainBitmap(kOpaqueRed, picture));
+            app.settle();
+            return image.content()->boundsInParent().size();
+        };
+        EXPECT_EQ(shown({60, 60}, FillMode::AdaptNoZoom), QSizeF(60, 60) * unit) << phone.width();
+        EXPECT_EQ(shown({600, 300}, FillMode::AdaptNoZoom), QSizeF(300, 150)) << "still fitted to its box";
+        EXPECT_EQ(shown({200, 50}, FillMode::NoScale), QSizeF(200, 50) * unit) << phone.width();
+    }
+}
+
 TEST_F(ImageTest, DownloadsOnceAndShowsAfterARestartWithoutTheServer) {
     serve(kOpaqueRed);
     show(kThumb);
@@ -291,6 +310,19 @@ TEST_F(ImageTest, PixelsTakenBackAreMadeAgainFromTheNetworkWhenTheCacheFileCould
     }
     EXPECT_EQ(requestCount(), before + 1)
         << "a picture that the server has changed is not asked for each frame";
+}
+
+/// A picture that joins the pixels of another after the budget took them back has them made again at once, as
+/// a load would, rather than first showing a gap.
+TEST_F(ImageTest, ASharedPictureWhosePixelsAreAwayIsMadeAgainWhenShownAnew) {
+    serve(kOpaqueRed);
+    show("qiniu:abc");
+    platform::PixelBudget::fitTo({1, 1});
+    platform::PixelBudget::fitTo({720, 1280});
+
+    show("qiniu:abc");
+    EXPECT_EQ(app.colorAt({50, 50}), 0xFF0000u);
+    EXPECT_EQ(requestCount(), 1) << "from the cache file";
 }
 
 TEST_F(ImageTest, ANewValueOrTheTeardownCancelsTheRunningLoad) {

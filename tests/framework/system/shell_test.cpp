@@ -273,6 +273,23 @@ TEST_F(Shell, AMessageOfSeveralLinesGrowsItsBoxWhichStaysCentred) {
     EXPECT_GT(*oneLineMargin, 20);
 }
 
+// The buttons are the only way out of a message box, so a message too long for the screen shows what fits.
+TEST_F(Shell, AMessageTooLongForTheScreenLeavesItsButtonsInSight) {
+    blankPage();
+    const QString text = "网络错误：" + QString("请稍后再试").repeated(100);
+    Alert::show(text, [this](const QString& label) { log.append(label); }, {"取消", "重试"});
+    app.settle();
+    app.screenshot("framework-alert-too-long");
+    const QRectF box = test::screenRect(app.find<AlertBox>());
+    EXPECT_GE(box.top(), 0);
+    EXPECT_LE(box.bottom(), 1280);
+    EXPECT_DOUBLE_EQ(box.center().y(), 640);
+    EXPECT_TRUE(app.showsPart("网络错误：请稍后再试")) << "the message shows from its start";
+    app.tap("重试");
+    EXPECT_EQ(log, QStringList{"重试"});
+    EXPECT_EQ(app.alertText(), "");
+}
+
 TEST_F(Shell, AFullScreenWindowIsHandedBackOnce) {
     const Ref<UIComponent> window = panel();
     for (const bool byBackKey : {true, false}) {
