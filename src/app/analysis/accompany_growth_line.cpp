@@ -159,7 +159,8 @@ void AccompanyGrowthLine::createChart(const Value& record) {
 
     const Value largest = counts.getItemAt(counts.getItemAt(counts.length() - 1).toInt());
     chart_->dataMaxValue = largest.isNull() ? 0 : static_cast<int>(largest.toNumber());
-    // Points and rows both go by the caregiver's id, which may leave gaps.
+    // Points and rows both go by the caregiver's id, which may leave gaps, so that a point never shows the
+    // count of another caregiver than its row does.
     for (std::size_t point = 0; point < pointIds_.size(); ++point) {
         const int id = pointIds_[point];
         if (id < 1 || id > counts.length() - 2) continue;

@@ -167,6 +167,8 @@ void CommentItem::replyClick(UIComponent& tapped) {
 
 void CommentItem::placeReply(const Value& asked, const Value& reply, int tappedIndex) {
     ReplyBar::close();
+    // The name the user is shown by: a user who has none yet reads as the list reads them after a reload,
+    // such as "豆豆的妈妈", rather than as "未知".
     reply.set("name", UserService::currentUserName());
     reply.set("parent_commenter", asked["commenter"]);
     reply.set("parent_commentername", asked["name"]);

@@ -155,9 +155,10 @@ void PictureLoader::loadRemote(const PictureRequest& request) {
 void PictureLoader::cancel() {
     cancelled_ = true;
     if (exchange_ != 0) Host::current().http().cancel(std::exchange(exchange_, 0));
-    // Those that waited for this load start their own; the first of them leads the others.
+    // Those that waited for this load start their own; the first of them leads the others. One that was
+    // called off as well, in this same turn, would lead them to a load whose end nobody hears.
     for (const platform::Weak<PictureLoader>& waiter : handOver()) {
-        if (waiter) waiter->restart();
+        if (waiter.isAlive()) waiter->restart();
     }
 }
 
@@ -234,7 +235,7 @@ void PictureLoader::finish(const LoadedPicture& loaded) {
     // The bytes are the leader's to cache.
     picture.bytes.clear();
     for (const platform::Weak<PictureLoader>& waiter : waiters) {
-        if (waiter) waiter->onDone_(picture);
+        if (waiter.isAlive()) waiter->onDone_(picture);
     }
 }
 

@@ -353,6 +353,23 @@ TEST_F(ImageTest, PackagedPicturesSharePixelsAndStillArriveLater) {
     EXPECT_EQ(second.bitmapData().constBits(), pixels.constBits());
 }
 
+// A load that waits for another of the same picture and is called off in the turn that the one it waits for
+// is called off too neither takes the lead nor reaches its image: the others that waited still show.
+TEST_F(ImageTest, LoadsCalledOffTogetherLeaveTheOthersOfTheSamePictureToShow) {
+    auto& page = blankPage();
+    std::vector<Image*> images;
+    for (int count = 0; count < 3; ++count) {
+        images.push_back(&page.build<Image>({prop::width = 100, prop::height = 100}));
+        images.back()->setValue("images/tip.png");
+    }
+    images[1]->setValue(plainBitmap(kOpaqueBlue));
+    images[0]->setValue(nullptr);
+    app.settle();
+    EXPECT_NE(images[2]->content(), nullptr);
+    EXPECT_EQ(colorOf(*images[1]), kOpaqueBlue) << "no picture of an earlier value";
+    EXPECT_NE(show("images/tip.png").content(), nullptr) << "a later load of the same";
+}
+
 TEST_F(ImageTest, DecodesOnceAtTheSizeShownForAllWhoShowTheSame) {
     app.server().always(TestServer::kAnyFile, Fault::body(plainPng(kOpaqueRed, {400, 200})));
     auto& page = blankPage();
