@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
         add(bench::measureWire());
         add(bench::measureScreens());
         add(bench::measureVideo());
+        add(bench::measureServer(QGuiApplication::applicationDirPath()));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "yumodo-bench: %s\n", error.what());
         return EXIT_FAILURE;

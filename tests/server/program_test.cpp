@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QImage>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <future>
 #include <vector>
 
 #include "platform/amf3/amf3.h"
@@ -152,56 +149,6 @@ TEST_F(ServerProgram, CodesTheirLimitsAndPassedTestsSurviveAKill) {
     restart();
     EXPECT_EQ(call(kUserService, "register", {kPhone, standin::md5("mine"), "果果", "2025-06-01", 1, 2, ""}),
               "");
-}
-
-/// The resident memory of the process, from the system's own count.
-qint64 residentBytes(qint64 processId) {
-    QFile status(QString("/proc/%1/status").arg(processId));
-    if (!status.open(QFile::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return 0;
-}
-
-TEST_F(ServerProgram, ManyThumbnailsGiveTheirMemoryBack) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory on purpose";
-#endif
-    start();
-    login();
-    const auto thumbnailOf = [](const QByteArray& key) {
-        return wire::request("GET", "/" + key + "?imageView2/1/w/4096/h/4096");
-    };
-    for (const int side : {2800, 2000}) {
-        QImage picture(side, side, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        QBuffer png;
-        picture.save(&png, "PNG");
-        const QByteArray key = QByteArray::number(side);
-        const QByteArray form =
-            "--edge\r\nContent-Disposition: form-data; name=\"token\"\r\n\r\n" +
-            setting("cloud/uploadToken").toUtf8() +
-            "\r\n--edge\r\nContent-Disposition: form-data; name=\"key\"\r\n\r\n" + key +
-            "\r\n--edge\r\nContent-Disposition: form-data; name=\"file\"; filename=\"p\"\r\n\r\n" +
-            png.data() + "\r\n--edge--\r\n";
-        const wire::Message upload = wire::request(
-            "POST", "/", form, {"Content-Type: multipart/form-data; boundary=edge", "Cookie: " + session});
-        ASSERT_EQ(wire::exchange(port().toInt(), upload).status(), 200);
-        ASSERT_EQ(wire::exchange(port().toInt(), thumbnailOf(key)).status(), 200);
-    }
-
-    // Each connection has a thread of its own. Left to itself, the allocator serves blocks smaller than the
-    // largest freed so far from a pool for each thread, and keeps the pools.
-    const qint64 before = residentBytes(process.processId());
-    std::vector<std::future<int>> answers;
-    for (int client = 0; client < 40; ++client) {
-        answers.push_back(std::async(std::launch::async, [&] {
-            return wire::exchange(port().toInt(), thumbnailOf("2000")).status();
-        }));
-    }
-    for (auto& answer : answers) EXPECT_EQ(answer.get(), 200);
-    EXPECT_LT(residentBytes(process.processId()) - before, qint64{256} * 1024 * 1024);
 }
 
 TEST_F(ServerProgram, ABadStartGetsOneLineAndAFailure) {

@@ -1,0 +1,125 @@
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <future>
+#include <stdexcept>
+
+#include "measures.h"
+#include "platform/amf3/amf3.h"
+#include "server/model/passwords.h"
+#include "support/server/test_server.h"
+
+namespace bench {
+namespace {
+
+namespace wire = test::wire;
+
+constexpr int kPatienceMs = 60'000;
+constexpr double kBytesPerMiB = 1024.0 * 1024.0;
+/// A picture of few bytes and many pixels, as a stranger may upload, and thumbnails asked of it at once.
+constexpr int kPictureSide = 5500;
+constexpr int kClients = 4;
+
+/// `yumodo-server` as a process of its own, in a fresh data folder, logged in as the demo user.
+class StandInProcess {
+public:
+    explicit StandInProcess(const QString& programFolder) {
+        process_.start(programFolder + "/yumodo-server",
+                       {"--data-dir", folder_.filePath("data"), "--port", "0"});
+        while (!process_.canReadLine() && process_.waitForReadyRead(kPatienceMs)) continue;
+        if (!process_.canReadLine()) throw std::runtime_error("the stand-in did not start");
+        const QSettings settings(folder_.filePath("data/client.ini"), QSettings::IniFormat);
+        port_ = settings.value("server/address").toString().section(':', 1).toInt();
+        uploadToken_ = settings.value("cloud/uploadToken").toByteArray();
+        logIn(settings.value("server/passwordSalt").toString());
+    }
+    ~StandInProcess() {
+        process_.kill();
+        process_.waitForFinished(kPatienceMs);
+    }
+    StandInProcess(const StandInProcess&) = delete;
+    StandInProcess& operator=(const StandInProcess&) = delete;
+
+    int port() const { return port_; }
+
+    void upload(const QByteArray& key, const QByteArray& file) const {
+        const QByteArray form =
+            "--edge\r\nContent-Disposition: form-data; name=\"token\"\r\n\r\n" + uploadToken_ +
+            "\r\n--edge\r\nContent-Disposition: form-data; name=\"key\"\r\n\r\n" + key +
+            "\r\n--edge\r\nContent-Disposition: form-data; name=\"file\"; filename=\"p\"\r\n\r\n" + file +
+            "\r\n--edge--\r\n";
+        const wire::Message request = wire::request(
+            "POST", "/", form, {"Content-Type: multipart/form-data; boundary=edge", "Cookie: " + session_});
+        if (wire::exchange(port_, request).status() != 200) throw std::runtime_error("the upload failed");
+    }
+
+    /// A line of its status, such as "VmRSS" (resident memory) or "VmHWM" (its peak), in bytes.
+    double statusBytes(const QByteArray& key) const {
+        QFile status(QString("/proc/%1/status").arg(process_.processId()));
+        if (!status.open(QFile::ReadOnly)) throw std::runtime_error("cannot read the stand-in's status");
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith(key + ':'))
+                return line.mid(key.size() + 1).trimmed().split(' ').value(0).toDouble() * 1024;
+        }
+        throw std::runtime_error("no " + key.toStdString() + " in the stand-in's status");
+    }
+
+    /// Lets the peak start again from the memory that the process holds now.
+    void forgetPeak() const {
+        QFile clear(QString("/proc/%1/clear_refs").arg(process_.processId()));
+        if (!clear.open(QFile::WriteOnly) || clear.write("5") != 1)
+            throw std::runtime_error("cannot reset the peak");
+    }
+
+private:
+    void logIn(const QString& salt) {
+        const QString digest =
+            standin::loginDigest(test::demo::phone, salt, standin::md5(test::demo::password));
+        const wire::Message response =
+            wire::exchange(port_, wire::remoteCall("kelo.yumo.user.UserService", "login",
+                                                   {test::demo::phone, digest, nullptr, false}));
+        session_ = response.header("Set-Cookie").split(';').first();
+        if (session_.isEmpty()) throw std::runtime_error("the demo login failed");
+    }
+
+    QTemporaryDir folder_;
+    QProcess process_;
+    int port_ = 0;
+    QByteArray uploadToken_;
+    QByteArray session_;
+};
+
+QByteArray pngOfSide(int side) {
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QBuffer png;
+    picture.save(&png, "PNG");
+    return png.data();
+}
+
+}  // namespace
+
+std::vector<Line> measureServer(const QString& programFolder) {
+    platform::amf3::registerListAlias("flex.messaging.io.ArrayCollection");
+    const StandInProcess standIn(programFolder);
+    standIn.upload("vast", pngOfSide(kPictureSide));
+    const wire::Message thumbnail = wire::request("GET", "/vast?imageView2/1/w/4096/h/4096");
+
+    const double before = standIn.statusBytes("VmRSS");
+    standIn.forgetPeak();
+    std::vector<std::future<int>> answers;
+    answers.reserve(kClients);
+    for (int client = 0; client < kClients; ++client) {
+        answers.push_back(std::async(std::launch::async,
+                                     [&] { return wire::exchange(standIn.port(), thumbnail).status(); }));
+    }
+    for (auto& answer : answers) {
+        if (answer.get() != 200) throw std::runtime_error("a thumbnail was refused");
+    }
+    return {{"thumbnail_memory", (standIn.statusBytes("VmHWM") - before) / kBytesPerMiB, 256}};
+}
+
+}  // namespace bench
