@@ -379,11 +379,9 @@ void send(HttpResponse response, const httplib::Request& source, httplib::Respon
         target.set_header("Accept-Ranges", "bytes");
         if (ranges.size() == 1) target.set_header("Content-Range", cutToRange(response, ranges.front()));
     }
-    if (response.body.isEmpty()) {
-        target.status = response.status;
-        if (!response.cookie.isEmpty()) target.set_header("Set-Cookie", response.cookie.toStdString());
-        return;
-    }
+    target.status = response.status;
+    if (!response.cookie.isEmpty()) target.set_header("Set-Cookie", response.cookie.toStdString());
+    if (response.body.isEmpty()) return;
     // A client that reads slowly keeps the body for as long, so the answers count with the requests.
     auto held = std::make_shared<HeldBody>(memory, std::move(response.body));
     if (!held->share.take(held->bytes.size())) {
@@ -391,8 +389,6 @@ void send(HttpResponse response, const httplib::Request& source, httplib::Respon
         target.status = kUnavailable;
         return;
     }
-    target.status = response.status;
-    if (!response.cookie.isEmpty()) target.set_header("Set-Cookie", response.cookie.toStdString());
     target.set_content_provider(static_cast<std::size_t>(held->bytes.size()),
                                 response.contentType.toStdString(),
                                 [held](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
