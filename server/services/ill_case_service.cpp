@@ -1,5 +1,3 @@
-#include <string_view>
-
 #include "platform/amf3/amf3.h"
 #include "server/model/accounts.h"
 #include "server/model/ill_cases.h"
@@ -18,18 +16,17 @@ void requireCureDate(const QString& text) {
     require(text.isEmpty() || QDate::fromString(text, kPickerDateFormat).isValid());
 }
 
-QString checkedPillField(const Record& pill, const char* key) {
-    const auto text = checked<QString>(pill[key]);
-    const std::string_view name(key);
-    if (name == "notes") {
-        requireLength(text, kLongestNote, "备注过长！");
-    } else if (name == "files") {
-        requireLength(text, kLongestFileList, "图片过多！");
-    } else {
-        requireLength(text, kLongestName, "药品信息过长！");
-    }
-    return text;
-}
+/// The texts of a medicine, each with the length that its field of the form holds.
+struct PillField {
+    const char* key;
+    int longest;
+    const char* message;
+};
+constexpr PillField kPillFields[] = {{"name", kLongestName, "药品信息过长！"},
+                                     {"qualityTime", kLongestName, "药品信息过长！"},
+                                     {"notes", kLongestNote, "备注过长！"},
+                                     {"files", kLongestFileList, "图片过多！"},
+                                     {"dateline", kLongestName, "药品信息过长！"}};
 
 List checkedPills(const Array& sent) {
     require(sent.size() <= kMostPills, "药品过多！");
@@ -37,8 +34,10 @@ List checkedPills(const Array& sent) {
     for (const Value& item : sent) {
         const Record pill = checked<Record>(item);
         Record kept;
-        for (const char* key : {"name", "qualityTime", "notes", "files", "dateline"}) {
-            kept.set(key, checkedPillField(pill, key));
+        for (const PillField& field : kPillFields) {
+            const auto text = checked<QString>(pill[field.key]);
+            requireLength(text, field.longest, field.message);
+            kept.set(field.key, text);
         }
         pills.append(kept);
     }
