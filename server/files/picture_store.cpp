@@ -95,7 +95,7 @@ HttpResponse PictureStore::store(const Upload& upload) {
         // Before a login, only a registration uploads: its portrait, after the test of its phone's code.
         db_.run("DELETE FROM pictures WHERE user_id = 0 AND uploaded_at < ?",
                 {upload.now.addSecs(-kUnadoptedSeconds)});
-        passHash = passHashOf(upload.pass, upload.now);
+        passHash = SmsCodes::livePassHash(db_, upload.pass, upload.now);
         if (passHash.isEmpty()) return jsonResponse(kForbidden, {{"error", "log in or register first"}});
         const qint64 share = quota_ / kRegistrationsInAllowance;
         if (used("user_id = 0 AND pass_hash = ?", {passHash}) + size > share ||
@@ -116,15 +116,6 @@ qint64 PictureStore::used(const QString& condition, const std::vector<Value>& pa
         db_.value("SELECT TOTAL(LENGTH(CAST(key AS BLOB)) + LENGTH(bytes)) FROM pictures WHERE " + condition,
                   parameters)
             .toNumber());
-}
-
-QString PictureStore::passHashOf(const QByteArray& pass, const QDateTime& now) {
-    if (pass.isEmpty()) return {};
-    const QString hash = QString::fromLatin1(tokenHash(pass));
-    const bool isPassed = db_.value("SELECT COUNT(*) FROM sms_codes WHERE pass_hash = ? AND passed_at >= ?",
-                                    {hash, now.addSecs(-SmsCodes::kRegistrationSeconds)})
-                              .toBool();
-    return isPassed ? hash : QString();
 }
 
 HttpResponse PictureStore::fetch(const HttpRequest& request) {

@@ -54,8 +54,6 @@ private:
     HttpResponse store(const Upload& upload);
     /// The bytes of the pictures that meet the condition, keys included.
     qint64 used(const QString& condition, const std::vector<Value>& parameters);
-    /// The hash by which the pass of a test passed lately is kept, or the empty text.
-    QString passHashOf(const QByteArray& pass, const QDateTime& now);
 
     Database& db_;
     QString uploadToken_;

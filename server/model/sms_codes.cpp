@@ -69,6 +69,15 @@ void SmsCodes::useUp(Database& db, const QString& phone) const {
     db.run("DELETE FROM sms_codes WHERE phone = ?", {phone});
 }
 
+QString SmsCodes::livePassHash(Database& db, const QByteArray& token, const QDateTime& now) {
+    if (token.isEmpty()) return {};
+    const QString hash = QString::fromLatin1(tokenHash(token));
+    const bool isPassed = db.value("SELECT COUNT(*) FROM sms_codes WHERE pass_hash = ? AND passed_at >= ?",
+                                   {hash, now.addSecs(-kRegistrationSeconds)})
+                              .toBool();
+    return isPassed ? hash : QString();
+}
+
 QByteArray SmsCodes::cookieFor(const QByteArray& token) {
     return QByteArray(kPassCookie) + '=' + token + "; Path=/; HttpOnly; SameSite=Strict";
 }

@@ -53,6 +53,9 @@ public:
     void useUp(Database& db, const QString& phone) const;
     /// The header that hands the token to the client.
     static QByteArray cookieFor(const QByteArray& token);
+    /// The hash under which the token of a test passed a short while ago is kept, whichever phone it was for;
+    /// the empty text for any other token.
+    static QString livePassHash(Database& db, const QByteArray& token, const QDateTime& now);
 
 private:
     SmsSink sink_;
