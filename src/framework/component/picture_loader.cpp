@@ -25,12 +25,6 @@ constexpr int kMaxRetries = 3;
 /// After shared pixels could not be made again, as when their file is gone and the network too.
 constexpr double kRemakeAgainAfterMs = 10'000;
 
-bool isSuccess(int status) {
-    constexpr int kFirstSuccess = 200;
-    constexpr int kFirstRedirect = 300;
-    return status >= kFirstSuccess && status < kFirstRedirect;
-}
-
 LoadedPicture failed(const QString& why) {
     LoadedPicture picture;
     picture.failure = why;
@@ -286,7 +280,7 @@ void PictureLoader::downloaded(const platform::HttpResponse& response) {
     if (brokeOff) {
         qDebug().noquote() << "图片加载不完整：" << response.body.size() << response.bytesExpected;
         // The most of the picture that came, kept for when no try brings it whole.
-        if (isSuccess(response.status) && response.body.size() > partial_.size()) partial_ = response.body;
+        if (response.hasSuccessStatus() && response.body.size() > partial_.size()) partial_ = response.body;
         if (retries_++ < kMaxRetries) return download();
     }
     if (response.ok) return show(response.body, platform::isWholePicture(response.body));

@@ -11,6 +11,11 @@ namespace platform {
 struct HttpResponse {
     /// Fewer bytes came than were announced. Such a response is never `ok`.
     bool isIncomplete() const { return body.size() < bytesExpected; }
+    /// The server answered with a status of the 200s: the body is what was asked for, as far as it came.
+    bool hasSuccessStatus() const { return status >= kFirstSuccessStatus && status < kFirstRedirectStatus; }
+
+    static constexpr int kFirstSuccessStatus = 200;
+    static constexpr int kFirstRedirectStatus = 300;
 
     /// False without a connection, for a status of 400 or more, and for a body that broke off.
     bool ok = false;

@@ -15,7 +15,6 @@
 namespace platform {
 namespace {
 
-constexpr int kFirstRedirectStatus = 300;
 constexpr int kFirstErrorStatus = 400;
 /// The redirects that keep the method and the body; the others turn a POST into a GET without its body.
 constexpr int kTemporaryRedirect = 307;
@@ -69,7 +68,7 @@ bool isSameHost(const QUrl& url, const QUrl& other) {
 /// that sends its body again. Nothing for any other answer, which ends the exchange with its status.
 std::optional<QUrl> redirectTarget(const QNetworkReply& reply, const HttpRequest& request) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < kFirstRedirectStatus || status >= kFirstErrorStatus) return std::nullopt;
+    if (status < HttpResponse::kFirstRedirectStatus || status >= kFirstErrorStatus) return std::nullopt;
     const bool keepsBody = status == kTemporaryRedirect || status == kPermanentRedirect;
     if (request.method == HttpRequest::Method::Post && !keepsBody) return std::nullopt;
     const QByteArray location = reply.rawHeader("Location");
@@ -112,7 +111,7 @@ HttpResponse readResponse(QNetworkReply& reply) {
         response.cookies.emplace_back(cookie.name(), cookie.value());
     }
 
-    if (response.status >= kFirstRedirectStatus) {
+    if (response.status >= HttpResponse::kFirstRedirectStatus) {
         response.failure = "HTTP status " + QString::number(response.status);
     } else if (reply.error() != QNetworkReply::NoError) {
         response.failure = reply.errorString();
