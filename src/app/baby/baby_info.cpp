@@ -63,8 +63,8 @@ void BabyInfo::addRows() {
 
     TextInput& name =
         forms::createInput("请填写小名", {prop::editable = editable, prop::horizontalAlign = HAlign::Right});
-    name.setRightMargin(name.rightMargin() + forms::arrowRoom());
-    FormItem& nameRow = forms::addRow(form(), name, rowArgs("小名", "bname"));
+    FormItem& nameRow = forms::addRow(
+        form(), name, rowArgs("小名", "bname", {prop::rightComponent = forms::createArrowSpace()}));
     nameRow.setValue(adding ? "" : baby["bname"].toString());
 
     const auto whileEditable = [this](const std::function<void(FormItem&)>& pick) {
