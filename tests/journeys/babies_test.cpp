@@ -136,25 +136,38 @@ TEST_F(Babies, TheLongestNameStaysWholeInItsRowAndOnTheHomeTab) {
     EXPECT_LE(built.textWidth(), built.textField().width()) << "nor when the tab is built with it";
 }
 
-// A name longer than its room, as one added on the phone may be, shows from its start after its caption and
-// is cut before the other rows' arrows, not under them.
-TEST_F(Babies, ANameTooLongForItsRowIsCutBeforeTheArrows) {
+// A name longer than its room, while it is typed and once it is kept, stands clear of its caption and is cut
+// before the other rows' arrows, not under them.
+TEST_F(Babies, ANameTooLongForItsRowKeepsClearOfItsCaptionAndTheArrows) {
     const QString name = "一二三四五六七八九十一二三四五六七八九十";
     openMyBabies();
     app.tap("添加宝贝");
     app.typeInto("小名", name);
+    app.screenshot("baby-add-long-name");
+    const auto shownText = [](const platform::TextField& field) {
+        return field.shownTextBounds().translated(test::screenRect(field).topLeft());
+    };
+    const auto expectClear = [&] {
+        const QRectF shown = shownText(app.find<kelo::TextInput>().textField());
+        const Label& caption = app.around<Label>("小名");
+        EXPECT_EQ(caption.horizontalAlign(), HAlign::Left);
+        const double captionEnd = test::screenRect(caption.textField()).left() +
+                                  platform::TextField::kGutter + caption.leftMargin() +
+                                  caption.textField().textWidth();
+        EXPECT_GT(shown.left(), captionEnd + scaled(20));
+        for (const kelo::Image* arrow : app.findAll<kelo::Image>()) {
+            if (arrow->getValue() == "images/more.png")
+                EXPECT_LE(shown.right(), test::screenRect(*arrow).left());
+        }
+    };
+    expectClear();
     app.tap("关系");
     app.tap("妈妈");
     app.tap("完成");
     app.dismissAlert("宝贝添加成功");
     app.tap(">", 2);
-    app.screenshot("baby-edit-long-name");
-    const QRectF field = test::screenRect(app.find<kelo::TextInput>().textField());
     EXPECT_EQ(app.find<kelo::TextInput>().getText(), name);
-    EXPECT_GT(field.left(), test::screenRect(app.around<Label>("小名").textField()).right());
-    for (const kelo::Image* arrow : app.findAll<kelo::Image>()) {
-        if (arrow->getValue() == "images/more.png") EXPECT_LE(field.right(), test::screenRect(*arrow).left());
-    }
+    expectClear();
 }
 
 TEST_F(Babies, ARenamedCurrentBabyIsNamedAnewOnEveryTab) {
