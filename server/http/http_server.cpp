@@ -221,17 +221,24 @@ HttpRequest withoutBody(const httplib::Request& source) {
             .cookies = cookiesOf(source)};
 }
 
+/// Digits alone, or nothing.
+bool isDecimal(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 /// Whether the name of a Host header, or of an Origin without its scheme, is "localhost" or a loopback
 /// address, with a port or without: what the programs of this machine call the server. A web page that a
 /// rebound host name has brought here names that host instead.
 bool isLoopbackAuthority(const QByteArray& authority) {
     const bool isBracketed = authority.startsWith('[');
     const qsizetype hostEnd = isBracketed ? authority.indexOf(']') + 1 : authority.indexOf(':');
+    // An address that opens a bracket closes it.
+    if (isBracketed && hostEnd <= 0) return false;
     const QByteArray host = hostEnd <= 0 ? authority : authority.left(hostEnd);
     const QByteArray port = authority.mid(host.size());
-    const bool isPort = port.isEmpty() || (port.size() > 1 && port.startsWith(':') &&
-                                           std::all_of(port.begin() + 1, port.end(),
-                                                       [](char c) { return c >= '0' && c <= '9'; }));
+    const bool isPort =
+        port.isEmpty() || (port.size() > 1 && port.startsWith(':') &&
+                           isDecimal(std::string_view(port.constData(), port.size()).substr(1)));
     const QString name = QString::fromLatin1(isBracketed ? host.sliced(1).chopped(1) : host);
     return isPort && (name.compare("localhost", Qt::CaseInsensitive) == 0 || QHostAddress(name).isLoopback());
 }
@@ -239,6 +246,12 @@ bool isLoopbackAuthority(const QByteArray& authority) {
 /// Why a request is refused before its body is read; `kOk` when it is not.
 HttpStatus refusalOf(const httplib::Request& source) {
     if (source.get_header_value_count("Host") != 1) return kBadRequest;
+    // Two lengths, or one that the library reads as some number, let the server and a proxy before it
+    // disagree on where the body ends.
+    if (source.get_header_value_count("Content-Length") > 1 ||
+        !isDecimal(source.get_header_value("Content-Length"))) {
+        return kBadRequest;
+    }
     if (!isLoopbackAuthority(QByteArray::fromStdString(source.get_header_value("Host")))) return kMisdirected;
     // A browser names the page that makes a request; the app and the tools of this machine name none.
     if (source.has_header("Origin")) {

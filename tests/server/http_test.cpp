@@ -50,9 +50,9 @@ TEST_F(HttpFromStrangers, OnlyLoopbackNamesReachTheServer) {
         EXPECT_EQ(statusOf("POST", "/amf3", {QByteArray("Host: ") + host}, agePeriodCall()), 200) << host;
         EXPECT_EQ(statusOf("GET", "/demo-photo-park", {QByteArray("Host: ") + host}), 200) << host;
     }
-    for (const char* host :
-         {"rebound.example", "rebound.example:20002", "127.0.0.1.rebound.example",
-          "localhost.rebound.example", "rebound@127.0.0.1", "127.0.0.1:80:80", "127.0.0.1:", "[::1"}) {
+    for (const char* host : {"rebound.example", "rebound.example:20002", "127.0.0.1.rebound.example",
+                             "localhost.rebound.example", "rebound@127.0.0.1", "127.0.0.1:80:80",
+                             "127.0.0.1:", "[::1", "[", "[]", "[:", "]", "[:20002", "]:20002"}) {
         EXPECT_EQ(statusOf("POST", "/amf3", {QByteArray("Host: ") + host}, agePeriodCall()), 421) << host;
         EXPECT_EQ(statusOf("GET", "/demo-photo-park", {QByteArray("Host: ") + host}), 421) << host;
     }
@@ -62,7 +62,8 @@ TEST_F(HttpFromStrangers, OnlyLoopbackNamesReachTheServer) {
     EXPECT_EQ(statusOf("GET", "/demo-photo-park", {"Host: 127.0.0.1", "Host: rebound.example"}), 400);
 
     // A page of another site that posts to the loopback address names itself.
-    for (const char* origin : {"http://rebound.example", "http://127.0.0.1.rebound.example:20002", "null"}) {
+    for (const char* origin : {"http://rebound.example", "http://127.0.0.1.rebound.example:20002", "null",
+                               "http://[", "http://[]", "http://[:"}) {
         EXPECT_EQ(statusOf("POST", "/amf3", {QByteArray("Origin: ") + origin}, agePeriodCall()), 403)
             << origin;
     }
@@ -105,6 +106,25 @@ TEST_F(HttpFromStrangers, BodiesAreBoundedByWhatTheyCarry) {
     const QByteArray packed = qCompress(agePeriodCall()).sliced(4);
     EXPECT_EQ(statusOf("POST", "/amf3", {"Content-Encoding: deflate"}, packed), 415);
     EXPECT_EQ(statusOf("POST", "/amf3", {"Content-Encoding: identity"}, agePeriodCall()), 200);
+}
+
+TEST_F(HttpFromStrangers, ABodyHasOneLengthInDigits) {
+    const QByteArray call = agePeriodCall();
+    const QByteArray length = QByteArray::number(call.size());
+    const auto statusWithLength = [&](const QByteArray& value) {
+        wire::Message request = wire::request("POST", "/amf3", call);
+        request.head.replace("Content-Length: " + length, "Content-Length: " + value);
+        return send(request).status();
+    };
+    EXPECT_EQ(statusWithLength(length), 200);
+    for (const QByteArray& value : {"+" + length, length + "x", length + ", " + length}) {
+        EXPECT_EQ(statusWithLength(value), 400) << value.toStdString();
+    }
+    // A proxy before the server could take either.
+    for (const QByteArray& second : {length, QByteArray("0"), QByteArray::number(call.size() - 10)}) {
+        EXPECT_EQ(statusOf("POST", "/amf3", {"Content-Length: " + second}, call), 400)
+            << second.toStdString();
+    }
 }
 
 /// Sends the request on a connection of its own but for its last bytes, then the same from others, and
