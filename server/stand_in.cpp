@@ -116,7 +116,11 @@ private:
 
     int userOf(const QByteArray& session) {
         int userId = 0;
-        db.transact([&] { userId = Sessions::userOf(db, session, now()); });
+        db.transact([&] {
+            const QDateTime start = now();
+            Sessions::noteUse(db, session, start);
+            userId = Sessions::userOf(db, session, start);
+        });
         return userId;
     }
 
@@ -128,6 +132,7 @@ private:
         Record reply;
         QByteArray cookie;
         try {
+            db.transact([&] { Sessions::noteUse(db, session, now()); });
             db.transact([&] {
                 const QDateTime start = now();
                 Call call{

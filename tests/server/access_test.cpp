@@ -199,6 +199,19 @@ TEST_F(AccessTest, ASessionEndsAfterAMonthUnusedOrEightNewerLogins) {
     EXPECT_TRUE(isIn(server.sessionCookie()));
 }
 
+TEST_F(AccessTest, ARefusedCallStillCountsTheUseOfItsSessionOrEndsIt) {
+    const QByteArray session = server.sessionCookie();
+    const auto lastUses = [&] { return server.sql("SELECT last_used FROM sessions WHERE user_id = 1"); };
+    ASSERT_EQ(lastUses().size(), 1);
+    passSeconds(2 * 60 * 60);
+    EXPECT_EQ(refusal("addBaby", {demo::userId, "", kBirthday, 1, 1, ""}), "宝贝小名不能为空");
+    EXPECT_EQ(lastUses()[0]["last_used"].toDate(), now());
+
+    passSeconds(31 * kSecondsPerDay);
+    EXPECT_EQ(userBehind(session), "请先登录！");
+    EXPECT_EQ(lastUses().size(), 0) << "the refusal ended the session for good";
+}
+
 TEST_F(AccessTest, TheRecordsHoldNoSessionId) {
     const QByteArray id = server.sessionCookie().split('=').last();
     const Value kept = server.sql("SELECT * FROM sessions");
