@@ -296,6 +296,11 @@ public:
             }
             return false;
         }
+        /// Takes the bytes whatever the others hold, for what must be kept however full the memory is.
+        void takeAnyway(qsizetype size) {
+            memory_.held_ += size;
+            taken_ += size;
+        }
 
     private:
         RequestMemory& memory_;
@@ -395,9 +400,13 @@ void send(HttpResponse response, const httplib::Request& source, httplib::Respon
     target.status = response.status;
     if (!response.cookie.isEmpty()) target.set_header("Set-Cookie", response.cookie.toStdString());
     if (response.body.isEmpty()) return;
-    // A client that reads slowly keeps the body for as long, so the answers count with the requests.
+    // A client that reads slowly keeps the body for as long, so the answers count with the requests. The
+    // answer of a POST tells what its work, which is done, has done, so it is never refused: the requests
+    // that come after it are, until it has been written.
     auto held = std::make_shared<HeldBody>(memory, std::move(response.body));
-    if (!held->share.take(held->bytes.size())) {
+    if (source.method == "POST") {
+        held->share.takeAnyway(held->bytes.size());
+    } else if (!held->share.take(held->bytes.size())) {
         target.headers.clear();
         target.status = kUnavailable;
         return;

@@ -5,6 +5,7 @@
 
 #include "platform/amf3/amf3.h"
 #include "server/http/http_server.h"
+#include "server/model/passwords.h"
 #include "support/server/test_server.h"
 
 namespace test {
@@ -166,6 +167,33 @@ TEST(HttpBodies, TheRequestsUnderWayShareABoundedMemory) {
     if (slow.status() == 200) {
         EXPECT_EQ(slow.body, picture);
     }
+}
+
+TEST(HttpBodies, TheAnswerOfACallThatRanIsNeverRefused) {
+    const auto loginCall = [](const TestServer& server) {
+        const QString digest =
+            standin::loginDigest(demo::phone, server.passwordSalt(), standin::md5(demo::password));
+        return wire::remoteCall("kelo.yumo.user.UserService", "login", {demo::phone, digest, nullptr, true});
+    };
+    TestServer roomy;
+    const qsizetype callSize = loginCall(roomy).body.size();
+    const qsizetype answerSize = roomy.exchange(loginCall(roomy)).body.size();
+    // Room for the call and what it decodes, and for half its answer: the session has begun when the
+    // answer finds no room.
+    const qsizetype memory = callSize * (HttpServer::kDecodedPerByte + 1) + answerSize / 2;
+    TestServer server({}, [&](standin::Options& options) { options.requestMemory = memory; });
+    const wire::Message answer = server.exchange(loginCall(server));
+    ASSERT_EQ(answer.status(), 200);
+    EXPECT_EQ(answer.body.size(), answerSize);
+    const QByteArray session = answer.header("Set-Cookie").split(';').first();
+    ASSERT_FALSE(session.isEmpty());
+    wire::Message next = wire::remoteCall("kelo.yumo.course.CourseService", "getAllBabyTeachers", {});
+    next.head += "\r\nCookie: " + session;
+    EXPECT_TRUE(platform::amf3::decode(server.exchange(next).body).value()["data"].isList());
+
+    // A fetch changes nothing, so it is refused as before.
+    const QByteArray picture(memory + 1, 'p');
+    EXPECT_EQ(server.exchange(wire::request("GET", '/' + server.store(picture).toUtf8())).status(), 503);
 }
 
 }  // namespace
