@@ -15,6 +15,7 @@
 #include "server/rpc/dispatcher.h"
 #include "server/services/services.h"
 #include "server/store/database.h"
+#include "server/store/schema.h"
 
 namespace standin {
 namespace {
@@ -87,21 +88,19 @@ private:
     QDateTime now() const { return Value::fromEpochMs(options.clock()).toDate(); }
 
     void prepareRecords() {
-        if (!db.value("PRAGMA user_version").toBool()) {
-            dispatcher.createTables(db);
-            PictureStore::createTables(db);
-            demo::seedWorld({db, now(), passwords});
-            db.runScript("PRAGMA user_version = 1");
-        }
-        if (db.value("PRAGMA user_version").toInt() == 1) {
-            PictureStore::addOwners(db);
-            db.runScript("PRAGMA user_version = 2");
-        }
-        if (db.value("PRAGMA user_version").toInt() == 2) {
-            PictureStore::addUploadTimes(db);
-            db.runScript("PRAGMA user_version = 3");
-        }
-        dispatcher.createLaterTables(db);
+        // In the order they came. A change, once made, stays as it is: a later one changes what it made.
+        const std::vector<SchemaChange> changes{
+            [this](Database& records) {
+                dispatcher.createTables(records);
+                PictureStore::createTables(records);
+            },
+            PictureStore::addOwners,
+            PictureStore::addUploadTimes,
+            // Which of these older records have depends on the version that last opened them.
+            [this](Database& records) { dispatcher.createLaterTables(records); },
+            SmsCodes::addClients,
+        };
+        if (applySchemaChanges(db, changes) == 0) demo::seedWorld({db, now(), passwords});
     }
 
     HttpResponse route(const HttpRequest& request) {

@@ -29,7 +29,7 @@ inline constexpr const char* kAccountTables = R"(
     CREATE INDEX growth_awards_by_baby ON growth_awards (baby_id, dateline);
 )";
 
-/// Made where they are missing, on every start (`Dispatcher::addLaterTables`).
+/// As they came, before the records counted their changes (`Dispatcher::addLaterTables`).
 inline constexpr const char* kAccountIndexes = R"(
     -- For finding the babies of an age.
     CREATE INDEX IF NOT EXISTS babies_by_birthday ON babies (birthday);

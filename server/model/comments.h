@@ -16,7 +16,7 @@ inline constexpr const char* kCommentTables = R"(
     CREATE INDEX comments_by_diary ON comments (diary_id);
 )";
 
-/// Made where they are missing, on every start (`Dispatcher::addLaterTables`).
+/// As they came, before the records counted their changes (`Dispatcher::addLaterTables`).
 inline constexpr const char* kCommentIndexes = R"(
     CREATE INDEX IF NOT EXISTS comments_by_parent ON comments (parent_id);
     -- Counts a diary's threads without reading them.

@@ -25,7 +25,7 @@ inline constexpr const char* kDiaryTables = R"(
     CREATE INDEX diaries_by_baby_task ON diaries (baby_task_id);
 )";
 
-/// Made where they are missing, on every start (`Dispatcher::addLaterTables`).
+/// As they came, before the records counted their changes (`Dispatcher::addLaterTables`).
 inline constexpr const char* kDiaryIndexes = R"(
     -- The public feed walks the diaries from the newest on.
     CREATE INDEX IF NOT EXISTS diaries_by_time ON diaries (dateline);

@@ -41,7 +41,7 @@ inline constexpr int kMostBabies = 20;
 /// The records that one user may add in a day, of all kinds together.
 inline constexpr int kMostAddsPerDay = 500;
 
-/// Made where they are missing, on every start (`Dispatcher::addLaterTables`).
+/// As they came, before the records counted their changes (`Dispatcher::addLaterTables`).
 inline constexpr const char* kLimitTables = R"(
     CREATE TABLE IF NOT EXISTS adds (user_id INTEGER NOT NULL, dateline DATETIME NOT NULL);
     CREATE INDEX IF NOT EXISTS adds_by_user ON adds (user_id, dateline);

@@ -19,7 +19,7 @@ public:
     /// A session that has not been used for so long ends.
     static constexpr int kIdleDays = 30;
 
-    /// Made where they are missing, on every start (`Dispatcher::addLaterTables`).
+    /// As they came, before the records counted their changes (`Dispatcher::addLaterTables`).
     static constexpr const char* kTables = R"(
         CREATE TABLE IF NOT EXISTS sessions (
             id_hash TEXT PRIMARY KEY, user_id INTEGER NOT NULL, last_used DATETIME NOT NULL);

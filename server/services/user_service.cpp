@@ -107,7 +107,8 @@ QString register_(Call& call, const QString& phone, const QString& passwordHash,
 QString resetPassword(Call& call, const QString& phone, const QString& code, const QString& passwordHash) {
     const Value account = userByPhone(call.db, phone);
     if (account.isNull()) return "该手机号尚未注册！";
-    if (!call.smsCodes.test(call.db, phone, code, call.now)) return "验证码错误！";
+    const QByteArray client = call.cookies.value(SmsCodes::kClientCookie);
+    if (!call.smsCodes.test(call.db, phone, client, code, call.now)) return "验证码错误！";
     requirePasswordHash(passwordHash);
     call.smsCodes.useUp(call.db, phone);
     call.db.update("users", account["id"].toInt(), {{"verifier", verifierFor(call, phone, passwordHash)}});

@@ -224,9 +224,6 @@ TEST_F(AccessTest, ALoginUnderWayWhenThePasswordIsResetFails) {
     const standin::Passwords slow(server.passwordSalt(), 200'000);
     server.sql("UPDATE users SET verifier = ? WHERE id = ?",
                {slow.makeVerifier(demo::phone, standin::md5(demo::password)), demo::userId});
-    server.call("kelo.yumo.code.ValidateCode", "sendCode", {demo::phone, false});
-    const QString code = server.lastSmsCode();
-
     std::future<wire::Message> login = std::async(std::launch::async, [this] {
         const QString digest =
             standin::loginDigest(demo::phone, server.passwordSalt(), standin::md5(demo::password));
@@ -235,7 +232,8 @@ TEST_F(AccessTest, ALoginUnderWayWhenThePasswordIsResetFails) {
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     server.logOut();
-    EXPECT_EQ(call("resetPassword", {demo::phone, code, standin::md5("fresh")}), "");
+    server.call("kelo.yumo.code.ValidateCode", "sendCode", {demo::phone, false});
+    EXPECT_EQ(call("resetPassword", {demo::phone, server.lastSmsCode(), standin::md5("fresh")}), "");
     const wire::Message answer = login.get();
     const QByteArray cookie = answer.header("Set-Cookie").split(';').first();
     EXPECT_TRUE(cookie.isEmpty() || userBehind(cookie) == "请先登录！")
