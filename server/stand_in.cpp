@@ -33,13 +33,20 @@ fileHost=%1
 uploadToken=%3
 )";
 
+/// A file system that keeps no modes refuses to close a file or a folder to all but its owner, and the
+/// stand-in goes on with what it offers.
+void warnUnlessClosed(bool isClosed, const QString& path) {
+    if (!isClosed) qWarning().noquote() << "cannot close" << path << "to other users, who may read it";
+}
+
 /// Makes the data folder when it is missing, closes it to all but its owner, even when it was open before,
 /// and answers the database's path in it.
 QString prepareDatabaseFile(const QString& dataDir) {
-    const bool hasFolder =
-        (QDir(dataDir).exists() || QDir().mkpath(dataDir)) && QFile::setPermissions(dataDir, kOwnersFolder);
+    if (!QDir(dataDir).exists() && !QDir().mkpath(dataDir))
+        throw Error("cannot use the data folder " + dataDir);
+    warnUnlessClosed(QFile::setPermissions(dataDir, kOwnersFolder), dataDir);
     QFile file(QDir(dataDir).filePath("records.sqlite"));
-    if (!hasFolder || !(file.exists() || file.open(QFile::NewOnly, kOwnerOnly))) {
+    if (!file.exists() && !file.open(QFile::NewOnly, kOwnerOnly)) {
         throw Error("cannot use the data folder " + dataDir);
     }
     return file.fileName();
@@ -47,9 +54,9 @@ QString prepareDatabaseFile(const QString& dataDir) {
 
 void writePrivateFile(const QString& path, const QString& text) {
     QSaveFile file(path);
-    const bool written = file.open(QFile::WriteOnly) && file.setPermissions(kOwnerOnly) &&
-                         file.write(text.toUtf8()) >= 0 && file.commit();
-    if (!written) throw Error("cannot write " + path);
+    if (!file.open(QFile::WriteOnly)) throw Error("cannot write " + path);
+    warnUnlessClosed(file.setPermissions(kOwnerOnly), path);
+    if (file.write(text.toUtf8()) < 0 || !file.commit()) throw Error("cannot write " + path);
 }
 
 }  // namespace
