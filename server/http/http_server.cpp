@@ -51,8 +51,12 @@ constexpr std::string_view kEndOfHead = "\r\n\r\n";
 /// A form with room for its part headers and boundaries, after the largest head.
 constexpr auto kLargestRequest =
     static_cast<std::size_t>(HttpServer::kLargestHead + HttpServer::kLargestForm + HttpServer::kLargestHead);
-constexpr std::string_view kHeadTooLarge =
-    "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+
+/// An answer without a body, before the library has read a request.
+std::string emptyAnswer(HttpStatus status, std::string_view reason) {
+    return "HTTP/1.1 " + std::to_string(status) + ' ' + std::string(reason) +
+           "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+}
 
 /// A connection as the library reads and writes it. Reading ends at a deadline for the whole request, however
 /// slowly its bytes trickle in, and after as many bytes as the largest request may have, so that nothing the
@@ -467,7 +471,7 @@ private:
         ConnectionStream stream(socket, Clock::now() + requestTime_);
         bool isServed = false;
         if (stream.readHead(HttpServer::kLargestHead) == ConnectionStream::Head::TooLarge) {
-            stream.writeAll(kHeadTooLarge);
+            stream.writeAll(emptyAnswer(kHeadersTooLarge, "Request Header Fields Too Large"));
         } else {
             bool isClosed = false;
             isServed = process_request(stream, true, isClosed, nullptr);

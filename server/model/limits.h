@@ -49,6 +49,9 @@ inline constexpr const char* kLimitTables = R"(
 
 /// Refuses the call with the message when the text is longer, such as "日记内容过长！".
 void requireLength(const QString& text, int longest, const char* message);
+/// Whether the rows that a table and its condition name, such as "signups WHERE event_id = ?", have reached
+/// the most that there may be.
+bool isFull(Database& db, const QString& rows, const Parameters& parameters, int most);
 /// Counts one record that the user who is logged in adds, and refuses the call when there have been too
 /// many in the last day.
 void countAdd(Call& call);

@@ -1,5 +1,6 @@
 #include "server/model/sms_codes.h"
 
+#include "server/model/dates.h"
 #include "server/model/secrets.h"
 
 namespace standin {
@@ -8,7 +9,6 @@ namespace {
 constexpr int kCodeLength = 6;
 constexpr int kTokenLength = 32;
 constexpr int kSecondsPerHour = 60 * 60;
-constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 
 int sendsSince(Database& db, const QString& phone, const QDateTime& start) {
     return db.value("SELECT COUNT(*) FROM sms_sends WHERE phone = ? AND dateline > ?", {phone, start})

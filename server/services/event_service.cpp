@@ -81,7 +81,7 @@ Value join(Call& call, int eventId, int babyId, int userId, const QString& conta
     requireLength(notes, kLongestNote, "备注过长！");
     const Value event = call.db.row("SELECT startTime FROM events WHERE event_id = ?", {eventId});
     if (event.isNull() || hasEnded(event, call.now) || hasJoined(joinedBabies(call.db, eventId), babyId) ||
-        call.db.value("SELECT COUNT(*) FROM signups WHERE event_id = ?", {eventId}).toInt() >= kMostSignups) {
+        isFull(call.db, "signups WHERE event_id = ?", {eventId}, kMostSignups)) {
         return nullptr;
     }
     countAdd(call);

@@ -122,8 +122,7 @@ Value addBaby(Call& call, int userId, const Value& name, const QDateTime& birthd
     if (call.db.find("users", userId).isNull()) return nullptr;
     const NewBaby baby{checkedBabyName(name), birthday, checkedSex(sex), relationId,
                        checkedPortrait(portrait)};
-    require(call.db.value("SELECT COUNT(*) FROM relations WHERE user_id = ?", {userId}).toInt() < kMostBabies,
-            "宝贝数量已达上限！");
+    require(!isFull(call.db, "relations WHERE user_id = ?", {userId}, kMostBabies), "宝贝数量已达上限！");
     countAdd(call);
     createBaby(call.db, userId, baby, call.now);
     return babiesOf(call.db, userId, call.now).source().items().back();
