@@ -29,6 +29,10 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kLoopback = "127.0.0.1";
 /// How long each write of a response may wait for the client to take more.
 constexpr std::chrono::seconds kWriteWait(5);
+/// How long a connection may keep its thread before it sends anything. The programs of this machine send
+/// their request as they connect, and so many connections that a program keeps open without a word keep
+/// the others waiting to be accepted for so much shorter.
+constexpr std::chrono::seconds kFirstBytesWait(1);
 
 /// Repeats a system call that a signal interrupts.
 template <class SystemCall>
@@ -470,11 +474,14 @@ private:
     bool process_and_close_socket(socket_t socket) override {
         ConnectionStream stream(socket, Clock::now() + requestTime_);
         bool isServed = false;
-        if (stream.readHead(HttpServer::kLargestHead) == ConnectionStream::Head::TooLarge) {
-            stream.writeAll(emptyAnswer(kHeadersTooLarge, "Request Header Fields Too Large"));
-        } else {
-            bool isClosed = false;
-            isServed = process_request(stream, true, isClosed, nullptr);
+        // One that has asked nothing by then gets no answer.
+        if (waitFor(socket, POLLIN, std::min<Clock::duration>(kFirstBytesWait, requestTime_))) {
+            if (stream.readHead(HttpServer::kLargestHead) == ConnectionStream::Head::TooLarge) {
+                stream.writeAll(emptyAnswer(kHeadersTooLarge, "Request Header Fields Too Large"));
+            } else {
+                bool isClosed = false;
+                isServed = process_request(stream, true, isClosed, nullptr);
+            }
         }
         stream.drain();
         ::shutdown(socket, SHUT_RDWR);
