@@ -103,8 +103,12 @@ private:
             },
             PictureStore::addOwners,
             PictureStore::addUploadTimes,
-            // Which of these older records have depends on the version that last opened them.
-            [this](Database& records) { dispatcher.createLaterTables(records); },
+            // Before the changes were counted, tables came into the first layout, and others were made at
+            // every start: which of them older records have depends on the version that last opened them.
+            [this](Database& records) {
+                dispatcher.createTables(records);
+                dispatcher.createLaterTables(records);
+            },
             SmsCodes::addClients,
         };
         if (applySchemaChanges(db, changes) == 0) demo::seedWorld({db, now(), passwords});

@@ -10,10 +10,10 @@
 namespace standin {
 
 inline constexpr const char* kCommentTables = R"(
-    CREATE TABLE comments (
+    CREATE TABLE IF NOT EXISTS comments (
         id INTEGER PRIMARY KEY, diary_id INTEGER NOT NULL, parent_id INTEGER NOT NULL,
         user_id INTEGER NOT NULL, baby_id INTEGER NOT NULL, content TEXT NOT NULL, dateline DATETIME NOT NULL);
-    CREATE INDEX comments_by_diary ON comments (diary_id);
+    CREATE INDEX IF NOT EXISTS comments_by_diary ON comments (diary_id);
 )";
 
 /// As they came, before the records counted their changes (`Dispatcher::addLaterTables`).

@@ -18,7 +18,8 @@ public:
     void addMethods(const QString& classPath, std::initializer_list<std::pair<const char*, Method>> methods);
     /// Lets these methods be called before a login, which all others wait for.
     void allowBeforeLogin(const QString& classPath, std::initializer_list<const char*> methodNames);
-    /// Adds statements of the records' first layout.
+    /// Adds statements of the records' first layout. Each makes only what is missing, as CREATE TABLE IF NOT
+    /// EXISTS does, for the oldest records lack tables that came into it later.
     void addTables(const char* sql);
     /// Adds statements of what came later, before the records counted their changes, which older records
     /// may have had already: each makes only what is missing, as CREATE TABLE IF NOT EXISTS does. What comes

@@ -8,12 +8,12 @@ namespace standin {
 namespace {
 
 constexpr const char* kTables = R"(
-    CREATE TABLE events (
+    CREATE TABLE IF NOT EXISTS events (
         event_id INTEGER PRIMARY KEY, title TEXT NOT NULL, lastType TEXT NOT NULL, ico INTEGER NOT NULL,
         introduction TEXT NOT NULL, content AMF, location TEXT NOT NULL,
         startAge INTEGER NOT NULL, endAge INTEGER NOT NULL,
         releaseTime DATETIME NOT NULL, applyEndTime DATETIME NOT NULL, startTime DATETIME NOT NULL);
-    CREATE TABLE signups (
+    CREATE TABLE IF NOT EXISTS signups (
         id INTEGER PRIMARY KEY, event_id INTEGER NOT NULL, baby_id INTEGER NOT NULL, signup_date DATETIME NOT NULL,
         contacter TEXT, telephone TEXT, peoplenum INTEGER, notes TEXT, UNIQUE (event_id, baby_id));
 )";

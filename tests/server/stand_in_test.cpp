@@ -112,8 +112,12 @@ void makeOlder(const QString& dataDir, int changes, const QByteArray& pass) {
         if (changes < 3)
             db.runScript(
                 "ALTER TABLE pictures DROP COLUMN uploaded_at; ALTER TABLE pictures DROP COLUMN pass_hash");
-        if (changes < 2)
-            db.runScript("DROP INDEX pictures_by_user; ALTER TABLE pictures DROP COLUMN user_id");
+        // The first of them had only the accounts.
+        if (changes < 2) {
+            db.runScript(R"(
+                DROP INDEX pictures_by_user; ALTER TABLE pictures DROP COLUMN user_id;
+                DROP TABLE diaries; DROP TABLE comments)");
+        }
         db.runScript(QString("PRAGMA user_version = %1").arg(changes).toUtf8().constData());
     });
 }
@@ -132,6 +136,7 @@ TEST(StandInRecords, AnOlderDataFolderIsBroughtUpToDate) {
         EXPECT_EQ(server.sql("PRAGMA user_version")[0]["user_version"], 5);
         EXPECT_EQ(server.login()["babys"].size(), 3) << "the records kept";
         EXPECT_FALSE(server.store("picture").isEmpty());
+        EXPECT_TRUE(server.call("kelo.yumo.comment.CommentService", "getComments", {1}).isList());
         const auto registerWith = [&](const QString& phone, const QByteArray& cookie) {
             wire::Message request = wire::remoteCall(
                 kUserService, "register", {phone, standin::md5("mine"), "果果", "2025-06-01", 1, 2, ""});
