@@ -142,10 +142,11 @@ void Image::showAtOnce(Node& picture) {
 
 void Image::load(const Value& source) {
     const QString text = source.toString();
-    if (const std::optional<PictureRequest> request = getUrl(source)) {
+    if (std::optional<PictureRequest> request = getUrl(source)) {
+        request->asker = this;
         initLoader().loadRemote(*request);
     } else if (isWebAddress(text)) {
-        initLoader().loadRemote({platform::HttpRequest::get(text)});
+        initLoader().loadRemote({.download = platform::HttpRequest::get(text), .asker = this});
     } else {
         initLoader().loadPackaged(text);
     }

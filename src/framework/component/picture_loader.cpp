@@ -8,6 +8,7 @@
 
 #include "framework/app_state.h"
 #include "framework/component/picture_cache.h"
+#include "framework/system/application.h"
 #include "platform/device/clock.h"
 #include "platform/device/host.h"
 #include "platform/device/tasks.h"
@@ -24,6 +25,10 @@ using platform::Host;
 constexpr int kMaxRetries = 3;
 /// After shared pixels could not be made again, as when their file is gone and the network too.
 constexpr double kRemakeAgainAfterMs = 10'000;
+/// After a picture did not come at all, for the page that asked.
+constexpr double kFetchAgainAfterMs = 60'000;
+/// What the pictures that came cut short keep in all; those noted longest ago go first.
+constexpr qsizetype kMostMissedBytes = qsizetype(32) << 20;
 
 LoadedPicture failed(const QString& why) {
     LoadedPicture picture;
@@ -113,6 +118,56 @@ struct Shared {
     }
 };
 
+/// The remote pictures that came cut short or not at all, by cache file or address, since the app started.
+/// Such a picture is fetched again only for a page opened since, so that neither a carousel's turns nor a
+/// box that grows as its picture shows download it again and again.
+struct Misses {
+    struct Miss {
+        /// The most that any try brought; empty when none brought a picture.
+        QByteArray bytes;
+        QString failure;
+        /// The pages that tried, while they are open.
+        std::vector<platform::Weak<UIComponent>> pages;
+        /// When the last try ended.
+        double at = 0;
+
+        bool holdsFor(const UIComponent* asking, double now) const {
+            return asking && (!bytes.isEmpty() || now - at < kFetchAgainAfterMs) &&
+                   std::ranges::any_of(
+                       pages, [asking](const auto& page) { return page.isAlive() && page.get() == asking; });
+        }
+    };
+    std::map<QString, Miss> byKey;
+    qsizetype bytes = 0;
+
+    void note(const QString& key, Miss miss) {
+        if (const auto found = byKey.find(key); found != byKey.end()) {
+            const Miss& earlier = found->second;
+            if (earlier.bytes.size() > miss.bytes.size()) miss.bytes = earlier.bytes;
+            for (const auto& page : earlier.pages) {
+                if (page.isAlive() && page.get() != miss.pages.front().get()) miss.pages.push_back(page);
+            }
+            forget(found);
+        }
+        bytes += miss.bytes.size();
+        byKey.insert_or_assign(key, std::move(miss));
+        while (bytes > kMostMissedBytes) {
+            forget(std::ranges::min_element(byKey, {}, [](const auto& entry) { return entry.second.at; }));
+        }
+    }
+    void forget(const QString& key) {
+        if (const auto found = byKey.find(key); found != byKey.end()) forget(found);
+    }
+    void forget(std::map<QString, Miss>::iterator found) {
+        bytes -= found->second.bytes.size();
+        byKey.erase(found);
+    }
+};
+
+UIComponent* pageOf(const platform::Weak<platform::Node>& asker) {
+    return asker.isAlive() ? Application::pageOf(*asker) : nullptr;
+}
+
 }  // namespace
 
 PictureLoader::PictureLoader(const PictureEffects& effects, Callback onDone, platform::PictureFit fit)
@@ -137,11 +192,11 @@ void PictureLoader::loadRemote(const PictureRequest& request) {
     if (!request.cachePath.isEmpty() && !source_.paths.contains(request.cachePath))
         source_.paths.append(request.cachePath);
     if (joinShared()) return;
-    if (request.cachedFiles.isEmpty()) return download();
+    if (request.cachedFiles.isEmpty()) return fetch();
     runInBackground(
         [readers = readersOf(request.cachedFiles), fit = fit_] { return firstReadable(readers, fit); },
         [this](const LoadedPicture& picture) {
-            if (picture.original.isNull()) return download();
+            if (picture.original.isNull()) return fetch();
             finish(picture);
         });
 }
@@ -238,6 +293,8 @@ void PictureLoader::share(LoadedPicture& picture) const {
     // was never written for want of room.
     PictureRequest request = request_;
     request.cachedFiles = source_.paths;
+    // Pixels that were shown are made again whichever page asked first; the remake keeps its own pace.
+    request.asker = nullptr;
     const auto remake = [source = source_, request, fit = fit_, effects = effects_,
                          size = picture.finished.size(), remaking = std::make_shared<Remaking>()](
                             const std::function<void(const QImage&)>& done) {
@@ -267,6 +324,30 @@ void PictureLoader::share(LoadedPicture& picture) const {
     appState<Shared>().add(shareKey(), picture.shared, picture.naturalSize);
 }
 
+QString PictureLoader::missKey() const {
+    return request_.cachePath.isEmpty() ? request_.download.url : request_.cachePath;
+}
+
+void PictureLoader::fetch() {
+    if (!appState<Misses>().byKey.contains(missKey())) return download();
+    // Decided in a later turn, by when the asker lies in its page: a carousel gives a slot its picture before
+    // it adds the slot.
+    Host::current().tasks().post(guard(this, [this] { fetchUnlessMissed(); }));
+}
+
+void PictureLoader::fetchUnlessMissed() {
+    const auto& missed = appState<Misses>().byKey;
+    const auto found = missed.find(missKey());
+    if (found == missed.end()) return download();
+    const Misses::Miss& miss = found->second;
+    if (!miss.holdsFor(pageOf(request_.asker), Host::current().clock().now())) {
+        partial_ = miss.bytes;
+        return download();
+    }
+    if (!miss.bytes.isEmpty()) return show(miss.bytes, false);
+    finish(failed(miss.failure));
+}
+
 void PictureLoader::download() {
     platform::HttpRequest request = request_.download;
     request.redirects = platform::HttpRequest::Redirects::OneToSameHost;
@@ -285,7 +366,9 @@ void PictureLoader::downloaded(const platform::HttpResponse& response) {
     }
     if (response.ok) return show(response.body, platform::isWholePicture(response.body));
     if (!partial_.isEmpty()) return show(partial_, false);
-    finish(failed(response.failure));
+    const LoadedPicture failure = failed(response.failure);
+    noteOutcome(failure);
+    finish(failure);
 }
 
 /// What was cut short, in the body or in the file that the server had, still shows as far as it goes, but is
@@ -302,8 +385,20 @@ void PictureLoader::show(const QByteArray& body, bool isWhole) {
                 request_.cachedFiles.contains(request_.cachePath)) {
                 PictureCache::replace(request_.cachePath, picture.bytes);
             }
+            noteOutcome(picture);
             finish(picture);
         });
+}
+
+/// A whole picture is cached by the image; what came short of one is kept here.
+void PictureLoader::noteOutcome(const LoadedPicture& picture) const {
+    Misses& misses = appState<Misses>();
+    const QString key = missKey();
+    if (picture.isWhole && !picture.original.isNull()) return misses.forget(key);
+    misses.note(key, {.bytes = picture.original.isNull() ? QByteArray() : picture.bytes,
+                      .failure = picture.failure,
+                      .pages = {pageOf(request_.asker)},
+                      .at = Host::current().clock().now()});
 }
 
 }  // namespace kelo

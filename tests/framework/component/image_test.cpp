@@ -228,6 +228,49 @@ TEST_F(ImageTest, APictureCutShortShowsButIsNotCached) {
     EXPECT_EQ(files().read("qiniu/" + key), bytes);
 }
 
+/// A picture that did not come whole is asked for again by a page opened since, and one that did not come
+/// at all also after a minute; not each time that the same page shows it anew.
+TEST_F(ImageTest, APictureThatDidNotComeWholeIsNotFetchedAgainForTheSamePage) {
+    const QImage photo = noisyPicture({400, 300});
+    struct Case {
+        const char* name;
+        Fault fault;
+        int tries;
+        bool shows;
+    };
+    for (const Case& each : std::vector<Case>{{"breaks off", Fault::truncated(), 4, true},
+                                              {"cut short", Fault::cutShort(), 1, true},
+                                              {"refused", Fault::status(503), 1, false}}) {
+        SCOPED_TRACE(each.name);
+        const QString key = "qiniu:" + app.server().store(platform::encodeJpeg(photo, 90));
+        app.server().forgetRequests();
+        app.server().always(TestServer::kAnyFile, each.fault);
+        auto& page = blankPage();
+        auto& first = page.build<Image>({prop::width = 100, prop::height = 100});
+        for (int again = 0; again < 3; ++again) {
+            first.setValue(key);
+            app.settle();
+            EXPECT_EQ(isBroken(first), !each.shows);
+        }
+        auto& second = page.build<Image>({prop::width = 300, prop::height = 300});
+        second.setValue(key);
+        app.settle();
+        EXPECT_EQ(isBroken(second), !each.shows);
+        EXPECT_EQ(requestCount(), each.tries);
+
+        app.wait(60'000);
+        first.setValue(key);
+        app.settle();
+        EXPECT_EQ(requestCount(), each.shows ? each.tries : 2 * each.tries) << "after a minute";
+
+        const int before = requestCount();
+        app.server().clearFaults();
+        EXPECT_FALSE(isBroken(show(key))) << "a page opened anew";
+        EXPECT_EQ(requestCount(), before + 1);
+        EXPECT_TRUE(files().exists(PictureCache::pathOfKey(key.mid(6)))) << "cached once it comes whole";
+    }
+}
+
 TEST_F(ImageTest, APictureFollowsOneRedirectOnItsOwnHostOnly) {
     const QString key = app.server().store(plainPng(kOpaqueRed));
     const QString elsewhere = app.server().store(plainPng(kOpaqueBlue));
