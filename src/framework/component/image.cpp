@@ -93,6 +93,12 @@ bool Image::sizeChange(double width, double height) {
     return true;
 }
 
+void Image::contentResized() {
+    if (!content_) return;
+    naturalSize_ = content_->contentBounds().size();
+    layout();
+}
+
 void Image::destory() {
     cancelLoad();
     if (Handlers* own = handlers_.find()) own->complete = nullptr;

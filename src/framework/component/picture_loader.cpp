@@ -101,19 +101,15 @@ struct Remaking {
 
 /// The pictures that are shown, by file, fit and effects.
 struct Shared {
-    struct Entry {
-        std::weak_ptr<platform::SharedPicture> picture;
-        QSize naturalSize;
-    };
-    std::map<QString, Entry> byKey;
+    std::map<QString, std::weak_ptr<platform::SharedPicture>> byKey;
     std::size_t sweptAt = 0;
     /// The loaders that wait for the one load of the same that runs, by key.
     std::map<QString, std::vector<platform::Weak<PictureLoader>>> waiting;
 
-    void add(const QString& key, const std::shared_ptr<platform::SharedPicture>& picture, QSize natural) {
-        byKey[key] = {picture, natural};
+    void add(const QString& key, const std::shared_ptr<platform::SharedPicture>& picture) {
+        byKey[key] = picture;
         if (byKey.size() < 2 * sweptAt + 64) return;
-        std::erase_if(byKey, [](const auto& entry) { return entry.second.picture.expired(); });
+        std::erase_if(byKey, [](const auto& entry) { return entry.second.expired(); });
         sweptAt = byKey.size();
     }
 };
@@ -259,9 +255,9 @@ bool PictureLoader::joinShared() {
     Shared& shared = appState<Shared>();
     if (const auto found = shared.byKey.find(key); found != shared.byKey.end()) {
         LoadedPicture picture;
-        picture.shared = found->second.picture.lock();
-        picture.naturalSize = found->second.naturalSize;
+        picture.shared = found->second.lock();
         if (picture.shared) {
+            picture.naturalSize = picture.shared->naturalSize().toSize();
             Host::current().tasks().post(guard(this, [this, picture] { onDone_(picture); }));
             return true;
         }
@@ -296,21 +292,22 @@ void PictureLoader::share(LoadedPicture& picture) const {
     // Pixels that were shown are made again whichever page asked first; the remake keeps its own pace.
     request.asker = nullptr;
     const auto remake = [source = source_, request, fit = fit_, effects = effects_,
-                         size = picture.finished.size(), remaking = std::make_shared<Remaking>()](
-                            const std::function<void(const QImage&)>& done) {
+                         remaking =
+                             std::make_shared<Remaking>()](const platform::SharedPicture::Remade& done) {
         Host& host = Host::current();
         // Every frame that draws the picture asks for it, which must not become a download a frame.
         if (host.clock().now() - remaking->failedAt < kRemakeAgainAfterMs) {
-            host.tasks().post([done] { done({}); });
+            host.tasks().post([done] { done({}, {}); });
             return;
         }
-        const auto arrived = [done, size, remaking = std::weak_ptr(remaking)](const LoadedPicture& again) {
+        // Pixels of another size, as of a picture that the server has changed, are taken as a first load
+        // would take them.
+        const auto arrived = [done, remaking = std::weak_ptr(remaking)](const LoadedPicture& again) {
             if (const auto alive = remaking.lock()) {
-                // Pixels of another size, as of a picture that the server has changed, are not taken either.
-                if (again.finished.size() != size) alive->failedAt = Host::current().clock().now();
+                if (again.finished.isNull()) alive->failedAt = Host::current().clock().now();
                 alive->loader = nullptr;
             }
-            done(again.finished);
+            done(again.finished, QSizeF(again.naturalSize));
         };
         PictureLoader& loader = create<PictureLoader>(effects, arrived, fit);
         remaking->loader = loader;
@@ -320,8 +317,9 @@ void PictureLoader::share(LoadedPicture& picture) const {
             loader.loadRemote(request);
         }
     };
-    picture.shared = std::make_shared<platform::SharedPicture>(picture.finished, remake);
-    appState<Shared>().add(shareKey(), picture.shared, picture.naturalSize);
+    picture.shared =
+        std::make_shared<platform::SharedPicture>(picture.finished, remake, QSizeF(picture.naturalSize));
+    appState<Shared>().add(shareKey(), picture.shared);
 }
 
 QString PictureLoader::missKey() const {

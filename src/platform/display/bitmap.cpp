@@ -1,5 +1,7 @@
 #include "platform/display/bitmap.h"
 
+#include "platform/display/layer.h"
+
 namespace platform {
 
 Bitmap::Bitmap(std::shared_ptr<SharedPicture> picture, QSizeF size)
@@ -18,6 +20,15 @@ void Bitmap::setSharedPicture(std::shared_ptr<SharedPicture> picture) {
     image_ = {};
     cache_ = nullptr;
     invalidate();
+}
+
+void Bitmap::pixelsArrived() {
+    const QSizeF natural = shared_ ? shared_->naturalSize() : QSizeF();
+    if (natural.isEmpty() || natural == size_) return invalidate();
+    size_ = natural;
+    cache_ = nullptr;
+    invalidate();
+    if (Layer* holder = parent()) holder->contentResized();
 }
 
 QRectF Bitmap::contentBounds() const {

@@ -312,7 +312,7 @@ TEST_F(ImageTest, PixelsTakenBackAreMadeAgainFromTheNetworkWhenTheCacheFileCould
     app.server().always(TestServer::kAnyFile, Fault::body(plainPng(kOpaqueRed, {400, 200})));
     // A file where the folder belongs: every write into it fails, as on a full disk.
     ASSERT_TRUE(files().write("qiniu", "in the way"));
-    show("qiniu:abc");
+    const Image& image = show("qiniu:abc");
     EXPECT_EQ(app.colorAt({50, 50}), 0xFF0000u);
     EXPECT_EQ(requestCount(), 1);
 
@@ -344,6 +344,7 @@ TEST_F(ImageTest, PixelsTakenBackAreMadeAgainFromTheNetworkWhenTheCacheFileCould
     EXPECT_EQ(app.colorAt({50, 50}), 0xFF0000u);
 
     const int before = requestCount();
+    app.server().clearFaults();
     app.server().always(TestServer::kAnyFile, Fault::body(plainPng(kOpaqueBlue, {300, 300})));
     platform::PixelBudget::fitTo({1, 1});
     platform::PixelBudget::fitTo({720, 1280});
@@ -353,6 +354,16 @@ TEST_F(ImageTest, PixelsTakenBackAreMadeAgainFromTheNetworkWhenTheCacheFileCould
     }
     EXPECT_EQ(requestCount(), before + 1)
         << "a picture that the server has changed is not asked for each frame";
+    EXPECT_EQ(app.colorAt({50, 10}), 0x0000FFu) << "and shows at its new size";
+    EXPECT_EQ(image.imageWidth(), 300);
+    EXPECT_EQ(image.content()->boundsInParent(), QRectF(0, 0, 100, 100));
+    app.wait(10'000);
+    app.colorAt({50, 50});
+    app.settle();
+    EXPECT_EQ(requestCount(), before + 1) << "the new pixels are kept, not made again every 10 s";
+    const Image& joining = show("qiniu:abc");
+    EXPECT_EQ(joining.bitmapData().constBits(), image.bitmapData().constBits());
+    EXPECT_EQ(joining.content()->boundsInParent(), QRectF(0, 0, 100, 100));
 }
 
 /// A picture that joins the pixels of another after the budget took them back has them made again at once, as
