@@ -54,6 +54,7 @@ TEST_F(CutPictures, TheBannerKeepsWhatItsPicturesBroughtUntilHomeOpensAnew) {
     EXPECT_LE(downloadsOf(banner), kTries * banner.size()) << "each picture tried once, as it first shows";
     ImagesViewer& carousel = *home::Home::current()->banner();
     EXPECT_FALSE(carousel.img()->showsFallback()) << "what came is shown";
+    app.screenshot("home-banner-cut-short");
 
     app.server().forgetRequests();
     idleForAMinute();

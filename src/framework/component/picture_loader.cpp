@@ -28,7 +28,7 @@ constexpr double kRemakeAgainAfterMs = 10'000;
 /// After a picture did not come at all, for the page that asked.
 constexpr double kFetchAgainAfterMs = 60'000;
 /// What the pictures that came cut short keep in all; those noted longest ago go first.
-constexpr qsizetype kMostMissedBytes = qsizetype(32) << 20;
+constexpr qsizetype kMostMissedBytes = qsizetype(16) << 20;
 
 LoadedPicture failed(const QString& why) {
     LoadedPicture picture;
