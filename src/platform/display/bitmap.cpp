@@ -5,7 +5,9 @@
 namespace platform {
 
 Bitmap::Bitmap(std::shared_ptr<SharedPicture> picture, QSizeF size)
-    : shared_(std::move(picture)), size_(size) {}
+    : shared_(std::move(picture)), size_(size) {
+    if (shared_) shared_->addViewer(*this);
+}
 
 void Bitmap::setImage(QImage image) {
     image_ = std::move(image);
@@ -16,6 +18,7 @@ void Bitmap::setImage(QImage image) {
 
 void Bitmap::setSharedPicture(std::shared_ptr<SharedPicture> picture) {
     if (size_.isEmpty()) size_ = contentBounds().size();
+    if (picture && picture != shared_) picture->addViewer(*this);
     shared_ = std::move(picture);
     image_ = {};
     cache_ = nullptr;

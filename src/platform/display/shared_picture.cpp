@@ -27,6 +27,14 @@ const QImage& SharedPicture::pixelsFor(Bitmap& viewer) {
     return pixels_;
 }
 
+void SharedPicture::addViewer(Bitmap& viewer) {
+    if (viewers_.size() >= 2 * viewersSwept_ + 8) {
+        std::erase_if(viewers_, [](const Weak<Bitmap>& seen) { return !seen; });
+        viewersSwept_ = viewers_.size();
+    }
+    viewers_.emplace_back(&viewer);
+}
+
 void SharedPicture::giveBack() {
     pixels_ = {};
 }
@@ -34,14 +42,17 @@ void SharedPicture::giveBack() {
 void SharedPicture::arrived(const QImage& pixels, QSizeF natural) {
     remaking_ = false;
     if (pixels.isNull()) return;
-    // Pixels of another size, as of a picture that has changed, are taken as they come; the bitmaps that
-    // wait for them are laid out for them again.
+    // Pixels of another size, as of a picture that has changed, are taken as they come, and all that show
+    // them are laid out for them again, also those that did not wait, as on a page that is covered.
+    const bool resized = pixels.size() != size_ || (!natural.isEmpty() && natural != natural_);
     pixels_ = pixels;
     size_ = pixels_.size();
     hasAlpha_ = pixels_.hasAlphaChannel();
     if (!natural.isEmpty()) natural_ = natural;
     hold(pixels_.sizeInBytes());
-    for (const Weak<Bitmap>& viewer : std::exchange(waiting_, {})) {
+    std::vector<Weak<Bitmap>> told = std::exchange(waiting_, {});
+    if (resized) told = viewers_;
+    for (const Weak<Bitmap>& viewer : told) {
         if (viewer) viewer->pixelsArrived();
     }
 }

@@ -343,6 +343,9 @@ TEST_F(ImageTest, PixelsTakenBackAreMadeAgainFromTheNetworkWhenTheCacheFileCould
     app.settle();
     EXPECT_EQ(app.colorAt({50, 50}), 0xFF0000u);
 
+    // Shown also on a page that covers the first.
+    const Image& covering = show("qiniu:abc");
+    EXPECT_EQ(covering.bitmapData().constBits(), image.bitmapData().constBits());
     const int before = requestCount();
     app.server().clearFaults();
     app.server().always(TestServer::kAnyFile, Fault::body(plainPng(kOpaqueBlue, {300, 300})));
@@ -355,8 +358,10 @@ TEST_F(ImageTest, PixelsTakenBackAreMadeAgainFromTheNetworkWhenTheCacheFileCould
     EXPECT_EQ(requestCount(), before + 1)
         << "a picture that the server has changed is not asked for each frame";
     EXPECT_EQ(app.colorAt({50, 10}), 0x0000FFu) << "and shows at its new size";
-    EXPECT_EQ(image.imageWidth(), 300);
-    EXPECT_EQ(image.content()->boundsInParent(), QRectF(0, 0, 100, 100));
+    for (const Image* shown : {&covering, &image}) {
+        EXPECT_EQ(shown->imageWidth(), 300);
+        EXPECT_EQ(shown->content()->boundsInParent(), QRectF(0, 0, 100, 100));
+    }
     app.wait(10'000);
     app.colorAt({50, 50});
     app.settle();
