@@ -24,7 +24,7 @@ qint64 largestAnswer(QSize size) {
 QStringList argumentsOf(const Thumbnailer::Order& order) {
     QStringList arguments{QString::fromLatin1(order.format)};
     for (const int number : {order.part.x(), order.part.y(), order.part.width(), order.part.height(),
-                             order.size.width(), order.size.height()}) {
+                             order.size.width(), order.size.height(), int(order.picture.size())}) {
         arguments.append(QString::number(number));
     }
     return arguments;

@@ -27,14 +27,16 @@ bool isScaledAsDecoded(const platform::PictureFacts& facts) {
 
 /// The bytes that making the thumbnail takes at most, beside the picture's file.
 qint64 costOf(const platform::PictureFacts& facts, QRect part, QSize thumbnail) {
-    // The reader of a JPEG decodes the part at a fraction of its size; the others decode it whole.
-    const QSize wholeAtScale(
-        static_cast<int>(qint64{facts.size.width()} * thumbnail.width() / part.width()),
-        static_cast<int>(qint64{facts.size.height()} * thumbnail.height() / part.height()));
-    const qint64 decoding = platform::decodingCost(facts, wholeAtScale.expandedTo(thumbnail));
-    const bool copiesPart = facts.format != "jpeg" && !isScaledAsDecoded(facts);
-    return decoding + (copiesPart ? area(part.size()) * kBytesPerPixel : 0) +
-           area(thumbnail) * kBytesPerPixel;
+    if (facts.format == "jpeg") {
+        // Its reader decodes the part at the fraction of the size that the thumbnail is cut at.
+        const QSize wholeAtScale(
+            static_cast<int>(qint64{facts.size.width()} * thumbnail.width() / part.width()),
+            static_cast<int>(qint64{facts.size.height()} * thumbnail.height() / part.height()));
+        return platform::decodingCost(facts, wholeAtScale.expandedTo(thumbnail));
+    }
+    // The others decode the picture whole, and scaling may take the part over into another format first.
+    return platform::decodingCost(facts, thumbnail) +
+           (isScaledAsDecoded(facts) ? 0 : area(part.size()) * kBytesPerPixel);
 }
 
 }  // namespace
@@ -51,9 +53,9 @@ HttpResponse Thumbnails::make(const QByteArray& picture, QSize size,
                                 ? size
                                 : size.scaled(facts.size, Qt::KeepAspectRatio).expandedTo({1, 1});
     const QRect part = middlePart(facts.size, thumbnail);
-    // The process holds the file, and a second copy of it while it reads it.
-    const qint64 cost = costOf(facts, part, thumbnail) + 2 * pixels.size();
-    if (cost > kMemory) return {kPayloadTooLarge};
+    // The process holds the file too.
+    const qint64 cost = costOf(facts, part, thumbnail) + pixels.size();
+    if (cost > turns_.largest()) return {kPayloadTooLarge};
 
     const Turns::Turn turn(turns_, cost);
     if (!turn.isTaken()) return {kUnavailable};

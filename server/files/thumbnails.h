@@ -23,6 +23,9 @@ public:
     /// as large as the image reader decodes whole (128 MiB by default) and one thumbnail of the largest size.
     static constexpr qint64 kMemory = qint64{192} * 1024 * 1024;
     static constexpr int kMostAtOnce = 4;
+    /// Kept for the thumbnails of photos as a phone takes them, so that pictures that each take most of the
+    /// memory make the others wait no longer than they may.
+    static constexpr qint64 kReserve = qint64{12} * 1024 * 1024;
     /// How long a thumbnail waits for the others to leave it room. Each connection holds a thread while it
     /// waits, and the thumbnails of one vast picture, asked for over and over, would otherwise queue up until
     /// every connection waited behind them.
@@ -41,7 +44,7 @@ public:
 
 private:
     Thumbnailer thumbnailer_;
-    Turns turns_{kMostAtOnce, kMemory, kLongestWait};
+    Turns turns_{kMostAtOnce, kMemory, kLongestWait, kReserve};
 };
 
 }  // namespace standin

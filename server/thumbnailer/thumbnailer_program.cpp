@@ -2,9 +2,9 @@
 // on its memory and its processor time. Whatever a decoder does with a picture that leads it astray, it does
 // in this process alone, which the limits end.
 //
-// Arguments: the format, the part of the picture as x, y, width and height, and the thumbnail's width and
-// height. Writes the thumbnail, a JPEG or a PNG, and ends with 0; ends with 1 when the picture cannot be
-// decoded.
+// Arguments: the format, the part of the picture as x, y, width and height, the thumbnail's width and
+// height, and the bytes of the picture. Writes the thumbnail, a JPEG or a PNG, and ends with 0; ends with 1
+// when the picture cannot be decoded.
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -28,20 +28,32 @@ struct Order {
     QByteArray format;
     QRect part;
     QSize thumbnail;
+    int bytes;
 };
 
 std::optional<Order> orderOf(const QStringList& arguments) {
-    if (arguments.size() != 8) return {};
-    std::array<int, 6> numbers{};
+    if (arguments.size() != 9) return {};
+    std::array<int, 7> numbers{};
     for (std::size_t index = 0; index < numbers.size(); ++index) {
         bool isNumber = false;
         numbers[index] = arguments[static_cast<qsizetype>(index) + 2].toInt(&isNumber);
         if (!isNumber || numbers[index] < 0) return {};
     }
     const Order order{arguments[1].toLatin1(), QRect(numbers[0], numbers[1], numbers[2], numbers[3]),
-                      QSize(numbers[4], numbers[5])};
+                      QSize(numbers[4], numbers[5]), numbers[6]};
     if (order.part.isEmpty() || order.thumbnail.isEmpty()) return {};
     return order;
+}
+
+/// The picture, read into a buffer of its size, which is never more than the memory that it was given.
+QByteArray read(QFile& input, int size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    qint64 got = 0;
+    for (qint64 count = 0; got < size; got += count) {
+        count = input.read(bytes.data() + got, size - got);
+        if (count <= 0) return {};
+    }
+    return bytes;
 }
 
 /// Whether the reader decodes only the part, and at a fraction of its size, as the JPEG reader does.
@@ -106,7 +118,7 @@ int main(int argc, char** argv) {
     if (!order || !input.open(stdin, QFile::ReadOnly) || !output.open(stdout, QFile::WriteOnly)) return 1;
 
     QBuffer picture;
-    picture.setData(input.readAll());
+    picture.setData(read(input, order->bytes));
     QImageReader reader(&picture, order->format);
     reader.setDecideFormatFromContent(false);
     const QImage thumbnail = decode(reader, order->part, order->thumbnail);
