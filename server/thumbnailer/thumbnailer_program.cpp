@@ -20,8 +20,8 @@
 namespace {
 
 constexpr int kJpegQuality = 85;
-/// Of the one thread that scaling hands its work to: the default stack of a thread would take a good part
-/// of the memory that the process may have.
+/// Of each thread that scaling hands its work to: the default stacks of a few threads would take a good
+/// part of the memory that the process may have.
 constexpr uint kThreadStack = 256 * 1024;
 
 struct Order {
@@ -83,17 +83,21 @@ QImage decode(QImageReader& reader, QRect part, QSize thumbnail) {
     return partOf(picture, part).scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-/// The pixels alone, in the colours of the web: none of the picture's texts, profile or other data goes on
-/// to the thumbnail, however much of it the picture carried.
-QImage bare(QImage thumbnail) {
+/// In the colours of the web, which the thumbnail then goes without a profile in.
+void toWebColours(QImage& thumbnail) {
     if (thumbnail.colorSpace().isValid() && thumbnail.colorSpace() != QColorSpace::SRgb &&
         thumbnail.depth() >= 24) {
         thumbnail.convertToColorSpace(QColorSpace::SRgb);
     }
+}
+
+/// The pixels alone, without a copy: none of the picture's texts, profile or other data goes on to the
+/// thumbnail, however much of it the picture carried.
+QImage pixelsOf(const QImage& thumbnail) {
     QImage pixels(thumbnail.constBits(), thumbnail.width(), thumbnail.height(), thumbnail.bytesPerLine(),
                   thumbnail.format());
     pixels.setColorTable(thumbnail.colorTable());
-    return pixels.copy();
+    return pixels;
 }
 
 QByteArray encode(const QImage& thumbnail) {
@@ -110,7 +114,6 @@ QByteArray encode(const QImage& thumbnail) {
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QThreadPool::globalInstance()->setStackSize(kThreadStack);
     const std::optional<Order> order = orderOf(QCoreApplication::arguments());
     QFile input;
@@ -121,8 +124,9 @@ int main(int argc, char** argv) {
     picture.setData(read(input, order->bytes));
     QImageReader reader(&picture, order->format);
     reader.setDecideFormatFromContent(false);
-    const QImage thumbnail = decode(reader, order->part, order->thumbnail);
+    QImage thumbnail = decode(reader, order->part, order->thumbnail);
     if (thumbnail.isNull()) return 1;
-    const QByteArray bytes = encode(bare(thumbnail));
+    toWebColours(thumbnail);
+    const QByteArray bytes = encode(pixelsOf(thumbnail));
     return !bytes.isEmpty() && output.write(bytes) == bytes.size() && output.flush() ? 0 : 1;
 }
