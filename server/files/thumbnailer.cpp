@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QProcess>
 
 namespace standin {
@@ -66,7 +67,11 @@ public:
 
     QByteArray make(const QByteArray& picture) {
         process_.start();
-        if (!process_.waitForStarted(-1) || !send(picture)) return {};
+        if (!process_.waitForStarted(-1)) {
+            qWarning().noquote() << "cannot start" << process_.program() << "for a thumbnail";
+            return {};
+        }
+        if (!send(picture)) return {};
         while (process_.state() != QProcess::NotRunning) {
             if (!isGoingOn() || process_.bytesAvailable() > largestAnswer_) return {};
             process_.waitForFinished(kSliceMs);
