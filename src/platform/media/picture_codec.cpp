@@ -21,6 +21,18 @@ QByteArray encode(const QImage& picture, const char* format, int quality) {
     return picture.save(&buffer, format, quality) ? buffer.data() : QByteArray();
 }
 
+/// Qt's readers refuse any one allocation above this limit, which is shared by every thread. The look before
+/// them bounds each decoding more closely; this holds should a reader allocate what the look did not foresee.
+void allowLargestPicture() {
+    static const bool set = [] {
+        constexpr qint64 kMiB = 1024 * 1024;
+        QImageReader::setAllocationLimit(
+            static_cast<int>((kMaxPicturePixels * 4 + kMostDecodingBytes) / kMiB));
+        return true;
+    }();
+    (void)set;
+}
+
 QImage onWhite(const QImage& picture) {
     QImage opaque(picture.size(), QImage::Format_RGB32);
     opaque.fill(Qt::white);
@@ -35,30 +47,36 @@ QImage decodePicture(const QByteArray& bytes) {
 }
 
 DecodedPicture decodePicture(const QByteArray& bytes, const PictureFit& fit) {
-    const QByteArray format = pictureFormat(bytes);
-    if (format.isEmpty()) return {};
+    const PictureFacts facts = lookAtPicture(bytes);
+    if (!facts.decodable() || qint64{facts.size.width()} * facts.size.height() > kMaxPicturePixels) return {};
+    allowLargestPicture();
 
+    const bool png = facts.format == "png";
     QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, format);
+    buffer.setData(png ? withoutPngExtras(bytes) : bytes);
+    QImageReader reader(&buffer, facts.format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (stored.isEmpty() || qint64{stored.width()} * stored.height() > kMaxPicturePixels) return {};
     // A quarter turn that the reader applies exchanges the sides of what is shown.
     const bool turned =
         reader.autoTransform() && (reader.transformation() & QImageIOHandler::TransformationRotate90) != 0;
-    const QSize natural = turned ? stored.transposed() : stored;
+    const QSize natural = turned ? facts.size.transposed() : facts.size;
     const QSize wanted = fit ? fit(natural).boundedTo(natural).expandedTo({1, 1}) : natural;
-    if (wanted != natural) reader.setScaledSize(turned ? wanted.transposed() : wanted);
-    QImage pixels = reader.read();
-    // Qt's reader gives nothing for a PNG cut short, which still shows as far as it goes, as a JPEG does.
-    if (pixels.isNull() && format == "png") {
-        pixels = readPngRows(bytes);
-        if (!pixels.isNull() && pixels.size() != wanted)
-            pixels = pixels.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize stored = turned ? wanted.transposed() : wanted;
+    const bool fits = decodingCost(facts, stored) - shownBytes(stored) <= kMostDecodingBytes;
+    // Qt's reader holds a PNG whole; the row reader holds only what it shows, unless it is interlaced.
+    if (!fits && !(png && !facts.progressive)) return {};
+
+    QImage pixels;
+    if (fits) {
+        if (wanted != natural) reader.setScaledSize(stored);
+        pixels = reader.read();
     }
+    // Qt's reader gives nothing for a PNG cut short, which still shows as far as it goes, as a JPEG does.
+    if (pixels.isNull() && png) pixels = readPngRows(buffer.data(), stored);
     if (pixels.isNull()) return {};
+    if (pixels.size() != wanted)
+        pixels = pixels.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return {std::move(pixels), natural};
 }
 

@@ -138,7 +138,7 @@ TEST(PictureLook, CleansAPngOfWhatAReaderWouldUnpack) {
          test::pngChunk("iTXt", QByteArray("Title\0\0\0\0\0a", 11)),
          test::pngChunk("iCCP", QByteArray("icc\0\0", 5) + qCompress(QByteArray(100'000, 'x')).mid(4)),
          test::pngChunk("prVt", "private")});
-    ASSERT_FALSE(decodePicture(png).textKeys().isEmpty());
+    ASSERT_FALSE(QImage::fromData(png).textKeys().isEmpty());
 
     const QByteArray clean = withoutPngExtras(png);
     for (const char* gone : {"tEXt", "zTXt", "iTXt", "iCCP", "prVt"})

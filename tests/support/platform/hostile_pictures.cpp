@@ -65,6 +65,18 @@ QByteArray pngClaiming(QSize size, bool interlaced) {
            pngChunk("IDAT", zlibOf(QByteArray(64, '\0'))) + pngChunk("IEND", {});
 }
 
+QByteArray blackPng(QSize size, bool interlaced) {
+    QByteArray header = bigEndian32(quint32(size.width())) + bigEndian32(quint32(size.height()));
+    header += QByteArray::fromHex("0100000000");
+    header[12] = interlaced ? 1 : 0;
+    // Each row starts with the byte of its filter; the passes of an interlaced picture add one for each of
+    // their rows.
+    constexpr int kPasses = 7;
+    const qsizetype rows = qsizetype{size.height()} * (size.width() / 8 + 1 + (interlaced ? kPasses : 0));
+    return QByteArray("\x89PNG\r\n\x1A\n", kPngSignature) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", zlibOf(QByteArray(rows, '\0'))) + pngChunk("IEND", {});
+}
+
 QByteArray gifWithScreen(QSize screen) {
     QByteArray gif("GIF89a");
     const auto le16 = [&gif](int number) {
@@ -118,6 +130,99 @@ QByteArray withScanRepeated(const QByteArray& jpeg, int scans) {
                                       (quint8(jpeg[end + 1]) < 0xD0 || quint8(jpeg[end + 1]) > 0xD7)))
         ++end;
     return jpeg.left(end) + jpeg.mid(start, end - start).repeated(scans) + jpeg.mid(end);
+}
+
+QByteArray bmpClaiming(QSize size) {
+    QByteArray bmp("BM");
+    const auto le32 = [&bmp](qint32 number) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(number, bytes.data());
+        bmp += bytes;
+    };
+    constexpr qint32 kHeaders = 14 + 40;
+    le32(kHeaders + 16);
+    le32(0);
+    le32(kHeaders);
+    le32(40);
+    le32(size.width());
+    le32(size.height());
+    bmp += QByteArray::fromHex("01001800");  // one plane of 24 bits
+    for (int field = 0; field < 6; ++field) le32(0);
+    return bmp + QByteArray(16, '\x55');
+}
+
+const QList<HostilePicture>& hostilePictures() {
+    static const QList<HostilePicture> pictures = [] {
+        const auto progressive = [](QSize size) {
+            QImage picture(64, 64, QImage::Format_RGB32);
+            picture.fill(0xFF17B3ED);
+            return withJpegFrame(jpegOf(picture, true), size, 0x11);
+        };
+        QImage pixel(1, 1, QImage::Format_ARGB32);
+        pixel.fill(Qt::white);
+        return QList<HostilePicture>{
+            {"texts unpacking to 790 MB",
+             [pixel] {
+                 constexpr qsizetype kUnpacked = 7'900'000;
+                 return pngWith(pixel, QList<QByteArray>(100, zTxtChunk(kUnpacked)));
+             }},
+            {"gif of a 5000 by 5000 screen",
+             [] {
+                 return gifWithScreen({5000, 5000});
+             }},
+            {"progressive 7000 by 7000 at 4:4:4",
+             [progressive] {
+                 return progressive({7000, 7000});
+             }},
+            {"progressive 1000 by 1000 of 160000 scans",
+             [progressive] {
+                 return withScanRepeated(progressive({1000, 1000}), 160'000);
+             }},
+            {"progressive 7000 by 7000 of 6000 scans",
+             [progressive] {
+                 return withScanRepeated(progressive({7000, 7000}), 6000);
+             }},
+            {"baseline jpeg claiming 65500 by 65500",
+             [] {
+                 QImage picture(16, 16, QImage::Format_RGB32);
+                 picture.fill(Qt::gray);
+                 return withJpegFrame(jpegOf(picture, false), {65500, 65500}, 0x11);
+             }},
+            {"png claiming 8192 by 8192",
+             [] {
+                 return pngClaiming({8192, 8192});
+             }},
+            {"interlaced png claiming 8192 by 8192",
+             [] {
+                 return pngClaiming({8192, 8192}, true);
+             }},
+            {"png cut short claiming 8192 by 8192",
+             [] {
+                 return pngClaiming({8192, 8192}).chopped(12);
+             }},
+            {"png cut short of 8192 by 8192 rows",
+             [] {
+                 const QByteArray png = blackPng({8192, 8192});
+                 return png.left(png.size() / 2);
+             }},
+            {"interlaced png cut short of 8192 by 8192 rows",
+             [] {
+                 const QByteArray png = blackPng({8192, 8192}, true);
+                 return png.left(png.size() / 2);
+             }},
+            {"bmp claiming 8192 by 8192",
+             [] {
+                 return bmpClaiming({8192, 8192});
+             }},
+            {"gif of 100000 frames",
+             [] {
+                 QByteArray gif = gifWithScreen({200, 200});
+                 const qsizetype frame = gif.indexOf(char(0x2C));
+                 return gif.left(frame) + gif.mid(frame, gif.size() - 1 - frame).repeated(100'000) + ';';
+             }},
+        };
+    }();
+    return pictures;
 }
 
 }  // namespace test
