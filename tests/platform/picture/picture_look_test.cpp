@@ -56,6 +56,17 @@ TEST(PictureLook, TellsTheFormatAndTrueSizeOfEachKind) {
     }
 }
 
+TEST(PictureLook, TellsAnAnimatedPictureFromAStillOne) {
+    QByteArray gif = test::gifWithScreen({20, 20});
+    EXPECT_FALSE(lookAtPicture(gif).animated);
+    const qsizetype frame = gif.indexOf(char(0x2C));
+    gif.insert(gif.size() - 1, gif.mid(frame, gif.size() - 1 - frame));
+    EXPECT_TRUE(lookAtPicture(gif).animated);
+    const QByteArray control = test::pngChunk("acTL", QByteArray::fromHex("0000000200000000"));
+    EXPECT_TRUE(lookAtPicture(test::pngWith(photo({4, 4}), {control})).animated);
+    EXPECT_FALSE(lookAtPicture(encodePng(photo({4, 4}))).animated);
+}
+
 TEST(PictureLook, ReadsTheComponentsSamplingAndScansOfAJpeg) {
     const PictureFacts progressive = lookAtPicture(test::jpegOf(photo({64, 32}), true));
     EXPECT_EQ(progressive.components, 3);
