@@ -130,7 +130,8 @@ void lookAtJpeg(const Bytes& jpeg, PictureFacts& facts) {
         const quint8 marker = jpeg.u8(at + 1);
         at += 2;
         if (marker == kEoi || marker == kSoi) return;
-        if (marker == kTem || (marker >= kRst0 && marker <= kRst7)) continue;
+        // A zero after 0xFF outside a scan is stray data, which decoders skip.
+        if (marker == 0 || marker == kTem || (marker >= kRst0 && marker <= kRst7)) continue;
         const quint32 length = jpeg.be16(at);
         if (length < 2) return;
         if (isFrameHeader(marker) && !readFrame(jpeg, at, marker, facts)) {
