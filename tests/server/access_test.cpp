@@ -199,6 +199,19 @@ TEST_F(AccessTest, ASessionEndsAfterAMonthUnusedOrEightNewerLogins) {
     EXPECT_TRUE(isIn(server.sessionCookie()));
 }
 
+TEST_F(AccessTest, ARefusedCallStillCountsTheUseOfItsSessionOrEndsIt) {
+    const QByteArray session = server.sessionCookie();
+    const auto lastUses = [&] { return server.sql("SELECT last_used FROM sessions WHERE user_id = 1"); };
+    ASSERT_EQ(lastUses().size(), 1);
+    passSeconds(2 * 60 * 60);
+    EXPECT_EQ(refusal("addBaby", {demo::userId, "", kBirthday, 1, 1, ""}), "宝贝小名不能为空");
+    EXPECT_EQ(lastUses()[0]["last_used"].toDate(), now());
+
+    passSeconds(31 * kSecondsPerDay);
+    EXPECT_EQ(userBehind(session), "请先登录！");
+    EXPECT_EQ(lastUses().size(), 0) << "the refusal ended the session for good";
+}
+
 TEST_F(AccessTest, TheRecordsHoldNoSessionId) {
     const QByteArray id = server.sessionCookie().split('=').last();
     const Value kept = server.sql("SELECT * FROM sessions");
@@ -211,9 +224,6 @@ TEST_F(AccessTest, ALoginUnderWayWhenThePasswordIsResetFails) {
     const standin::Passwords slow(server.passwordSalt(), 200'000);
     server.sql("UPDATE users SET verifier = ? WHERE id = ?",
                {slow.makeVerifier(demo::phone, standin::md5(demo::password)), demo::userId});
-    server.call("kelo.yumo.code.ValidateCode", "sendCode", {demo::phone, false});
-    const QString code = server.lastSmsCode();
-
     std::future<wire::Message> login = std::async(std::launch::async, [this] {
         const QString digest =
             standin::loginDigest(demo::phone, server.passwordSalt(), standin::md5(demo::password));
@@ -222,7 +232,8 @@ TEST_F(AccessTest, ALoginUnderWayWhenThePasswordIsResetFails) {
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     server.logOut();
-    EXPECT_EQ(call("resetPassword", {demo::phone, code, standin::md5("fresh")}), "");
+    server.call("kelo.yumo.code.ValidateCode", "sendCode", {demo::phone, false});
+    EXPECT_EQ(call("resetPassword", {demo::phone, server.lastSmsCode(), standin::md5("fresh")}), "");
     const wire::Message answer = login.get();
     const QByteArray cookie = answer.header("Set-Cookie").split(';').first();
     EXPECT_TRUE(cookie.isEmpty() || userBehind(cookie) == "请先登录！")
