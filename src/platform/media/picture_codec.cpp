@@ -33,6 +33,42 @@ void allowLargestPicture() {
     (void)set;
 }
 
+QSize wantedSize(const PictureFit& fit, QSize natural) {
+    return fit ? fit(natural).boundedTo(natural).expandedTo({1, 1}) : natural;
+}
+
+bool withinBound(const PictureFacts& facts, QSize stored) {
+    return decodingCost(facts, stored) - shownBytes(stored) <= kMostDecodingBytes;
+}
+
+QImage readAt(QImageReader& reader, QSize stored, QSize whole) {
+    if (stored != whole) reader.setScaledSize(stored);
+    return reader.read();
+}
+
+QImage asWanted(QImage pixels, QSize wanted) {
+    if (pixels.isNull() || pixels.size() == wanted) return pixels;
+    return pixels.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// Qt's reader applies no turn to a PNG, and holds it whole: one too large for that is read row by row.
+DecodedPicture decodePng(const QByteArray& png, const PictureFacts& facts, const PictureFit& fit) {
+    const QSize wanted = wantedSize(fit, facts.size);
+    QImage pixels;
+    if (withinBound(facts, wanted)) {
+        QBuffer buffer;
+        buffer.setData(withoutPngTrailingData(png));
+        QImageReader reader(&buffer, facts.format);
+        reader.setAutoDetectImageFormat(false);
+        pixels = readAt(reader, wanted, facts.size);
+    }
+    // Qt's reader gives nothing for a PNG cut short, which still shows as far as it goes, as a JPEG does. The
+    // row reader holds an interlaced picture whole, within the same bound.
+    if (pixels.isNull()) pixels = readPngRows(png, wanted);
+    if (pixels.isNull()) return {};
+    return {asWanted(std::move(pixels), wanted), facts.size};
+}
+
 QImage onWhite(const QImage& picture) {
     QImage opaque(picture.size(), QImage::Format_RGB32);
     opaque.fill(Qt::white);
@@ -50,10 +86,10 @@ DecodedPicture decodePicture(const QByteArray& bytes, const PictureFit& fit) {
     const PictureFacts facts = lookAtPicture(bytes);
     if (!facts.decodable() || qint64{facts.size.width()} * facts.size.height() > kMaxPicturePixels) return {};
     allowLargestPicture();
+    if (facts.format == "png") return decodePng(withoutPngExtras(bytes), facts, fit);
 
-    const bool png = facts.format == "png";
     QBuffer buffer;
-    buffer.setData(png ? withoutPngExtras(bytes) : bytes);
+    buffer.setData(bytes);
     QImageReader reader(&buffer, facts.format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
@@ -61,23 +97,10 @@ DecodedPicture decodePicture(const QByteArray& bytes, const PictureFit& fit) {
     const bool turned =
         reader.autoTransform() && (reader.transformation() & QImageIOHandler::TransformationRotate90) != 0;
     const QSize natural = turned ? facts.size.transposed() : facts.size;
-    const QSize wanted = fit ? fit(natural).boundedTo(natural).expandedTo({1, 1}) : natural;
+    const QSize wanted = wantedSize(fit, natural);
     const QSize stored = turned ? wanted.transposed() : wanted;
-    const bool fits = decodingCost(facts, stored) - shownBytes(stored) <= kMostDecodingBytes;
-    // Qt's reader holds a PNG whole; the row reader holds only what it shows, unless it is interlaced.
-    if (!fits && !(png && !facts.progressive)) return {};
-
-    QImage pixels;
-    if (fits) {
-        if (wanted != natural) reader.setScaledSize(stored);
-        pixels = reader.read();
-    }
-    // Qt's reader gives nothing for a PNG cut short, which still shows as far as it goes, as a JPEG does.
-    if (pixels.isNull() && png) pixels = readPngRows(buffer.data(), stored);
-    if (pixels.isNull()) return {};
-    if (pixels.size() != wanted)
-        pixels = pixels.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return {std::move(pixels), natural};
+    if (!withinBound(facts, stored)) return {};
+    return {asWanted(readAt(reader, stored, facts.size), wanted), natural};
 }
 
 bool isWholePicture(const QByteArray& bytes) {

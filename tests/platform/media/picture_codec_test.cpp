@@ -183,8 +183,9 @@ DecodedPicture inFeedBox(const QByteArray& bytes) {
 
 TEST(PictureCodec, RefusesEveryHostilePictureOrShowsItWithinItsBox) {
     // The others ask for far more than a feed's box, or for more scans than any encoder writes.
-    const QStringList shown = {"texts unpacking to 790 MB", "gif of 100000 frames",
-                               "png cut short of 8192 by 8192 rows"};
+    const QStringList shown = {
+        "texts unpacking to 790 MB", "gif of 100000 frames", "png cut short of 8192 by 8192 rows",
+        "png of 1 by 1 whose data unpacks to 1 GB", "png of 8192 by 8192 whose data unpacks to 200 MB more"};
     for (const test::HostilePicture& hostile : test::hostilePictures()) {
         SCOPED_TRACE(hostile.name);
         const DecodedPicture decoded = inFeedBox(hostile.make());

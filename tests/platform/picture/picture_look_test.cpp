@@ -164,5 +164,25 @@ TEST(PictureLook, CleansAPngOfWhatAReaderWouldUnpack) {
     EXPECT_EQ(withoutPngExtras("GIF89a"), "GIF89a");
 }
 
+TEST(PictureLook, CutsThePixelDataOfAPngWhereItsRowsEnd) {
+    QImage grey(300, 200, QImage::Format_Grayscale16);
+    grey.fill(0x1234);
+    const QImage picture = photo({300, 200});
+    for (const QByteArray& whole :
+         {encodePng(picture), encodePng(picture.convertToFormat(QImage::Format_Indexed8)), encodePng(grey),
+          test::blackPng({300, 200}, true)}) {
+        EXPECT_EQ(withoutPngTrailingData(whole), whole);
+        const QByteArray cutShort = whole.left(whole.size() * 2 / 3);
+        EXPECT_EQ(withoutPngTrailingData(cutShort), cutShort);
+    }
+
+    const QByteArray bomb = test::pngWithExtraData({1, 1}, 100'000'000);
+    const QByteArray cut = withoutPngTrailingData(bomb);
+    EXPECT_LT(cut.size(), 2048) << bomb.size();
+    EXPECT_TRUE(cut.endsWith(test::pngChunk("IEND", {})));
+    EXPECT_EQ(decodePicture(cut).size(), QSize(1, 1));
+    EXPECT_EQ(withoutPngTrailingData("GIF89a"), "GIF89a");
+}
+
 }  // namespace
 }  // namespace platform

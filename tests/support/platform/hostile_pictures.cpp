@@ -1,29 +1,16 @@
 #include "support/platform/hostile_pictures.h"
 
+#include <zlib.h>
+
 #include <QBuffer>
 #include <QImageWriter>
 #include <QtEndian>
-#include <array>
 
 #include "platform/media/picture_codec.h"
+#include "platform/picture/picture_look.h"
 
 namespace test {
 namespace {
-
-quint32 crc32Of(QByteArrayView bytes) {
-    static const auto table = [] {
-        std::array<quint32, 256> entries{};
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320U ^ (c >> 1) : c >> 1;
-            entries[n] = c;
-        }
-        return entries;
-    }();
-    quint32 crc = 0xFFFFFFFFU;
-    for (const char byte : bytes) crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFU;
-}
 
 QByteArray bigEndian32(quint32 number) {
     QByteArray bytes(4, '\0');
@@ -36,13 +23,38 @@ QByteArray zlibOf(const QByteArray& bytes) {
     return qCompress(bytes, 9).mid(4);
 }
 
+/// A zlib stream of `count` zeros, made without holding them: a mebibyte packed on its own, which refers to
+/// nothing before it, repeated.
+QByteArray zerosPacked(qsizetype count) {
+    constexpr qsizetype kMiB = 1024 * 1024;
+    const QByteArray zeros(kMiB, '\0');
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    const auto pack = [&](qsizetype size, int flush) {
+        QByteArray packed(kMiB, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        stream.avail_in = static_cast<uInt>(size);
+        stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+        stream.avail_out = static_cast<uInt>(packed.size());
+        deflate(&stream, flush);
+        packed.truncate(packed.size() - stream.avail_out);
+        return packed;
+    };
+    const QByteArray mebibyte = pack(kMiB, Z_FULL_FLUSH);
+    const QByteArray rest = pack(count % kMiB, Z_FINISH);
+    deflateEnd(&stream);
+    // The checksum of zeros: its low half stays 1, its high half counts them.
+    constexpr qsizetype kAdlerBase = 65521;
+    return QByteArray::fromHex("789C") + mebibyte.repeated(count / kMiB) + rest +
+           bigEndian32(quint32((count % kAdlerBase) << 16 | 1));
+}
+
 constexpr qsizetype kPngSignature = 8;
 
 }  // namespace
 
 QByteArray pngChunk(QByteArrayView type, QByteArrayView data) {
-    QByteArray body = type.toByteArray() + data.toByteArray();
-    return bigEndian32(quint32(data.size())) + body + bigEndian32(crc32Of(body));
+    return platform::pngChunk(type, data);
 }
 
 QByteArray zTxtChunk(qsizetype unpacked) {
@@ -75,6 +87,14 @@ QByteArray blackPng(QSize size, bool interlaced) {
     const qsizetype rows = qsizetype{size.height()} * (size.width() / 8 + 1 + (interlaced ? kPasses : 0));
     return QByteArray("\x89PNG\r\n\x1A\n", kPngSignature) + pngChunk("IHDR", header) +
            pngChunk("IDAT", zlibOf(QByteArray(rows, '\0'))) + pngChunk("IEND", {});
+}
+
+QByteArray pngWithExtraData(QSize size, qsizetype extra) {
+    QByteArray header = bigEndian32(quint32(size.width())) + bigEndian32(quint32(size.height()));
+    header += QByteArray::fromHex("0100000000");
+    const qsizetype rows = qsizetype{size.height()} * ((size.width() + 7) / 8 + 1);
+    return QByteArray("\x89PNG\r\n\x1A\n", kPngSignature) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", zerosPacked(rows + extra)) + pngChunk("IEND", {});
 }
 
 QByteArray gifWithScreen(QSize screen) {
@@ -209,6 +229,14 @@ const QList<HostilePicture>& hostilePictures() {
              [] {
                  const QByteArray png = blackPng({8192, 8192}, true);
                  return png.left(png.size() / 2);
+             }},
+            {"png of 1 by 1 whose data unpacks to 1 GB",
+             [] {
+                 return pngWithExtraData({1, 1}, 1'000'000'000);
+             }},
+            {"png of 8192 by 8192 whose data unpacks to 200 MB more",
+             [] {
+                 return pngWithExtraData({8192, 8192}, 200'000'000);
              }},
             {"bmp claiming 8192 by 8192",
              [] {

@@ -21,6 +21,9 @@ QByteArray pngClaiming(QSize size, bool interlaced = false);
 /// A black PNG of one bit a pixel, whose rows are many pixels for few bytes.
 QByteArray blackPng(QSize size, bool interlaced = false);
 
+/// A PNG of `size` whose pixel data goes on for `extra` bytes of zeros once unpacked.
+QByteArray pngWithExtraData(QSize size, qsizetype extra);
+
 /// A GIF whose logical screen is `screen` and whose one frame is a single pixel.
 QByteArray gifWithScreen(QSize screen);
 
