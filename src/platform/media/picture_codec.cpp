@@ -47,7 +47,7 @@ QImage readAt(QImageReader& reader, QSize stored, QSize whole) {
 }
 
 QImage asWanted(QImage pixels, QSize wanted) {
-    if (pixels.isNull() || pixels.size() == wanted) return pixels;
+    if (pixels.size() == wanted) return pixels;
     return pixels.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -100,7 +100,9 @@ DecodedPicture decodePicture(const QByteArray& bytes, const PictureFit& fit) {
     const QSize wanted = wantedSize(fit, natural);
     const QSize stored = turned ? wanted.transposed() : wanted;
     if (!withinBound(facts, stored)) return {};
-    return {asWanted(readAt(reader, stored, facts.size), wanted), natural};
+    QImage pixels = readAt(reader, stored, facts.size);
+    if (pixels.isNull()) return {};
+    return {asWanted(std::move(pixels), wanted), natural};
 }
 
 bool isWholePicture(const QByteArray& bytes) {
