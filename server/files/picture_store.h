@@ -37,6 +37,8 @@ public:
     HttpResponse fetch(const HttpRequest& request);
 
 private:
+    static constexpr int kMostThumbnailReads = 64;
+
     struct Upload {
         QString key;
         QByteArray bytes;
@@ -62,6 +64,8 @@ private:
     /// Reading a large picture holds the turn of every call for a while, and its bytes are kept until it is
     /// answered, so only two are fetched at once.
     Turns largeFetches_{2, qint64{64} * 1024 * 1024, Thumbnails::kLongestWait};
+    /// The files that thumbnail requests hold from their reading until their answer.
+    Turns thumbnailReads_{kMostThumbnailReads, qint64{64} * 1024 * 1024, Thumbnails::kLongestWait};
 };
 
 }  // namespace standin
