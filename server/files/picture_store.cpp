@@ -121,10 +121,10 @@ qint64 PictureStore::used(const QString& condition, const std::vector<Value>& pa
 HttpResponse PictureStore::fetch(const HttpRequest& request) {
     const QString key = request.path.mid(1);
     const qint64 fileSize = sizeOf(key);
-    std::optional<Turns::Turn> turn;
+    std::optional<Gate::Pass> pass;
     if (fileSize > kLargePicture) {
-        turn.emplace(largeFetches_, fileSize);
-        if (!turn->isTaken()) return {kUnavailable};
+        pass.emplace(largeFetches_, fileSize);
+        if (!pass->isAdmitted()) return {kUnavailable};
     }
     const QByteArray bytes = read(key);
     if (bytes.isEmpty() || !request.query.startsWith("imageView2")) return fileResponse(bytes);

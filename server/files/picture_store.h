@@ -4,8 +4,8 @@
 #include <QString>
 #include <vector>
 
+#include "server/files/gate.h"
 #include "server/files/thumbnails.h"
-#include "server/files/turns.h"
 #include "server/http/message.h"
 #include "server/types.h"
 
@@ -61,7 +61,7 @@ private:
     Thumbnails thumbnails_;
     /// Reading a large picture holds the turn of every call for a while, and its bytes are kept until it is
     /// answered, so only two are fetched at once.
-    Turns largeFetches_{2, qint64{64} * 1024 * 1024, Thumbnails::kLongestWait};
+    Gate largeFetches_{2, qint64{64} * 1024 * 1024, Thumbnails::kLongestWait};
 };
 
 }  // namespace standin

@@ -96,8 +96,8 @@ HttpResponse Thumbnails::make(const QByteArray& picture, QSize size) {
     const qint64 cost = costOf(reader, pictureSize, part, thumbnail);
     if (cost > kMemory) return {kPayloadTooLarge};
 
-    const Turns::Turn turn(turns_, cost);
-    if (!turn.isTaken()) return {kUnavailable};
+    const Gate::Pass pass(gate_, cost);
+    if (!pass.isAdmitted()) return {kUnavailable};
     const QImage made = decode(reader, part, thumbnail);
     return made.isNull() ? HttpResponse{kBadRequest} : fileResponse(encode(made));
 }

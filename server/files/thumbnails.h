@@ -4,7 +4,7 @@
 #include <QSize>
 #include <chrono>
 
-#include "server/files/turns.h"
+#include "server/files/gate.h"
 #include "server/http/message.h"
 
 namespace standin {
@@ -32,7 +32,7 @@ public:
     HttpResponse make(const QByteArray& picture, QSize size);
 
 private:
-    Turns turns_{kMostAtOnce, kMemory, kLongestWait};
+    Gate gate_{kMostAtOnce, kMemory, kLongestWait};
 };
 
 }  // namespace standin
