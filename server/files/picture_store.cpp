@@ -20,8 +20,14 @@ constexpr int kLargestThumbnailSide = 4096;
 constexpr int kUnadoptedSeconds = 24 * 60 * 60;
 /// So many registrations share the allowance before a login, each its own part.
 constexpr int kRegistrationsInAllowance = 16;
-/// Larger pictures take turns to be fetched: reading one takes some milliseconds.
+/// Larger pictures are read apart from the calls, since reading one takes some milliseconds, and only a few
+/// at once.
 constexpr qint64 kLargePicture = 1024 * 1024;
+/// Each holds a read-only connection of the records.
+constexpr int kMostLargeReadsAtOnce = 2;
+/// What the large pictures under way take together, read or decoded into a thumbnail, until they are
+/// answered. The memory of the requests then counts an answer until it has been written.
+constexpr qint64 kLargeReadBudget = qint64{64} * 1024 * 1024;
 
 HttpResponse jsonResponse(HttpStatus status, const Record& body) {
     return {status, "application/json", platform::json::stringify(body).toUtf8()};
@@ -40,8 +46,13 @@ QSize thumbnailSize(const QString& query) {
 
 }  // namespace
 
-PictureStore::PictureStore(Database& db, QString uploadToken, qint64 quota)
-    : db_(db), uploadToken_(std::move(uploadToken)), quota_(quota) {}
+PictureStore::PictureStore(Database& db, QString uploadToken, qint64 quota,
+                           std::function<void()> beforeLargeRead)
+    : db_(db),
+      uploadToken_(std::move(uploadToken)),
+      quota_(quota),
+      largeReads_(kMostLargeReadsAtOnce, kLargeReadBudget, Thumbnails::kLongestWait),
+      beforeLargeRead_(std::move(beforeLargeRead)) {}
 
 void PictureStore::createTables(Database& db) {
     db.runScript("CREATE TABLE pictures (key TEXT PRIMARY KEY, bytes BLOB NOT NULL)");
@@ -123,10 +134,10 @@ HttpResponse PictureStore::fetch(const HttpRequest& request) {
     const qint64 fileSize = sizeOf(key);
     std::optional<Gate::Pass> pass;
     if (fileSize > kLargePicture) {
-        pass.emplace(largeFetches_, fileSize);
+        pass.emplace(largeReads_, fileSize);
         if (!pass->isAdmitted()) return {kUnavailable};
     }
-    const QByteArray bytes = read(key);
+    const QByteArray bytes = pass ? readLarge(key) : read(key);
     if (bytes.isEmpty() || !request.query.startsWith("imageView2")) return fileResponse(bytes);
 
     const QSize size = thumbnailSize(request.query);
@@ -148,6 +159,11 @@ QByteArray PictureStore::read(const QString& key) {
     QByteArray bytes;
     db_.transact([&] { bytes = stored(key); });
     return bytes;
+}
+
+QByteArray PictureStore::readLarge(const QString& key) {
+    if (beforeLargeRead_) beforeLargeRead_();
+    return db_.readAlone("SELECT bytes FROM pictures WHERE key = ?", {key}).toBytes();
 }
 
 QByteArray PictureStore::stored(const QString& key) {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "server/files/gate.h"
@@ -19,7 +20,8 @@ class Database;
 /// such allowance that all of them share, and what no registration takes over within a day goes.
 class PictureStore {
 public:
-    PictureStore(Database& db, QString uploadToken, qint64 quota);
+    /// `beforeLargeRead` is called before each large picture is read, on its thread.
+    PictureStore(Database& db, QString uploadToken, qint64 quota, std::function<void()> beforeLargeRead = {});
 
     static void createTables(Database& db);
     /// Gives the pictures of a data folder from before quotas an owner, the one of uploads before a login.
@@ -49,6 +51,8 @@ private:
     /// The bytes of the picture, without reading them; 0 for a demo file or no picture.
     qint64 sizeOf(const QString& key);
     QByteArray read(const QString& key);
+    /// The same, for a picture of more than a megabyte.
+    QByteArray readLarge(const QString& key);
     /// The same, within a transaction.
     QByteArray stored(const QString& key);
     HttpResponse store(const Upload& upload);
@@ -59,9 +63,9 @@ private:
     QString uploadToken_;
     qint64 quota_;
     Thumbnails thumbnails_;
-    /// Reading a large picture holds the turn of every call for a while, and its bytes are kept until it is
-    /// answered, so only two are fetched at once.
-    Gate largeFetches_{2, qint64{64} * 1024 * 1024, Thumbnails::kLongestWait};
+    /// Large pictures pass it from before they are read until their answers are handed on.
+    Gate largeReads_;
+    std::function<void()> beforeLargeRead_;
 };
 
 }  // namespace standin

@@ -175,31 +175,18 @@ TEST_F(StandInTimes, TheLongestListsKeepNoOneWaiting) {
     heavy.join();
 }
 
-TEST_F(StandInTimes, ALoginHashesWithoutHoldingOtherCalls) {
-    // Slow enough to tell apart from a call, and two of them seed the world.
-    TestServer server({}, [](standin::Options& options) { options.passwordRounds = 40'000; });
-    const auto loginTime = [&](const QString& phone) {
-        const Clock::time_point start = Clock::now();
-        server.login(phone, "wrong");
-        return Clock::now() - start;
-    };
-    const Clock::duration known = loginTime(demo::phone);
-    EXPECT_GT(loginTime("13700000000"), known / 3) << "an unknown phone takes as long";
-
-    std::future<Clock::time_point> login = std::async(std::launch::async, [&] {
-        server.login("13700000000", "wrong");
-        return Clock::now();
-    });
-    std::this_thread::sleep_for(milliseconds(20));
-    std::vector<std::future<Clock::time_point>> others(10);
-    for (auto& call : others) {
-        call = std::async(std::launch::async, [&] {
-            getAgePeriod(server);
-            return Clock::now();
-        });
+TEST_F(StandInTest, ALoginHashesWithoutHoldingOtherCalls) {
+    // An unknown phone's login hashes as well, so that it takes as long as a wrong password.
+    for (const char* phone : {demo::phone, "13700000000"}) {
+        hashing.close();
+        std::future<Value> login =
+            std::async(std::launch::async, [&] { return server.login(phone, "wrong"); });
+        ASSERT_TRUE(hashing.waitUntilHeld()) << phone;
+        for (int call = 0; call < 3; ++call) EXPECT_TRUE(server.call(kUserService, "getAgePeriod").isList());
+        EXPECT_TRUE(hashing.isHolding()) << "the calls waited for the login's hash";
+        hashing.open();
+        EXPECT_TRUE(login.get().isNull());
     }
-    const Clock::time_point loggedIn = login.get();
-    for (auto& call : others) EXPECT_LT(call.get(), loggedIn);
 }
 
 }  // namespace
