@@ -1,6 +1,7 @@
 #include "support/server/wire.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -129,6 +130,11 @@ std::optional<Message> Socket::read() const {
         if (!receiveMore(descriptor_, message.body)) return std::nullopt;
     }
     return message;
+}
+
+void Socket::waitForBytes() const {
+    pollfd waited{descriptor_, POLLIN, 0};
+    uninterrupted([&] { return poll(&waited, 1, -1); });
 }
 
 void Socket::write(const QByteArray& bytes) const {

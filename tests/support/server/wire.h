@@ -52,6 +52,8 @@ public:
     int port() const;
     /// Nothing when the connection ends before the message does.
     std::optional<Message> read() const;
+    /// Waits until the first bytes have come, or the connection has ended, and takes none of them.
+    void waitForBytes() const;
     void write(const QByteArray& bytes) const;
     /// Ends the connection, and any wait on it in another thread.
     void shutDown() const;
