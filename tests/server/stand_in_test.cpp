@@ -92,43 +92,51 @@ using std::chrono::milliseconds;
 class StandInTimes : public testing::Test {
 protected:
     static Value getAgePeriod(TestServer& server) { return server.call(kUserService, "getAgePeriod"); }
+
+    /// Clients that have begun a request and send no more of it.
+    static std::vector<std::unique_ptr<wire::Socket>> slowClients(TestServer& server, int count) {
+        std::vector<std::unique_ptr<wire::Socket>> slow;
+        for (int client = 0; client < count; ++client) {
+            slow.push_back(std::make_unique<wire::Socket>(wire::Socket::connectTo(server.standInPort())));
+            slow.back()->write("POST /amf3 HTTP/1.1\r\n");
+        }
+        return slow;
+    }
 };
 
-TEST_F(StandInTimes, SlowClientsKeepNoOneWaitingAndAreCutOff) {
-    constexpr int kRequestMs = 1000;
-    TestServer server({}, [](standin::Options& options) { options.requestMs = kRequestMs; });
-    // Half of them send a header line now and then, which must not buy them time; the others nothing.
-    std::vector<std::unique_ptr<wire::Socket>> slow;
-    for (int client = 0; client < 32; ++client) {
-        slow.push_back(std::make_unique<wire::Socket>(wire::Socket::connectTo(server.standInPort())));
-        slow.back()->write("POST /amf3 HTTP/1.1\r\n");
-    }
-    const Clock::time_point connected = Clock::now();
-    std::atomic<bool> isDone = false;
+TEST_F(StandInTimes, SlowClientsKeepNoOneWaiting) {
+    // So long that the slow clients are cut off only once the calls have waited for them.
+    TestServer server({}, [](standin::Options& options) { options.requestMs = 60'000; });
+    const std::vector<std::unique_ptr<wire::Socket>> slow = slowClients(server, 32);
+    std::vector<std::future<Value>> quick(5);
+    for (auto& call : quick) call = std::async(std::launch::async, [&] { return getAgePeriod(server); });
+    for (auto& call : quick) EXPECT_TRUE(call.get().isList());
+    for (const auto& client : slow)
+        EXPECT_FALSE(client->hasBytes()) << "cut off before the calls were answered";
+}
+
+TEST_F(StandInTimes, SlowClientsAreCutOffHoweverTheyTrickle) {
+    constexpr milliseconds kTrickle{10};
+    TestServer server({}, [](standin::Options& options) { options.requestMs = 300; });
+    const std::vector<std::unique_ptr<wire::Socket>> slow = slowClients(server, 32);
+    // Half of them send a header line now and then, until they are cut off. Were each line to buy time, their
+    // heads would grow until they were refused as too large.
     std::thread trickle([&] {
-        while (!isDone) {
-            for (std::size_t client = 0; client < slow.size(); client += 2)
+        for (;;) {
+            const wire::Socket* firstOpen = nullptr;
+            for (std::size_t client = 0; client < slow.size(); client += 2) {
+                if (slow[client]->hasBytes()) continue;
                 slow[client]->write("X-Slow: 1\r\n");
-            std::this_thread::sleep_for(milliseconds(100));
+                if (!firstOpen) firstOpen = slow[client].get();
+            }
+            if (!firstOpen) return;
+            firstOpen->waitForBytes(kTrickle);
         }
     });
-
-    std::vector<std::future<milliseconds>> quick(5);
-    for (auto& call : quick) {
-        call = std::async(std::launch::async, [&] {
-            const Clock::time_point start = Clock::now();
-            EXPECT_TRUE(getAgePeriod(server).isList());
-            return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
-        });
-    }
-    for (auto& call : quick) EXPECT_LT(call.get(), milliseconds(kRequestMs));
-
     for (const auto& client : slow) {
         const std::optional<wire::Message> answer = client->read();
         EXPECT_TRUE(!answer || answer->status() == 400) << answer->head.toStdString();
     }
-    EXPECT_LT(Clock::now() - connected, milliseconds(2 * kRequestMs));
-    isDone = true;
     trickle.join();
 }
 

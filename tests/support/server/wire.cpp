@@ -132,9 +132,15 @@ std::optional<Message> Socket::read() const {
     return message;
 }
 
-void Socket::waitForBytes() const {
+void Socket::waitForBytes(std::optional<std::chrono::milliseconds> longest) const {
     pollfd waited{descriptor_, POLLIN, 0};
-    uninterrupted([&] { return poll(&waited, 1, -1); });
+    const int timeout = longest ? static_cast<int>(longest->count()) : -1;
+    uninterrupted([&] { return poll(&waited, 1, timeout); });
+}
+
+bool Socket::hasBytes() const {
+    pollfd waited{descriptor_, POLLIN, 0};
+    return uninterrupted([&] { return poll(&waited, 1, 0); }) > 0;
 }
 
 void Socket::write(const QByteArray& bytes) const {
