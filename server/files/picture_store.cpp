@@ -20,13 +20,13 @@ constexpr int kLargestThumbnailSide = 4096;
 constexpr int kUnadoptedSeconds = 24 * 60 * 60;
 /// So many registrations share the allowance before a login, each its own part.
 constexpr int kRegistrationsInAllowance = 16;
-/// Larger pictures are read apart from the calls, since reading one takes some milliseconds, and only a few
-/// at once.
+/// Larger pictures are read beside the calls rather than in their turn, since reading one takes some
+/// milliseconds, and only a few at once.
 constexpr qint64 kLargePicture = 1024 * 1024;
-/// Each holds a read-only connection of the records.
+/// Each holds a read-only connection to the records while it is read.
 constexpr int kMostLargeReadsAtOnce = 2;
-/// What the large pictures under way take together, read or decoded into a thumbnail, until they are
-/// answered. The memory of the requests then counts an answer until it has been written.
+/// What the large pictures under way may take together, from before they are read until their answers, or
+/// their thumbnails, are handed on; from then on the memory of the requests counts them.
 constexpr qint64 kLargeReadBudget = qint64{64} * 1024 * 1024;
 
 HttpResponse jsonResponse(HttpStatus status, const Record& body) {

@@ -63,7 +63,7 @@ private:
     QString uploadToken_;
     qint64 quota_;
     Thumbnails thumbnails_;
-    /// Large pictures pass it from before they are read until their answers are handed on.
+    /// A large picture passes it before it is read, and leaves when its answer is handed on.
     Gate largeReads_;
     std::function<void()> beforeLargeRead_;
 };

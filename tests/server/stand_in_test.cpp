@@ -85,16 +85,14 @@ TEST_F(StandInTest, ColumnsReadBackAsTheirDeclaredTypes) {
     EXPECT_EQ(row["height"], 78.5);
 }
 
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-/// For what takes time on the wall clock.
-class StandInTimes : public testing::Test {
+class SlowClients : public testing::Test {
 protected:
     static Value getAgePeriod(TestServer& server) { return server.call(kUserService, "getAgePeriod"); }
 
     /// Clients that have begun a request and send no more of it.
-    static std::vector<std::unique_ptr<wire::Socket>> slowClients(TestServer& server, int count) {
+    static std::vector<std::unique_ptr<wire::Socket>> connect(TestServer& server, int count) {
         std::vector<std::unique_ptr<wire::Socket>> slow;
         for (int client = 0; client < count; ++client) {
             slow.push_back(std::make_unique<wire::Socket>(wire::Socket::connectTo(server.standInPort())));
@@ -104,10 +102,10 @@ protected:
     }
 };
 
-TEST_F(StandInTimes, SlowClientsKeepNoOneWaiting) {
+TEST_F(SlowClients, KeepNoOneWaiting) {
     // So long that the slow clients are cut off only once the calls have waited for them.
     TestServer server({}, [](standin::Options& options) { options.requestMs = 60'000; });
-    const std::vector<std::unique_ptr<wire::Socket>> slow = slowClients(server, 32);
+    const std::vector<std::unique_ptr<wire::Socket>> slow = connect(server, 32);
     std::vector<std::future<Value>> quick(5);
     for (auto& call : quick) call = std::async(std::launch::async, [&] { return getAgePeriod(server); });
     for (auto& call : quick) EXPECT_TRUE(call.get().isList());
@@ -115,10 +113,10 @@ TEST_F(StandInTimes, SlowClientsKeepNoOneWaiting) {
         EXPECT_FALSE(client->hasBytes()) << "cut off before the calls were answered";
 }
 
-TEST_F(StandInTimes, SlowClientsAreCutOffHoweverTheyTrickle) {
+TEST_F(SlowClients, AreCutOffHoweverTheyTrickle) {
     constexpr milliseconds kTrickle{10};
     TestServer server({}, [](standin::Options& options) { options.requestMs = 300; });
-    const std::vector<std::unique_ptr<wire::Socket>> slow = slowClients(server, 32);
+    const std::vector<std::unique_ptr<wire::Socket>> slow = connect(server, 32);
     // Half of them send a header line now and then, until they are cut off. Were each line to buy time, their
     // heads would grow until they were refused as too large.
     std::thread trickle([&] {
@@ -140,47 +138,21 @@ TEST_F(StandInTimes, SlowClientsAreCutOffHoweverTheyTrickle) {
     trickle.join();
 }
 
-TEST_F(StandInTimes, TheLongestListsKeepNoOneWaiting) {
+TEST_F(StandInTest, TheListsOfDiariesWhoseCommentsAreAskedForAreBounded) {
+    // How long the longest of them keeps a quick call waiting is measured in the benchmarks.
     constexpr const char* kCommentService = "kelo.yumo.comment.CommentService";
-    TestServer server;
-    // A hundred public diaries, each with thirty comments of a thousand characters and five replies
-    // to each of them.
-    server.sql(R"(
-        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)
-        INSERT INTO diaries (id, baby_id, type, dateline, isPublic) SELECT 1000 + i, 1, 0, ?, 1 FROM n)",
-               {demo::startTime()});
-    server.sql(R"(
-        WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 3000 - 1)
-        INSERT INTO comments (diary_id, parent_id, user_id, baby_id, content, dateline)
-        SELECT 1001 + i % 100, 0, 1, 1, ?, ? FROM n)",
-               {QString(1000, u'长'), demo::startTime()});
     server.sql(R"(
         WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5)
         INSERT INTO comments (diary_id, parent_id, user_id, baby_id, content, dateline)
-        SELECT diary_id, id, 1, 1, content, dateline FROM comments, n WHERE parent_id = 0)");
-    Array ids;
-    for (int id = 1001; id <= 1100; ++id) ids.append(id);
+        SELECT 1, 0, 1, 1, '评论', ? FROM n)",
+               {demo::startTime()});
     const auto comments = [&](const Array& diaryIds) {
         return server.reply(kCommentService, "getComments", {List(diaryIds), "2026-03-12 00:00:00"});
     };
-    EXPECT_EQ(comments(Array(std::vector<Value>(20'000, 1001)))["error"], "参数错误");
-    EXPECT_EQ(comments(Array(std::vector<Value>(100, 1001)))["data"].size(),
-              comments(Array{1001})["data"].size());
-
-    std::atomic<bool> isDone = false;
-    std::thread heavy([&] {
-        while (!isDone) {
-            EXPECT_TRUE(comments(ids)["data"].isList());
-            EXPECT_TRUE(server.call("kelo.yumo.diary.DiaryService", "loadPublicDiary", {10}).isArray());
-        }
-    });
-    for (int call = 0; call < 10; ++call) {
-        const Clock::time_point start = Clock::now();
-        EXPECT_TRUE(getAgePeriod(server).isList());
-        EXPECT_LT(Clock::now() - start, milliseconds(2000));
-    }
-    isDone = true;
-    heavy.join();
+    EXPECT_EQ(comments(Array(std::vector<Value>(20'000, 1)))["error"], "参数错误");
+    const Value once = comments(Array{1})["data"];
+    EXPECT_GE(once.size(), 5);
+    EXPECT_EQ(comments(Array(std::vector<Value>(100, 1)))["data"].size(), once.size()) << "each diary once";
 }
 
 TEST_F(StandInTest, ALoginHashesWithoutHoldingOtherCalls) {
