@@ -18,7 +18,8 @@ struct AppVersion {
 using SmsSink = std::function<void(const QString& phone, const QString& code)>;
 
 /// Places where a test may hold one of the stand-in's threads, to see what goes on beside it. Each is called
-/// on that thread, when it comes there; a real run sets none.
+/// on that thread when it comes there, and unlike the other functions of the options may be called on several
+/// threads at once; a real run sets none.
 struct Hooks {
     /// Before a password is hashed, outside the turn of the calls.
     std::function<void()> hashing;
