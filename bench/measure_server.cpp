@@ -25,6 +25,11 @@ constexpr double kBytesPerMiB = 1024.0 * 1024.0;
 /// A picture of few bytes and many pixels, as a stranger may upload, and thumbnails asked of it at once.
 constexpr int kPictureSide = 5500;
 constexpr int kClients = 4;
+/// Connections that one local program opens and keeps without a word, many times the threads that serve
+/// connections.
+constexpr int kIdleConnections = 8000;
+/// The app gives a reply up after so long.
+constexpr double kAppTimeoutSeconds = 30;
 
 /// `yumodo-server` as a process of its own, in a fresh data folder, logged in as the demo user.
 class StandInProcess {
@@ -142,6 +147,22 @@ double quickCallBesideLongestLists() {
     return *std::max_element(waits.begin(), waits.end());
 }
 
+/// How long, in seconds, a quick call waits while so many connections have been opened and send nothing.
+Line quickCallBesideIdleConnections(const StandInProcess& standIn) {
+    std::vector<std::unique_ptr<wire::Socket>> idle;
+    idle.reserve(kIdleConnections);
+    for (int connection = 0; connection < kIdleConnections; ++connection) {
+        idle.push_back(std::make_unique<wire::Socket>(wire::Socket::connectTo(standIn.port())));
+    }
+    const wire::Message call = wire::remoteCall("kelo.yumo.user.UserService", "getAgePeriod", {});
+    const double seconds = milliseconds([&] {
+                               if (wire::exchange(standIn.port(), call).status() != 200)
+                                   throw std::runtime_error("the call failed");
+                           }) /
+                           1000;
+    return {"quick_call_beside_idle_connections_s", seconds, kAppTimeoutSeconds / 3};
+}
+
 }  // namespace
 
 std::vector<Line> measureServer(const QString& programFolder) {
@@ -161,7 +182,9 @@ std::vector<Line> measureServer(const QString& programFolder) {
     for (auto& answer : answers) {
         if (answer.get() != 200) throw std::runtime_error("a thumbnail was refused");
     }
-    return {{"thumbnail_memory", (standIn.statusBytes("VmHWM") - before) / kBytesPerMiB, 256},
+    const Line memory{"thumbnail_memory", (standIn.statusBytes("VmHWM") - before) / kBytesPerMiB, 256};
+    return {memory,
+            quickCallBesideIdleConnections(standIn),
             {"quick_call_beside_longest_lists_ms", quickCallBesideLongestLists(), 2000}};
 }
 

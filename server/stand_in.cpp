@@ -15,6 +15,7 @@
 #include "server/rpc/dispatcher.h"
 #include "server/services/services.h"
 #include "server/store/database.h"
+#include "server/store/schema.h"
 
 namespace standin {
 namespace {
@@ -32,13 +33,20 @@ fileHost=%1
 uploadToken=%3
 )";
 
+/// A file system that keeps no modes refuses to close a file or a folder to all but its owner, and the
+/// stand-in goes on with what it offers.
+void warnUnlessClosed(bool isClosed, const QString& path) {
+    if (!isClosed) qWarning().noquote() << "cannot close" << path << "to other users, who may read it";
+}
+
 /// Makes the data folder when it is missing, closes it to all but its owner, even when it was open before,
 /// and answers the database's path in it.
 QString prepareDatabaseFile(const QString& dataDir) {
-    const bool hasFolder =
-        (QDir(dataDir).exists() || QDir().mkpath(dataDir)) && QFile::setPermissions(dataDir, kOwnersFolder);
+    if (!QDir(dataDir).exists() && !QDir().mkpath(dataDir))
+        throw Error("cannot use the data folder " + dataDir);
+    warnUnlessClosed(QFile::setPermissions(dataDir, kOwnersFolder), dataDir);
     QFile file(QDir(dataDir).filePath("records.sqlite"));
-    if (!hasFolder || !(file.exists() || file.open(QFile::NewOnly, kOwnerOnly))) {
+    if (!file.exists() && !file.open(QFile::NewOnly, kOwnerOnly)) {
         throw Error("cannot use the data folder " + dataDir);
     }
     return file.fileName();
@@ -46,9 +54,9 @@ QString prepareDatabaseFile(const QString& dataDir) {
 
 void writePrivateFile(const QString& path, const QString& text) {
     QSaveFile file(path);
-    const bool written = file.open(QFile::WriteOnly) && file.setPermissions(kOwnerOnly) &&
-                         file.write(text.toUtf8()) >= 0 && file.commit();
-    if (!written) throw Error("cannot write " + path);
+    if (!file.open(QFile::WriteOnly)) throw Error("cannot write " + path);
+    warnUnlessClosed(file.setPermissions(kOwnerOnly), path);
+    if (file.write(text.toUtf8()) < 0 || !file.commit()) throw Error("cannot write " + path);
 }
 
 }  // namespace
@@ -87,21 +95,23 @@ private:
     QDateTime now() const { return Value::fromEpochMs(options.clock()).toDate(); }
 
     void prepareRecords() {
-        if (!db.value("PRAGMA user_version").toBool()) {
-            dispatcher.createTables(db);
-            PictureStore::createTables(db);
-            demo::seedWorld({db, now(), passwords});
-            db.runScript("PRAGMA user_version = 1");
-        }
-        if (db.value("PRAGMA user_version").toInt() == 1) {
-            PictureStore::addOwners(db);
-            db.runScript("PRAGMA user_version = 2");
-        }
-        if (db.value("PRAGMA user_version").toInt() == 2) {
-            PictureStore::addUploadTimes(db);
-            db.runScript("PRAGMA user_version = 3");
-        }
-        dispatcher.createLaterTables(db);
+        // In the order they came. A change, once made, stays as it is: a later one changes what it made.
+        const std::vector<SchemaChange> changes{
+            [this](Database& records) {
+                dispatcher.createTables(records);
+                PictureStore::createTables(records);
+            },
+            PictureStore::addOwners,
+            PictureStore::addUploadTimes,
+            // Before the changes were counted, tables came into the first layout, and others were made at
+            // every start: which of them older records have depends on the version that last opened them.
+            [this](Database& records) {
+                dispatcher.createTables(records);
+                dispatcher.createLaterTables(records);
+            },
+            SmsCodes::addClients,
+        };
+        if (applySchemaChanges(db, changes) == 0) demo::seedWorld({db, now(), passwords});
     }
 
     HttpResponse route(const HttpRequest& request) {
@@ -116,7 +126,11 @@ private:
 
     int userOf(const QByteArray& session) {
         int userId = 0;
-        db.transact([&] { userId = Sessions::userOf(db, session, now()); });
+        db.transact([&] {
+            const QDateTime start = now();
+            Sessions::noteUse(db, session, start);
+            userId = Sessions::userOf(db, session, start);
+        });
         return userId;
     }
 
@@ -128,6 +142,7 @@ private:
         Record reply;
         QByteArray cookie;
         try {
+            db.transact([&] { Sessions::noteUse(db, session, now()); });
             db.transact([&] {
                 const QDateTime start = now();
                 Call call{

@@ -29,6 +29,10 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kLoopback = "127.0.0.1";
 /// How long each write of a response may wait for the client to take more.
 constexpr std::chrono::seconds kWriteWait(5);
+/// How long a connection may keep its thread before it sends anything. The programs of this machine send
+/// their request as they connect, and so many connections that a program keeps open without a word keep
+/// the others waiting to be accepted for so much shorter.
+constexpr std::chrono::seconds kFirstBytesWait(1);
 
 /// Repeats a system call that a signal interrupts.
 template <class SystemCall>
@@ -51,8 +55,12 @@ constexpr std::string_view kEndOfHead = "\r\n\r\n";
 /// A form with room for its part headers and boundaries, after the largest head.
 constexpr auto kLargestRequest =
     static_cast<std::size_t>(HttpServer::kLargestHead + HttpServer::kLargestForm + HttpServer::kLargestHead);
-constexpr std::string_view kHeadTooLarge =
-    "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+
+/// An answer without a body, before the library has read a request.
+std::string emptyAnswer(HttpStatus status, std::string_view reason) {
+    return "HTTP/1.1 " + std::to_string(status) + ' ' + std::string(reason) +
+           "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+}
 
 /// A connection as the library reads and writes it. Reading ends at a deadline for the whole request, however
 /// slowly its bytes trickle in, and after as many bytes as the largest request may have, so that nothing the
@@ -221,17 +229,24 @@ HttpRequest withoutBody(const httplib::Request& source) {
             .cookies = cookiesOf(source)};
 }
 
+/// Digits alone, or nothing.
+bool isDecimal(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 /// Whether the name of a Host header, or of an Origin without its scheme, is "localhost" or a loopback
 /// address, with a port or without: what the programs of this machine call the server. A web page that a
 /// rebound host name has brought here names that host instead.
 bool isLoopbackAuthority(const QByteArray& authority) {
     const bool isBracketed = authority.startsWith('[');
     const qsizetype hostEnd = isBracketed ? authority.indexOf(']') + 1 : authority.indexOf(':');
+    // An address that opens a bracket closes it.
+    if (isBracketed && hostEnd <= 0) return false;
     const QByteArray host = hostEnd <= 0 ? authority : authority.left(hostEnd);
     const QByteArray port = authority.mid(host.size());
-    const bool isPort = port.isEmpty() || (port.size() > 1 && port.startsWith(':') &&
-                                           std::all_of(port.begin() + 1, port.end(),
-                                                       [](char c) { return c >= '0' && c <= '9'; }));
+    const bool isPort =
+        port.isEmpty() || (port.size() > 1 && port.startsWith(':') &&
+                           isDecimal(std::string_view(port.constData(), port.size()).substr(1)));
     const QString name = QString::fromLatin1(isBracketed ? host.sliced(1).chopped(1) : host);
     return isPort && (name.compare("localhost", Qt::CaseInsensitive) == 0 || QHostAddress(name).isLoopback());
 }
@@ -239,6 +254,12 @@ bool isLoopbackAuthority(const QByteArray& authority) {
 /// Why a request is refused before its body is read; `kOk` when it is not.
 HttpStatus refusalOf(const httplib::Request& source) {
     if (source.get_header_value_count("Host") != 1) return kBadRequest;
+    // Two lengths, or one that the library reads as some number, let the server and a proxy before it
+    // disagree on where the body ends.
+    if (source.get_header_value_count("Content-Length") > 1 ||
+        !isDecimal(source.get_header_value("Content-Length"))) {
+        return kBadRequest;
+    }
     if (!isLoopbackAuthority(QByteArray::fromStdString(source.get_header_value("Host")))) return kMisdirected;
     // A browser names the page that makes a request; the app and the tools of this machine name none.
     if (source.has_header("Origin")) {
@@ -282,6 +303,11 @@ public:
                 }
             }
             return false;
+        }
+        /// Takes the bytes whatever the others hold, for what must be kept however full the memory is.
+        void takeAnyway(qsizetype size) {
+            memory_.held_ += size;
+            taken_ += size;
         }
 
     private:
@@ -382,9 +408,13 @@ void send(HttpResponse response, const httplib::Request& source, httplib::Respon
     target.status = response.status;
     if (!response.cookie.isEmpty()) target.set_header("Set-Cookie", response.cookie.toStdString());
     if (response.body.isEmpty()) return;
-    // A client that reads slowly keeps the body for as long, so the answers count with the requests.
+    // A client that reads slowly keeps the body for as long, so the answers count with the requests. The
+    // answer of a POST tells what its work, which is done, has done, so it is never refused: the requests
+    // that come after it are, until it has been written.
     auto held = std::make_shared<HeldBody>(memory, std::move(response.body));
-    if (!held->share.take(held->bytes.size())) {
+    if (source.method == "POST") {
+        held->share.takeAnyway(held->bytes.size());
+    } else if (!held->share.take(held->bytes.size())) {
         target.headers.clear();
         target.status = kUnavailable;
         return;
@@ -444,11 +474,14 @@ private:
     bool process_and_close_socket(socket_t socket) override {
         ConnectionStream stream(socket, Clock::now() + requestTime_);
         bool isServed = false;
-        if (stream.readHead(HttpServer::kLargestHead) == ConnectionStream::Head::TooLarge) {
-            stream.writeAll(kHeadTooLarge);
-        } else {
-            bool isClosed = false;
-            isServed = process_request(stream, true, isClosed, nullptr);
+        // One that has asked nothing by then gets no answer.
+        if (waitFor(socket, POLLIN, std::min<Clock::duration>(kFirstBytesWait, requestTime_))) {
+            if (stream.readHead(HttpServer::kLargestHead) == ConnectionStream::Head::TooLarge) {
+                stream.writeAll(emptyAnswer(kHeadersTooLarge, "Request Header Fields Too Large"));
+            } else {
+                bool isClosed = false;
+                isServed = process_request(stream, true, isClosed, nullptr);
+            }
         }
         stream.drain();
         ::shutdown(socket, SHUT_RDWR);

@@ -11,25 +11,26 @@ namespace standin {
 struct Call;
 
 inline constexpr const char* kAccountTables = R"(
-    CREATE TABLE users (
+    CREATE TABLE IF NOT EXISTS users (
         id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, verifier TEXT,
         defaultbaby INTEGER, defaultrelation_id INTEGER);
     -- A user has none until the first change to the profile.
-    CREATE TABLE user_infos (
+    CREATE TABLE IF NOT EXISTS user_infos (
         id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL UNIQUE,
         name TEXT, portrait TEXT, sex INTEGER, address TEXT, area TEXT);
-    CREATE TABLE babies (
+    CREATE TABLE IF NOT EXISTS babies (
         id INTEGER PRIMARY KEY, bname TEXT NOT NULL, birthday DATETIME NOT NULL, sex INTEGER NOT NULL,
         portrait TEXT NOT NULL, regdate DATETIME NOT NULL,
         taskNums INTEGER NOT NULL DEFAULT 0, currentTaskNums INTEGER NOT NULL DEFAULT 0);
-    CREATE TABLE relations (
+    CREATE TABLE IF NOT EXISTS relations (
         user_id INTEGER NOT NULL, baby_id INTEGER NOT NULL, relation_id INTEGER NOT NULL,
         PRIMARY KEY (user_id, baby_id));
-    CREATE TABLE growth_awards (baby_id INTEGER NOT NULL, value INTEGER NOT NULL, dateline DATETIME NOT NULL);
-    CREATE INDEX growth_awards_by_baby ON growth_awards (baby_id, dateline);
+    CREATE TABLE IF NOT EXISTS growth_awards (
+        baby_id INTEGER NOT NULL, value INTEGER NOT NULL, dateline DATETIME NOT NULL);
+    CREATE INDEX IF NOT EXISTS growth_awards_by_baby ON growth_awards (baby_id, dateline);
 )";
 
-/// Made where they are missing, on every start (`Dispatcher::addLaterTables`).
+/// As they came, before the records counted their changes (`Dispatcher::addLaterTables`).
 inline constexpr const char* kAccountIndexes = R"(
     -- For finding the babies of an age.
     CREATE INDEX IF NOT EXISTS babies_by_birthday ON babies (birthday);

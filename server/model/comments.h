@@ -10,13 +10,13 @@
 namespace standin {
 
 inline constexpr const char* kCommentTables = R"(
-    CREATE TABLE comments (
+    CREATE TABLE IF NOT EXISTS comments (
         id INTEGER PRIMARY KEY, diary_id INTEGER NOT NULL, parent_id INTEGER NOT NULL,
         user_id INTEGER NOT NULL, baby_id INTEGER NOT NULL, content TEXT NOT NULL, dateline DATETIME NOT NULL);
-    CREATE INDEX comments_by_diary ON comments (diary_id);
+    CREATE INDEX IF NOT EXISTS comments_by_diary ON comments (diary_id);
 )";
 
-/// Made where they are missing, on every start (`Dispatcher::addLaterTables`).
+/// As they came, before the records counted their changes (`Dispatcher::addLaterTables`).
 inline constexpr const char* kCommentIndexes = R"(
     CREATE INDEX IF NOT EXISTS comments_by_parent ON comments (parent_id);
     -- Counts a diary's threads without reading them.

@@ -15,4 +15,7 @@ int monthAge(const QDateTime& birthday, const QDateTime& date);
 
 QDateTime startOfMonth(const QDateTime& date);
 
+/// A day as the limits count it: the last 24 hours, whatever the calendar says.
+inline constexpr int kSecondsPerDay = 24 * 60 * 60;
+
 }  // namespace standin

@@ -9,7 +9,7 @@
 namespace standin {
 
 inline constexpr const char* kDiaryTables = R"(
-    CREATE TABLE diaries (
+    CREATE TABLE IF NOT EXISTS diaries (
         id INTEGER PRIMARY KEY, baby_id INTEGER NOT NULL, type INTEGER NOT NULL, dateline DATETIME NOT NULL,
         content TEXT NOT NULL DEFAULT '', files TEXT NOT NULL DEFAULT '', location TEXT NOT NULL DEFAULT '',
         isPublic INTEGER NOT NULL DEFAULT 0, isPick INTEGER NOT NULL DEFAULT 0,
@@ -21,11 +21,11 @@ inline constexpr const char* kDiaryTables = R"(
         heart_id INTEGER NOT NULL DEFAULT 0,
         -- Executions only.
         baby_task_id INTEGER, sid INTEGER, resultName TEXT, score TEXT);
-    CREATE INDEX diaries_by_baby ON diaries (baby_id, dateline);
-    CREATE INDEX diaries_by_baby_task ON diaries (baby_task_id);
+    CREATE INDEX IF NOT EXISTS diaries_by_baby ON diaries (baby_id, dateline);
+    CREATE INDEX IF NOT EXISTS diaries_by_baby_task ON diaries (baby_task_id);
 )";
 
-/// Made where they are missing, on every start (`Dispatcher::addLaterTables`).
+/// As they came, before the records counted their changes (`Dispatcher::addLaterTables`).
 inline constexpr const char* kDiaryIndexes = R"(
     -- The public feed walks the diaries from the newest on.
     CREATE INDEX IF NOT EXISTS diaries_by_time ON diaries (dateline);

@@ -7,7 +7,7 @@ namespace standin {
 
 inline constexpr const char* kElementTables = R"(
     -- `readings` is a record of numbers by the elements' English names.
-    CREATE TABLE element_checks (
+    CREATE TABLE IF NOT EXISTS element_checks (
         id INTEGER PRIMARY KEY, baby_id INTEGER NOT NULL, readings AMF NOT NULL, dateline DATETIME NOT NULL);
 )";
 

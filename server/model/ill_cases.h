@@ -6,11 +6,11 @@
 namespace standin {
 
 inline constexpr const char* kIllCaseTables = R"(
-    CREATE TABLE ill_cases (
+    CREATE TABLE IF NOT EXISTS ill_cases (
         id INTEGER PRIMARY KEY, baby_id INTEGER NOT NULL, parent_id INTEGER NOT NULL DEFAULT 0,
         title TEXT NOT NULL DEFAULT '', illTime DATETIME NOT NULL, endTime TEXT NOT NULL DEFAULT '',
         files TEXT NOT NULL DEFAULT '', pills AMF NOT NULL, dateline DATETIME NOT NULL);
-    CREATE INDEX ill_cases_by_baby ON ill_cases (baby_id, parent_id);
+    CREATE INDEX IF NOT EXISTS ill_cases_by_baby ON ill_cases (baby_id, parent_id);
 )";
 
 /// The `tableName` of a case in the memory timeline.

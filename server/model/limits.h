@@ -41,7 +41,7 @@ inline constexpr int kMostBabies = 20;
 /// The records that one user may add in a day, of all kinds together.
 inline constexpr int kMostAddsPerDay = 500;
 
-/// Made where they are missing, on every start (`Dispatcher::addLaterTables`).
+/// As they came, before the records counted their changes (`Dispatcher::addLaterTables`).
 inline constexpr const char* kLimitTables = R"(
     CREATE TABLE IF NOT EXISTS adds (user_id INTEGER NOT NULL, dateline DATETIME NOT NULL);
     CREATE INDEX IF NOT EXISTS adds_by_user ON adds (user_id, dateline);
@@ -49,6 +49,9 @@ inline constexpr const char* kLimitTables = R"(
 
 /// Refuses the call with the message when the text is longer, such as "日记内容过长！".
 void requireLength(const QString& text, int longest, const char* message);
+/// Whether the rows that a table and its condition name, such as "signups WHERE event_id = ?", have reached
+/// the most that there may be.
+bool isFull(Database& db, const QString& rows, const Parameters& parameters, int most);
 /// Counts one record that the user who is logged in adds, and refuses the call when there have been too
 /// many in the last day.
 void countAdd(Call& call);

@@ -8,10 +8,10 @@
 namespace standin {
 
 inline constexpr const char* kMeasurementTables = R"(
-    CREATE TABLE measurements (
+    CREATE TABLE IF NOT EXISTS measurements (
         id INTEGER PRIMARY KEY, baby_id INTEGER NOT NULL, type INTEGER NOT NULL, value REAL NOT NULL,
         dateline DATETIME NOT NULL);
-    CREATE INDEX measurements_by_baby ON measurements (baby_id, dateline);
+    CREATE INDEX IF NOT EXISTS measurements_by_baby ON measurements (baby_id, dateline);
 )";
 
 /// The `tableName` of a measurement in the memory timeline.

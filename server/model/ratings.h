@@ -9,7 +9,7 @@
 namespace standin {
 
 inline constexpr const char* kRatingTables = R"(
-    CREATE TABLE evaluations (
+    CREATE TABLE IF NOT EXISTS evaluations (
         baby_id INTEGER NOT NULL, diary_id INTEGER NOT NULL, teacher_id INTEGER NOT NULL, org_id TEXT NOT NULL,
         starLevel INTEGER NOT NULL, content TEXT NOT NULL,
         environment_starLevel INTEGER NOT NULL, safety_starLevel INTEGER NOT NULL,

@@ -12,11 +12,12 @@ inline constexpr const char* kConfigClass = "kelo.framework.system.Config";
 
 /// A configuration value may be of any kind, so `boxed_value` keeps it as the one item of an array.
 inline constexpr const char* kServerTables = R"(
-    CREATE TABLE table_infos (
+    CREATE TABLE IF NOT EXISTS table_infos (
         id INTEGER PRIMARY KEY, name TEXT, daoAbleClassPath TEXT NOT NULL UNIQUE, indexs AMF, properties AMF,
         enabled BOOLEAN NOT NULL DEFAULT 1, editable BOOLEAN NOT NULL DEFAULT 1,
         loggerEnabled BOOLEAN NOT NULL DEFAULT 0);
-    CREATE TABLE configs (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, boxed_value AMF, notes TEXT);
+    CREATE TABLE IF NOT EXISTS configs (
+        id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, boxed_value AMF, notes TEXT);
 )";
 
 /// The descriptors of the two tables' columns, in the order of their rows.

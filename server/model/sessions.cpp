@@ -27,17 +27,18 @@ void Sessions::endOthersOf(Database& db, int userId, const QByteArray& keptId) {
 
 int Sessions::userOf(Database& db, const QByteArray& id, const QDateTime& now) {
     if (id.isEmpty()) return 0;
+    return db
+        .value("SELECT user_id FROM sessions WHERE id_hash = ? AND last_used >= ?",
+               {QString(tokenHash(id)), now.addDays(-kIdleDays)})
+        .toInt();
+}
+
+void Sessions::noteUse(Database& db, const QByteArray& id, const QDateTime& now) {
+    if (id.isEmpty()) return;
     const QString hash = tokenHash(id);
-    const Value session = db.row("SELECT user_id, last_used FROM sessions WHERE id_hash = ?", {hash});
-    if (session.isNull()) return 0;
-    const QDateTime lastUsed = session["last_used"].toDate();
-    if (lastUsed.addDays(kIdleDays) < now) {
-        db.run("DELETE FROM sessions WHERE id_hash = ?", {hash});
-        return 0;
-    }
-    if (lastUsed.secsTo(now) >= kUseResolutionSeconds)
-        db.run("UPDATE sessions SET last_used = ? WHERE id_hash = ?", {now, hash});
-    return session["user_id"].toInt();
+    db.run("DELETE FROM sessions WHERE id_hash = ? AND last_used < ?", {hash, now.addDays(-kIdleDays)});
+    db.run("UPDATE sessions SET last_used = ? WHERE id_hash = ? AND last_used <= ?",
+           {now, hash, now.addSecs(-kUseResolutionSeconds)});
 }
 
 QByteArray Sessions::cookieFor(const QByteArray& id) {

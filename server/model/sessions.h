@@ -19,7 +19,7 @@ public:
     /// A session that has not been used for so long ends.
     static constexpr int kIdleDays = 30;
 
-    /// Made where they are missing, on every start (`Dispatcher::addLaterTables`).
+    /// As they came, before the records counted their changes (`Dispatcher::addLaterTables`).
     static constexpr const char* kTables = R"(
         CREATE TABLE IF NOT EXISTS sessions (
             id_hash TEXT PRIMARY KEY, user_id INTEGER NOT NULL, last_used DATETIME NOT NULL);
@@ -30,8 +30,11 @@ public:
     static QByteArray start(Database& db, int userId, const QDateTime& now);
     /// Ends every session of the user but the one that is kept, as when the password changes.
     static void endOthersOf(Database& db, int userId, const QByteArray& keptId);
-    /// The user of the session, whose use it counts; 0 for an unknown id or one that has been idle too long.
+    /// The user of the session; 0 for an unknown id or one that has been idle too long. Writes nothing.
     static int userOf(Database& db, const QByteArray& id, const QDateTime& now);
+    /// Ends the session when it has been idle too long, and writes its use down otherwise. In a transaction
+    /// of its own, so that a call that is refused undoes neither.
+    static void noteUse(Database& db, const QByteArray& id, const QDateTime& now);
     /// The header that hands the session to the client.
     static QByteArray cookieFor(const QByteArray& id);
 };

@@ -12,14 +12,14 @@
 namespace standin {
 
 inline constexpr const char* kTaskTables = R"(
-    CREATE TABLE tasks (
+    CREATE TABLE IF NOT EXISTS tasks (
         id INTEGER PRIMARY KEY, type INTEGER NOT NULL, taskName TEXT NOT NULL, icon INTEGER NOT NULL DEFAULT 0,
         lastType TEXT NOT NULL, ability TEXT NOT NULL, intelligence TEXT NOT NULL DEFAULT '',
         train_stageName TEXT NOT NULL DEFAULT '', age INTEGER NOT NULL, myevalu_method AMF,
         growthValue INTEGER NOT NULL, coin INTEGER NOT NULL DEFAULT 0, cycle_daysnum INTEGER NOT NULL);
-    CREATE TABLE task_standards (
+    CREATE TABLE IF NOT EXISTS task_standards (
         id INTEGER PRIMARY KEY, task_id INTEGER NOT NULL, name TEXT NOT NULL, score TEXT NOT NULL);
-    CREATE TABLE baby_tasks (
+    CREATE TABLE IF NOT EXISTS baby_tasks (
         id INTEGER PRIMARY KEY, baby_id INTEGER NOT NULL, task_id INTEGER NOT NULL,
         plan_task_id INTEGER NOT NULL, state TEXT NOT NULL, accept_date DATETIME NOT NULL,
         UNIQUE (task_id, baby_id, plan_task_id));

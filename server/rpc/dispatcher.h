@@ -18,10 +18,12 @@ public:
     void addMethods(const QString& classPath, std::initializer_list<std::pair<const char*, Method>> methods);
     /// Lets these methods be called before a login, which all others wait for.
     void allowBeforeLogin(const QString& classPath, std::initializer_list<const char*> methodNames);
-    /// Adds statements that run once, on a new database, before the demo world is seeded.
+    /// Adds statements of the records' first layout. Each makes only what is missing, as CREATE TABLE IF NOT
+    /// EXISTS does, for the oldest records lack tables that came into it later.
     void addTables(const char* sql);
-    /// Adds statements that run on every start, after those of a new database, for what came later: each
-    /// makes only what is missing, as CREATE TABLE IF NOT EXISTS does.
+    /// Adds statements of what came later, before the records counted their changes, which older records
+    /// may have had already: each makes only what is missing, as CREATE TABLE IF NOT EXISTS does. What comes
+    /// after is a numbered change of its own (`applySchemaChanges`).
     void addLaterTables(const char* sql);
 
     void createTables(Database& db) const;

@@ -8,12 +8,12 @@ namespace standin {
 namespace {
 
 constexpr const char* kTables = R"(
-    CREATE TABLE events (
+    CREATE TABLE IF NOT EXISTS events (
         event_id INTEGER PRIMARY KEY, title TEXT NOT NULL, lastType TEXT NOT NULL, ico INTEGER NOT NULL,
         introduction TEXT NOT NULL, content AMF, location TEXT NOT NULL,
         startAge INTEGER NOT NULL, endAge INTEGER NOT NULL,
         releaseTime DATETIME NOT NULL, applyEndTime DATETIME NOT NULL, startTime DATETIME NOT NULL);
-    CREATE TABLE signups (
+    CREATE TABLE IF NOT EXISTS signups (
         id INTEGER PRIMARY KEY, event_id INTEGER NOT NULL, baby_id INTEGER NOT NULL, signup_date DATETIME NOT NULL,
         contacter TEXT, telephone TEXT, peoplenum INTEGER, notes TEXT, UNIQUE (event_id, baby_id));
 )";
@@ -81,7 +81,7 @@ Value join(Call& call, int eventId, int babyId, int userId, const QString& conta
     requireLength(notes, kLongestNote, "备注过长！");
     const Value event = call.db.row("SELECT startTime FROM events WHERE event_id = ?", {eventId});
     if (event.isNull() || hasEnded(event, call.now) || hasJoined(joinedBabies(call.db, eventId), babyId) ||
-        call.db.value("SELECT COUNT(*) FROM signups WHERE event_id = ?", {eventId}).toInt() >= kMostSignups) {
+        isFull(call.db, "signups WHERE event_id = ?", {eventId}, kMostSignups)) {
         return nullptr;
     }
     countAdd(call);

@@ -66,8 +66,8 @@ Value addCases(Call& call, int parentId, const QString& title, const Value& illT
         require(!title.isEmpty());
     } else {
         requireIllCase(call.db, babyId, parentId);
-        require(call.db.value("SELECT COUNT(*) FROM ill_cases WHERE parent_id = ?", {parentId}).toInt() <
-                    kMostVisits,
+        require(!isFull(call.db, "ill_cases WHERE baby_id = ? AND parent_id = ?", {babyId, parentId},
+                        kMostVisits),
                 "复诊记录过多！");
     }
     const List medicines = checkedPills(pills.value_or(Array()));

@@ -43,7 +43,7 @@ bool addConfigForFlash(Call& call, const Array& fields) {
     const Record columns = checkedFields({{"name", freeName(call.db, fields[0])},
                                           {"value", fields[1]},
                                           {"notes", checked<QString>(fields[2])}});
-    require(call.db.value("SELECT COUNT(*) FROM configs").toInt() < kMostConfigs, "配置数量已达上限！");
+    require(!isFull(call.db, "configs", {}, kMostConfigs), "配置数量已达上限！");
     countAdd(call);
     call.db.insert("configs", columns);
     return true;

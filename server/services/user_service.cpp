@@ -107,7 +107,8 @@ QString register_(Call& call, const QString& phone, const QString& passwordHash,
 QString resetPassword(Call& call, const QString& phone, const QString& code, const QString& passwordHash) {
     const Value account = userByPhone(call.db, phone);
     if (account.isNull()) return "该手机号尚未注册！";
-    if (!call.smsCodes.test(call.db, phone, code, call.now)) return "验证码错误！";
+    const QByteArray client = call.cookies.value(SmsCodes::kClientCookie);
+    if (!call.smsCodes.test(call.db, phone, client, code, call.now)) return "验证码错误！";
     requirePasswordHash(passwordHash);
     call.smsCodes.useUp(call.db, phone);
     call.db.update("users", account["id"].toInt(), {{"verifier", verifierFor(call, phone, passwordHash)}});
@@ -121,8 +122,7 @@ Value addBaby(Call& call, int userId, const Value& name, const QDateTime& birthd
     if (call.db.find("users", userId).isNull()) return nullptr;
     const NewBaby baby{checkedBabyName(name), birthday, checkedSex(sex), relationId,
                        checkedPortrait(portrait)};
-    require(call.db.value("SELECT COUNT(*) FROM relations WHERE user_id = ?", {userId}).toInt() < kMostBabies,
-            "宝贝数量已达上限！");
+    require(!isFull(call.db, "relations WHERE user_id = ?", {userId}, kMostBabies), "宝贝数量已达上限！");
     countAdd(call);
     createBaby(call.db, userId, baby, call.now);
     return babiesOf(call.db, userId, call.now).source().items().back();

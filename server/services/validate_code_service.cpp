@@ -17,14 +17,19 @@ QString sendCode(Call& call, const QString& phone, bool isForRegistration) {
     const bool isRegistered = !userByPhone(call.db, phone).isNull();
     if (isForRegistration && isRegistered) return "该手机号已注册！";
     if (!isForRegistration && !isRegistered) return "该手机号尚未注册！";
-    return call.smsCodes.send(call.db, phone, call.now) ? QString() : "验证码发送过于频繁，请稍后再试！";
+    const QByteArray held = call.cookies.value(SmsCodes::kClientCookie);
+    const QByteArray client = SmsCodes::clientOf(held);
+    if (!call.smsCodes.send(call.db, phone, client, call.now)) return "验证码发送过于频繁，请稍后再试！";
+    if (client != held) call.newCookie = SmsCodes::clientCookieFor(client);
+    return {};
 }
 
 /// A right code hands the client the token that its registration shows, so that no other client registers
 /// the phone in its place.
 bool testCode(Call& call, const QString& phone, const QString& code) {
-    if (!call.smsCodes.test(call.db, phone, code, call.now)) return false;
-    call.newCookie = SmsCodes::cookieFor(call.smsCodes.pass(call.db, phone, call.now));
+    const QByteArray client = call.cookies.value(SmsCodes::kClientCookie);
+    if (!call.smsCodes.test(call.db, phone, client, code, call.now)) return false;
+    call.newCookie = SmsCodes::cookieFor(call.smsCodes.pass(call.db, phone, client, call.now));
     return true;
 }
 

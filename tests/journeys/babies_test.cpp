@@ -140,17 +140,17 @@ TEST_F(Babies, ARenamedCurrentBabyIsNamedAnewOnEveryTab) {
     app.tap("我的");
     app.tap("我的宝贝");
     app.tap(">", 0);
-    app.typeInto("小名", "毛毛");
+    app.typeInto("小名", "毛毛🍼");
     app.tap("修改");
     app.dismissAlert("修改成功！");
     app.back();
     app.tap("首页");
-    EXPECT_TRUE(app.shows("毛毛宝贝的成长游戏"));
+    EXPECT_TRUE(app.shows("毛毛🍼宝贝的成长游戏"));
     EXPECT_FALSE(app.shows("豆豆宝贝的成长游戏"));
     app.screenshot("home-renamed");
     app.tap("回忆");
     app.screenshot("memory-renamed");
-    EXPECT_TRUE(app.shows("毛毛")) << "the bar's nickname";
+    EXPECT_TRUE(app.shows("毛毛🍼")) << "the bar's nickname";
     EXPECT_FALSE(app.shows("豆豆"));
 }
 

@@ -200,6 +200,12 @@ TEST_F(GrowthJourney, AShortReplyLeavesZerosWhereItDoesNotReach) {
     EXPECT_EQ(page.chartDataProvider()[0]["y"], 3);
     EXPECT_EQ(page.chartDataProvider()[2]["y"], 0);
     EXPECT_EQ(page.chart()->endValue(), 5) << "the count at the index that the last element names";
+
+    app.server().once("getAnalysisData", test::Fault::data(nullptr));
+    pickMonth(before.addMonths(-1));
+    EXPECT_EQ(tableRow(app, "妈妈"), "妈妈 0 0") << "a month of which the server knows nothing";
+    EXPECT_EQ(page.chartDataProvider()[0]["y"], 0);
+    EXPECT_EQ(page.chart()->endValue(), 1);
 }
 
 TEST_F(GrowthJourney, CaregiverIdsWithAGapAgreeInChartAndTable) {

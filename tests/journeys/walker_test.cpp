@@ -11,21 +11,10 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtGlobal>
-#include <algorithm>
-#include <cstddef>
 #include <iostream>
 #include <map>
-#include <numeric>
 #include <optional>
-#include <span>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-// Of the sanitizer's runtime.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
 
 #include "framework/component/container.h"
 #include "framework/component/image.h"
@@ -34,6 +23,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "framework/system/application.h"
 #include "main_entry.h"
 #include "support/app/journey.h"
+#include "support/platform/memory_watch.h"
 
 namespace yumo {
 namespace {
@@ -58,67 +48,6 @@ int fromEnvironment(const char* name, int fallback) {
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
 }
-
-/// The bytes that the process has allocated and not freed, the server's threads included. Freed memory that
-/// the sanitizer keeps aside to catch late uses does not count.
-double heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
-#else
-    return static_cast<double>(mallinfo2().uordblks);
-#endif
-}
-
-/// Follows the memory in use through a long walk: the lowest reading of each minute, which what a screen
-/// holds for a moment does not raise, after the first minutes, in which caches and tables fill.
-class MemoryWatch {
-public:
-    static constexpr qint64 kWarmUpMs = 3 * 60'000;
-    static constexpr qint64 kMinuteMs = 60'000;
-    /// So many minutes after the warm-up make a trend.
-    static constexpr int kLeastMinutes = 3;
-    static constexpr double kLargestGrowthPerMinute = 256 * 1024;
-
-    void sample(qint64 elapsedMs) {
-        if (elapsedMs < kWarmUpMs) return;
-        const double reading = heapInUse();
-        const auto minute = static_cast<std::size_t>((elapsedMs - kWarmUpMs) / kMinuteMs);
-        if (minute >= floors_.size()) floors_.resize(minute + 1, reading);
-        floors_[minute] = std::min(floors_[minute], reading);
-    }
-
-    bool hasTrend() const { return std::ssize(wholeMinutes()) >= kLeastMinutes; }
-
-    /// The slope of the floors of the whole minutes, in bytes a minute, by least squares.
-    double growthPerMinute() const {
-        const std::span<const double> floors = wholeMinutes();
-        const auto count = static_cast<double>(floors.size());
-        const double meanMinute = (count - 1) / 2;
-        const double meanFloor = std::accumulate(floors.begin(), floors.end(), 0.0) / count;
-        double covariance = 0, variance = 0;
-        for (std::size_t minute = 0; minute < floors.size(); ++minute) {
-            const double offset = static_cast<double>(minute) - meanMinute;
-            covariance += offset * (floors[minute] - meanFloor);
-            variance += offset * offset;
-        }
-        return variance > 0 ? covariance / variance : 0;
-    }
-
-    void print() const {
-        std::cout << "memory: " << heapInUse() / (1 << 20) << " MiB in use";
-        if (hasTrend())
-            std::cout << ", " << growthPerMinute() / 1024 << " KiB a minute after the first minutes";
-        std::cout << std::endl;
-    }
-
-private:
-    /// The minute under way has seen too little to say where its floor lies.
-    std::span<const double> wholeMinutes() const {
-        return floors_.empty() ? std::span<const double>() : std::span(floors_).first(floors_.size() - 1);
-    }
-
-    std::vector<double> floors_;
-};
 
 /// A text, number, Boolean or collection where the server sent another kind.
 platform::Value otherKind(const platform::Value& value, quint32 draw) {
@@ -212,7 +141,7 @@ protected:
             return minutes > 0 ? watch.elapsed() < qint64{minutes} * 60'000 : figures_.steps < steps;
         };
         qint64 lastReport = 0;
-        MemoryWatch memory;
+        test::MemoryWatch memory;
         while (goesOn()) {
             if (random_.bounded(8) == 0) misbehave();
             act();
@@ -229,7 +158,7 @@ protected:
         figures_.print(watch.elapsed());
         memory.print();
         if (memory.hasTrend()) {
-            EXPECT_LT(memory.growthPerMinute(), MemoryWatch::kLargestGrowthPerMinute)
+            EXPECT_LT(memory.growthPerMinute(), test::MemoryWatch::kLargestGrowthPerMinute)
                 << "the memory in use grows as the walk goes on";
         }
     }

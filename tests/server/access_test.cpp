@@ -197,6 +197,19 @@ TEST_F(AccessTest, ASessionEndsAfterAMonthUnusedOrEightNewerLogins) {
     EXPECT_TRUE(isIn(server.sessionCookie()));
 }
 
+TEST_F(AccessTest, ARefusedCallStillCountsTheUseOfItsSessionOrEndsIt) {
+    const QByteArray session = server.sessionCookie();
+    const auto lastUses = [&] { return server.sql("SELECT last_used FROM sessions WHERE user_id = 1"); };
+    ASSERT_EQ(lastUses().size(), 1);
+    passSeconds(2 * 60 * 60);
+    EXPECT_EQ(refusal("addBaby", {demo::userId, "", kBirthday, 1, 1, ""}), "宝贝小名不能为空");
+    EXPECT_EQ(lastUses()[0]["last_used"].toDate(), now());
+
+    passSeconds(31 * kSecondsPerDay);
+    EXPECT_EQ(userBehind(session), "请先登录！");
+    EXPECT_EQ(lastUses().size(), 0) << "the refusal ended the session for good";
+}
+
 TEST_F(AccessTest, TheRecordsHoldNoSessionId) {
     const QByteArray id = server.sessionCookie().split('=').last();
     const Value kept = server.sql("SELECT * FROM sessions");
@@ -205,9 +218,6 @@ TEST_F(AccessTest, TheRecordsHoldNoSessionId) {
 }
 
 TEST_F(AccessTest, ALoginUnderWayWhenThePasswordIsResetFails) {
-    server.call("kelo.yumo.code.ValidateCode", "sendCode", {demo::phone, false});
-    const QString code = server.lastSmsCode();
-
     // The login checks the old password, which is right, and stops there.
     hashing.close();
     std::future<wire::Message> login = std::async(std::launch::async, [this] {
@@ -218,7 +228,8 @@ TEST_F(AccessTest, ALoginUnderWayWhenThePasswordIsResetFails) {
     });
     ASSERT_TRUE(hashing.waitUntilHeld());
     server.logOut();
-    EXPECT_EQ(call("resetPassword", {demo::phone, code, standin::md5("fresh")}), "");
+    server.call("kelo.yumo.code.ValidateCode", "sendCode", {demo::phone, false});
+    EXPECT_EQ(call("resetPassword", {demo::phone, server.lastSmsCode(), standin::md5("fresh")}), "");
     EXPECT_TRUE(hashing.isHolding()) << "the reset came after the login";
     hashing.open();
 

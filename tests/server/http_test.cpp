@@ -4,6 +4,7 @@
 
 #include "platform/amf3/amf3.h"
 #include "server/http/http_server.h"
+#include "server/model/passwords.h"
 #include "support/server/hold.h"
 #include "support/server/test_server.h"
 
@@ -50,9 +51,9 @@ TEST_F(HttpFromStrangers, OnlyLoopbackNamesReachTheServer) {
         EXPECT_EQ(statusOf("POST", "/amf3", {QByteArray("Host: ") + host}, agePeriodCall()), 200) << host;
         EXPECT_EQ(statusOf("GET", "/demo-photo-park", {QByteArray("Host: ") + host}), 200) << host;
     }
-    for (const char* host :
-         {"rebound.example", "rebound.example:20002", "127.0.0.1.rebound.example",
-          "localhost.rebound.example", "rebound@127.0.0.1", "127.0.0.1:80:80", "127.0.0.1:", "[::1"}) {
+    for (const char* host : {"rebound.example", "rebound.example:20002", "127.0.0.1.rebound.example",
+                             "localhost.rebound.example", "rebound@127.0.0.1", "127.0.0.1:80:80",
+                             "127.0.0.1:", "[::1", "[", "[]", "[:", "]", "[:20002", "]:20002"}) {
         EXPECT_EQ(statusOf("POST", "/amf3", {QByteArray("Host: ") + host}, agePeriodCall()), 421) << host;
         EXPECT_EQ(statusOf("GET", "/demo-photo-park", {QByteArray("Host: ") + host}), 421) << host;
     }
@@ -62,7 +63,8 @@ TEST_F(HttpFromStrangers, OnlyLoopbackNamesReachTheServer) {
     EXPECT_EQ(statusOf("GET", "/demo-photo-park", {"Host: 127.0.0.1", "Host: rebound.example"}), 400);
 
     // A page of another site that posts to the loopback address names itself.
-    for (const char* origin : {"http://rebound.example", "http://127.0.0.1.rebound.example:20002", "null"}) {
+    for (const char* origin : {"http://rebound.example", "http://127.0.0.1.rebound.example:20002", "null",
+                               "http://[", "http://[]", "http://[:"}) {
         EXPECT_EQ(statusOf("POST", "/amf3", {QByteArray("Origin: ") + origin}, agePeriodCall()), 403)
             << origin;
     }
@@ -107,6 +109,25 @@ TEST_F(HttpFromStrangers, BodiesAreBoundedByWhatTheyCarry) {
     EXPECT_EQ(statusOf("POST", "/amf3", {"Content-Encoding: identity"}, agePeriodCall()), 200);
 }
 
+TEST_F(HttpFromStrangers, ABodyHasOneLengthInDigits) {
+    const QByteArray call = agePeriodCall();
+    const QByteArray length = QByteArray::number(call.size());
+    const auto statusWithLength = [&](const QByteArray& value) {
+        wire::Message request = wire::request("POST", "/amf3", call);
+        request.head.replace("Content-Length: " + length, "Content-Length: " + value);
+        return send(request).status();
+    };
+    EXPECT_EQ(statusWithLength(length), 200);
+    for (const QByteArray& value : {"+" + length, length + "x", length + ", " + length}) {
+        EXPECT_EQ(statusWithLength(value), 400) << value.toStdString();
+    }
+    // A proxy before the server could take either.
+    for (const QByteArray& second : {length, QByteArray("0"), QByteArray::number(call.size() - 10)}) {
+        EXPECT_EQ(statusOf("POST", "/amf3", {"Content-Length: " + second}, call), 400)
+            << second.toStdString();
+    }
+}
+
 TEST(HttpBodies, TheRequestsUnderWayShareABoundedMemory) {
     constexpr qsizetype kMemory = 1024 * 1024;
     Hold hashing;
@@ -143,6 +164,33 @@ TEST(HttpBodies, TheRequestsUnderWayShareABoundedMemory) {
     EXPECT_EQ(larger.exchange(fetch).status(), 503);
     EXPECT_EQ(slow.read().value_or(wire::Message()).body, picture);
     EXPECT_EQ(larger.exchange(fetch).status(), 200);
+}
+
+TEST(HttpBodies, TheAnswerOfACallThatRanIsNeverRefused) {
+    const auto loginCall = [](const TestServer& server) {
+        const QString digest =
+            standin::loginDigest(demo::phone, server.passwordSalt(), standin::md5(demo::password));
+        return wire::remoteCall("kelo.yumo.user.UserService", "login", {demo::phone, digest, nullptr, true});
+    };
+    TestServer roomy;
+    const qsizetype callSize = loginCall(roomy).body.size();
+    const qsizetype answerSize = roomy.exchange(loginCall(roomy)).body.size();
+    // Room for the call and what it decodes, and for half its answer: the session has begun when the
+    // answer finds no room.
+    const qsizetype memory = callSize * (HttpServer::kDecodedPerByte + 1) + answerSize / 2;
+    TestServer server({}, [&](standin::Options& options) { options.requestMemory = memory; });
+    const wire::Message answer = server.exchange(loginCall(server));
+    ASSERT_EQ(answer.status(), 200);
+    EXPECT_EQ(answer.body.size(), answerSize);
+    const QByteArray session = answer.header("Set-Cookie").split(';').first();
+    ASSERT_FALSE(session.isEmpty());
+    wire::Message next = wire::remoteCall("kelo.yumo.course.CourseService", "getAllBabyTeachers", {});
+    next.head += "\r\nCookie: " + session;
+    EXPECT_TRUE(platform::amf3::decode(server.exchange(next).body).value()["data"].isList());
+
+    // A fetch changes nothing, so it is refused as before.
+    const QByteArray picture(memory + 1, 'p');
+    EXPECT_EQ(server.exchange(wire::request("GET", '/' + server.store(picture).toUtf8())).status(), 503);
 }
 
 }  // namespace

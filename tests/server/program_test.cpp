@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -130,6 +131,23 @@ TEST_F(ServerProgram, ADataFolderOpenToOthersIsClosedAtTheNextStart) {
     start();
     EXPECT_EQ(QFile::permissions(data) & kOthers, 0);
     EXPECT_TRUE(login().isRecord());
+}
+
+TEST_F(ServerProgram, AFolderThatCannotBeClosedToOthersGetsAWarning) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root starts the server as another user";
+    // The folder of another user, which lets it in but refuses it a change of modes, as a file system that
+    // keeps none does.
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::Permissions(0x7755)));
+    const QString data = folder.filePath("data");
+    ASSERT_TRUE(QDir().mkpath(data) && QFile::setPermissions(data, QFile::Permissions(0x7777)));
+    process.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                              QCoreApplication::applicationDirPath() + "/yumodo-server", "--data-dir", data,
+                              "--port", "0"});
+    EXPECT_TRUE(nextLine().startsWith("Serving on 127.0.0.1:"));
+    EXPECT_TRUE(login().isRecord());
+    const QByteArray warnings = process.readAllStandardError();
+    EXPECT_TRUE(warnings.contains("cannot close " + data.toUtf8() + " to other users"))
+        << warnings.toStdString();
 }
 
 TEST_F(ServerProgram, CodesTheirLimitsAndPassedTestsSurviveAKill) {

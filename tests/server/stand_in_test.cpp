@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QSet>
+#include <QTemporaryDir>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -7,7 +9,10 @@
 #include "platform/value/number.h"
 #include "server/http/http_server.h"
 #include "server/model/passwords.h"
+#include "server/model/secrets.h"
+#include "server/model/sms_codes.h"
 #include "server/service_test.h"
+#include "server/store/database.h"
 
 namespace test {
 namespace {
@@ -86,6 +91,68 @@ TEST_F(StandInTest, ColumnsReadBackAsTheirDeclaredTypes) {
 }
 
 using std::chrono::milliseconds;
+
+/// Takes the records of the demo world back to what a version that had made `changes` of their layout
+/// kept, with a code that is out and a test that has passed, of two other phones.
+void makeOlder(const QString& dataDir, int changes, const QByteArray& pass) {
+    standin::Database db(QDir(dataDir).filePath("records.sqlite"));
+    db.transact([&] {
+        db.runScript(R"(
+            DROP TABLE sms_codes;
+            CREATE TABLE sms_codes (
+                phone TEXT PRIMARY KEY, code TEXT NOT NULL, expires DATETIME NOT NULL,
+                wrong_tries INTEGER NOT NULL DEFAULT 0, pass_hash TEXT, passed_at DATETIME))");
+        const QDateTime soon = demo::startTime().addSecs(60);
+        db.run("INSERT INTO sms_codes (phone, code, expires) VALUES ('13700000001', '123456', ?)", {soon});
+        db.run("INSERT INTO sms_codes VALUES ('13700000002', '654321', ?, 0, ?, ?)",
+               {soon, QString(standin::tokenHash(pass)), demo::startTime()});
+        // Made at every start, whatever the version, once they had come.
+        if (changes < 4) db.runScript("DROP TABLE sessions; DROP TABLE sms_codes; DROP TABLE sms_sends");
+        if (changes < 3)
+            db.runScript(
+                "ALTER TABLE pictures DROP COLUMN uploaded_at; ALTER TABLE pictures DROP COLUMN pass_hash");
+        // The first of them had only the accounts.
+        if (changes < 2) {
+            db.runScript(R"(
+                DROP INDEX pictures_by_user; ALTER TABLE pictures DROP COLUMN user_id;
+                DROP TABLE diaries; DROP TABLE comments)");
+        }
+        db.runScript(QString("PRAGMA user_version = %1").arg(changes).toUtf8().constData());
+    });
+}
+
+TEST(StandInRecords, AnOlderDataFolderIsBroughtUpToDate) {
+    const QByteArray pass = "a-pass-of-the-version-before";
+    for (int changes = 1; changes <= 4; ++changes) {
+        SCOPED_TRACE(changes);
+        const QTemporaryDir folder;
+        const auto inFolder = [&](standin::Options& options) { options.dataDir = folder.path(); };
+        TestServer(nullptr, inFolder)
+            .call(kUserService, "addBaby", {demo::userId, "果果", "2026-02-01", 1, 1, ""});
+        makeOlder(folder.path(), changes, pass);
+
+        TestServer server(nullptr, inFolder);
+        EXPECT_EQ(server.sql("PRAGMA user_version")[0]["user_version"], 5);
+        EXPECT_EQ(server.login()["babys"].size(), 3) << "the records kept";
+        EXPECT_FALSE(server.store("picture").isEmpty());
+        EXPECT_TRUE(server.call("kelo.yumo.comment.CommentService", "getComments", {1}).isList());
+        const auto registerWith = [&](const QString& phone, const QByteArray& cookie) {
+            wire::Message request = wire::remoteCall(
+                kUserService, "register", {phone, standin::md5("mine"), "果果", "2025-06-01", 1, 2, ""});
+            request.head += "\r\nCookie: " + cookie;
+            return platform::amf3::decode(server.exchange(request).body).value()["data"];
+        };
+        const QByteArray passCookie = QByteArray(standin::SmsCodes::kPassCookie) + "=" + pass;
+        EXPECT_EQ(registerWith("13700000002", passCookie), changes < 4 ? "请先验证手机号！" : "")
+            << "a test passed before goes on";
+        // No client asked for a code that was out before, so none may try it.
+        EXPECT_EQ(server.call("kelo.yumo.code.ValidateCode", "testCode", {"13700000001", "123456"}), false);
+    }
+    const QTemporaryDir newer;
+    const auto inNewer = [&](standin::Options& options) { options.dataDir = newer.path(); };
+    TestServer(nullptr, inNewer).sql("PRAGMA user_version = 6");
+    EXPECT_ANY_THROW(TestServer(nullptr, inNewer)) << "a folder of a newer version";
+}
 
 class SlowClients : public testing::Test {
 protected:

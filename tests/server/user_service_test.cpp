@@ -117,11 +117,48 @@ TEST_F(UserServiceTest, TenWrongTriesVoidTheCodeButNotThePhone) {
     EXPECT_FALSE(testCode(demo::phone, voided)) << "after ten";
     EXPECT_EQ(call("resetPassword", {demo::phone, voided, md5("mine")}), "验证码错误！");
 
-    // So a stranger who types wrong codes keeps no parent from resetting, once the minute is over.
+    // The client that voided its code may ask for a new one once the minute is over.
     EXPECT_EQ(sendCode(demo::phone, false), "验证码发送过于频繁，请稍后再试！");
     passSeconds(SmsCodes::kResendSeconds);
     ASSERT_EQ(sendCode(demo::phone, false), "");
     EXPECT_EQ(call("resetPassword", {demo::phone, server.lastSmsCode(), md5("mine")}), "");
+}
+
+TEST_F(UserServiceTest, AStrangersTriesNeitherPassNorVoidAParentsCode) {
+    QByteArray strangers;
+    const auto stranger = [&](const QString& classPath, const QString& method, const Array& args) {
+        wire::Message request = wire::remoteCall(classPath, method, args);
+        if (!strangers.isEmpty()) request.head += "\r\nCookie: " + strangers;
+        const wire::Message answer = server.exchange(request);
+        if (const QByteArray cookie = answer.header("Set-Cookie"); !cookie.isEmpty()) {
+            strangers += (strangers.isEmpty() ? "" : "; ") + cookie.split(';').first();
+        }
+        return platform::amf3::decode(answer.body).value()["data"];
+    };
+    const auto guess = [&](const QString& phone, const QString& code) {
+        return stranger("kelo.yumo.code.ValidateCode", "testCode", {phone, code}).toBool() ||
+               stranger(classPath(), "resetPassword", {phone, code, md5("theirs")}) == "";
+    };
+
+    ASSERT_EQ(sendCode(demo::phone, false), "");
+    const QString resetCode = server.lastSmsCode();
+    EXPECT_FALSE(guess(demo::phone, resetCode)) << "the right code, from a client that did not ask for it";
+    for (int tries = 0; tries < 2 * SmsCodes::kMostWrongTries; ++tries)
+        EXPECT_FALSE(guess(demo::phone, "guess"));
+    EXPECT_EQ(call("resetPassword", {demo::phone, resetCode, md5("mine")}), "");
+
+    ASSERT_EQ(sendCode(kNewPhone, true), "");
+    ASSERT_TRUE(testCode(kNewPhone, server.lastSmsCode()));
+    passSeconds(SmsCodes::kResendSeconds);
+    // A stranger with a code of its own voids that code alone.
+    ASSERT_EQ(stranger("kelo.yumo.code.ValidateCode", "sendCode", {kNewPhone, true}), "");
+    const QString strangersCode = server.lastSmsCode();
+    for (int tries = 0; tries < SmsCodes::kMostWrongTries; ++tries) EXPECT_FALSE(guess(kNewPhone, "guess"));
+    EXPECT_FALSE(guess(kNewPhone, strangersCode)) << "voided";
+    // Nor do the parent's own wrong tries after the test wipe the test passed.
+    for (int tries = 0; tries < SmsCodes::kMostWrongTries; ++tries)
+        EXPECT_FALSE(testCode(kNewPhone, "guess"));
+    EXPECT_EQ(sendRegistration(), "");
 }
 
 TEST_F(UserServiceTest, OnlyTheClientThatPassedTheCodeRegisters) {

@@ -143,7 +143,9 @@ void AccompanyGrowthLine::showMonth(const QString& month) {
 }
 
 void AccompanyGrowthLine::createChart(const Value& record) {
-    // Every record starts from nothing, so that no count of an earlier month stays under a new one.
+    // Every record starts from nothing, so that no count of an earlier month stays under a new one. A null
+    // reply too: the month field already shows the month that was asked for, of which the server knows no
+    // counts, and the counts of the month before would stand under its name.
     for (int index = 0; index < points_.size(); ++index) points_[index].set("y", 0);
     for (const int id : pointIds_) formSetValue(QString::number(id), 0, 0);
     formSetValue("0", 0, 0);

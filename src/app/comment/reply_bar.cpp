@@ -35,6 +35,8 @@ ReplyBar& ReplyBar::show(const QString& prompt, const Handler& focusIn, const Ha
     bar.refresh();
     bar.setY(stage.height() - bar.height());
     open = &bar;
+    // Not to be dragged: the bar belongs on the bottom edge, from which it grows with its text, and a drag
+    // strip along its top would take the taps on the upper part of its input and of "发送".
     PopUpWindow::show(bar, false, "normal", {}, false);
     return bar;
 }

@@ -33,6 +33,7 @@ QString classState(const Value& course, double now) {
 }
 
 bool isToday(const QDateTime& day, const QDateTime& now) {
+    // The year counts too: a week of another year that holds today's month and day does not hold today.
     return day.date() == now.date();
 }
 

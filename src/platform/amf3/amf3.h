@@ -15,11 +15,13 @@ void registerListAlias(const QString& name);
 QString listAlias();
 
 /// Writes one bare value. What occurs twice in it is written once and referred to afterwards: equal texts,
-/// and the same date, collection or byte array. Functions and
-/// objects are written as null; a member under the empty key has no wire form and is left out.
+/// and the same date, collection or byte array. Functions and objects are written as null. A record is an
+/// anonymous dynamic object, or, when one of its keys is empty, which would end the dynamic members, an
+/// anonymous object whose members are all sealed.
 ///
 /// Gives no bytes for a value that the format cannot hold: a text or bytes of 2^28 bytes or more, an array of
-/// 2^28 items or more, or a reference to the 2^28th text or object. Any other value takes at least a byte.
+/// 2^28 items or more, a reference to the 2^28th text or object, or a record with two keys that differ only
+/// in halves of characters that stand alone, which UTF-8 spells alike. Any other value takes at least a byte.
 QByteArray encode(const Value& value);
 
 /// Reads bytes that hold exactly one value. Typed objects, dictionaries and arrays with named members become

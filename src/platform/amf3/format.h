@@ -41,5 +41,7 @@ inline constexpr std::uint32_t kLargestLength = (1U << 28) - 1;
 inline constexpr std::uint32_t kInlineTraits = 2;
 inline constexpr std::uint32_t kExternalizable = 4;
 inline constexpr std::uint32_t kDynamic = 8;
+inline constexpr int kSealedCountShift = 4;
+inline constexpr std::uint32_t kLargestSealedCount = kIntegerMask >> kSealedCountShift;
 
 }  // namespace platform::amf3

@@ -159,7 +159,8 @@ private:
             return traits;
         }
         traits.isDynamic = (header & kDynamic) != 0;
-        for (std::uint32_t left = header >> 4; left > 0; --left) traits.sealedKeys.push_back(readText());
+        for (std::uint32_t left = header >> kSealedCountShift; left > 0; --left)
+            traits.sealedKeys.push_back(readText());
         return traits;
     }
 

@@ -1,9 +1,13 @@
 #include "platform/amf3/writer.h"
 
 #include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "platform/amf3/amf3.h"
@@ -18,8 +22,19 @@ bool fitsInteger(double number) {
            !isNegativeZero;
 }
 
-/// A length, count or index beyond what the format can hold.
+/// A length, count or index beyond what the format can hold, or keys that it cannot tell apart.
 struct Unwritable : std::exception {};
+
+/// UTF-8 has no spelling for a half of a character that stands alone, so keys that differ only in such halves
+/// are spelt alike, and a reader would refuse the record that names one member twice.
+bool spellsKeysAlike(const Record& record) {
+    bool allSpelt = true;
+    for (const auto& [key, value] : record) allSpelt = allSpelt && key.isValidUtf16();
+    if (allSpelt) return false;
+    QSet<QByteArray> spelt;
+    for (const auto& [key, value] : record) spelt.insert(key.toUtf8());
+    return spelt.size() < record.size();
+}
 
 class Writer {
 public:
@@ -145,13 +160,28 @@ private:
 
     void writeRecord(const Record& record) {
         if (!beginObject(Marker::Object, record.identity())) return;
+        if (spellsKeysAlike(record)) throw Unwritable();
+        if (record.has(QString())) return writeSealedRecord(record);
         writeTraits(recordTraits_, kDynamic, {});
         for (const auto& [key, value] : record) {
-            if (key.isEmpty()) continue;
             writeText(key);
             writeValue(value);
         }
         writeText({});
+    }
+
+    /// The empty name ends the dynamic members, so a record that has a member under it names all of its
+    /// members in traits of its own, in their order, and its values follow.
+    void writeSealedRecord(const Record& record) {
+        const QStringList keys = record.keys();
+        if (keys.size() > qsizetype{std::min(largestLength_, kLargestSealedCount)}) throw Unwritable();
+        std::optional<std::uint32_t>& index = sealedTraits_[keys];
+        const bool isNew = !index;
+        writeTraits(index, static_cast<std::uint32_t>(keys.size()) << kSealedCountShift, {});
+        if (isNew) {
+            for (const QString& key : keys) writeText(key);
+        }
+        for (const auto& [key, value] : record) writeValue(value);
     }
 
     void writeList(const List& list) {
@@ -172,6 +202,7 @@ private:
     QHash<ByteIdentity, std::uint32_t> byteArrays_;
     std::uint32_t objectCount_ = 0;
     std::optional<std::uint32_t> recordTraits_;
+    QHash<QStringList, std::optional<std::uint32_t>> sealedTraits_;
     std::optional<std::uint32_t> listTraits_;
     std::uint32_t traitsCount_ = 0;
 };

@@ -12,14 +12,20 @@ namespace {
 constexpr double kSmallestSize = 1;
 constexpr double kLargestSize = 512;
 
-/// Deciding here spares Qt its slow search for a likeness of the missing family.
-QString installedFamily(const QString& family) {
-    static const QString fallback = "Noto Sans CJK SC";
+const QString kCjkFamily = QStringLiteral("Noto Sans CJK SC");
+/// Named after the CJK font, which keeps the digits, Latin and punctuation that it also holds. Left to
+/// the system's fallback, a face with plain outlines of a few emoji would take those first.
+const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
+
+/// The family, then the fonts that supply what it lacks. Deciding here spares Qt its slow search for a
+/// likeness of a missing family.
+QStringList installedFamilies(const QString& family) {
     static const QSet<QString> installed = [] {
         const QStringList families = QFontDatabase::families();
         return QSet<QString>(families.begin(), families.end());
     }();
-    return installed.contains(family) ? family : fallback;
+    if (installed.contains(family) && family != kCjkFamily) return {family, kCjkFamily, kEmojiFamily};
+    return {kCjkFamily, kEmojiFamily};
 }
 
 }  // namespace
@@ -30,7 +36,7 @@ double shownSize(const TextFormat& format) {
 }
 
 QFont shapingFont(const TextFormat& format) {
-    QFont font(QStringList{installedFamily(format.font.value_or(QString()))});
+    QFont font(installedFamilies(format.font.value_or(QString())));
     font.setPixelSize(qRound(shownSize(format) * kShapingScale));
     font.setBold(format.bold.value_or(false));
     font.setItalic(format.italic.value_or(false));

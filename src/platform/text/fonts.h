@@ -13,7 +13,8 @@ inline constexpr double kShapingScale = 4;
 double shownSize(const TextFormat& format);
 
 /// The font of a complete format, enlarged by `kShapingScale`. It is unhinted, so that a text measures the
-/// same at every scale of the window. A family that is not installed gives way to Noto Sans CJK SC.
+/// same at every scale of the window. A family that is not installed gives way to Noto Sans CJK SC, and
+/// what the family lacks is taken from that font and then from Noto Color Emoji.
 QFont shapingFont(const TextFormat& format);
 
 }  // namespace platform

@@ -130,12 +130,22 @@ private:
     QStringView rest_;
 };
 
+/// Whether the character at `at` is a half of a character beyond 16 bits without its other half.
+bool standsAlone(const QString& text, qsizetype at) {
+    const QChar character = text[at];
+    if (character.isHighSurrogate()) return at + 1 == text.size() || !text[at + 1].isLowSurrogate();
+    return character.isLowSurrogate() && (at == 0 || !text[at - 1].isHighSurrogate());
+}
+
+/// A half that stands alone is escaped too, since UTF-8 has no spelling for it: the text can then be stored
+/// as UTF-8 and still read back as it was.
 QString quoted(const QString& text) {
     QString out = "\"";
-    for (const QChar character : text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text[at];
         if (const qsizetype index = kEscaped.indexOf(character); index >= 0) {
             out.append(u'\\').append(kEscapeLetters[index]);
-        } else if (character < u' ') {
+        } else if (character < u' ' || standsAlone(text, at)) {
             out.append(QString::asprintf("\\u%04x", character.unicode()));
         } else {
             out.append(character);

@@ -43,6 +43,10 @@ TEST_F(Amf3, ValuesHaveTheirBytesBothWays) {
         {QByteArray("\0\1", 2), "0c 05 00 01"},
         {Array{"a", "", "a"}, "09 07 01 06 03 61 06 01 06 00"},
         {Record{{"b", 1}, {"a", "b"}}, "0a 0b 01 03 62 04 01 03 61 06 00 01"},
+        {Record{{"", "v"}}, "0a 13 01 01 06 03 76"},
+        // a record with the empty key among records without it, each shape's traits referred to after
+        {Array{Record{{"a", 1}}, Record{{"", 2}, {"a", 3}}, Record{{"a", 4}}, Record{{"", 5}, {"a", 6}}},
+         "09 09 01 0a 0b 01 03 61 04 01 01 0a 23 01 01 00 04 02 04 03 0a 01 00 04 04 01 0a 05 04 05 04 06"},
         {List(Array{Record(), List(), Record()}), "0a 07 03 4c 09 07 01 0a 0b 01 01 0a 01 09 01 01 0a 05 01"},
     };
     for (const auto& [value, hex] : cases) {
@@ -83,6 +87,38 @@ TEST_F(Amf3, ReadsTheFormsThatOnlyOthersWrite) {
         {"11 03 00 04 05 06 03 61", R"({"5":"a"})"},
     };
     for (const auto& [hex, text] : cases) EXPECT_EQ(json::stringify(read(hex).value()), text);
+}
+
+// A kept value loses no member, whatever its key: the empty one included, which only sealed members and
+// dictionaries can carry.
+TEST_F(Amf3, EveryKeyComesBackFromAWrittenValue) {
+    const char* const values[] = {
+        R"({"":"v"})",
+        R"({"a":1,"":{"":[{"":null},{"b":2}]},"c":""})",
+        R"({"0":1,"1.5":2,"-1":3,"NaN":4," ":5,"\u0000":6,"😀":7,"豆":8})",
+    };
+    for (const char* text : values) {
+        const Value value = json::parse(text).value();
+        EXPECT_EQ(json::stringify(amf3::decode(amf3::encode(value)).value()), text);
+    }
+    const char* const othersWrite[] = {
+        "0a 13 01 01 06 03 76",                          // one sealed member under the empty name
+        "0a 2b 01 03 61 01 04 01 04 02 03 62 04 03 01",  // sealed a and "", then dynamic b
+        "11 05 00 06 01 04 01 04 07 04 02",              // a dictionary keyed by "" and 7
+        "09 05 03 61 04 01 01 04 02 04 03",              // an array with a named member
+    };
+    for (const char* hex : othersWrite) {
+        const Value value = read(hex).value();
+        EXPECT_EQ(json::stringify(amf3::decode(amf3::encode(value)).value()), json::stringify(value)) << hex;
+    }
+
+    // A half of a character that stands alone has no spelling in UTF-8, so keys that differ only in such
+    // halves would be spelt alike, and the bytes refused when read.
+    EXPECT_TRUE(amf3::encode(json::parse(R"({"\ud800":1,"\udc00":2})").value()).isEmpty());
+    EXPECT_TRUE(amf3::encode(json::parse(R"([{"":1,"\ud800":1,"?":2}])").value()).isEmpty());
+    EXPECT_EQ(
+        json::stringify(amf3::decode(amf3::encode(json::parse(R"({"\ud800":1,"a":2})").value())).value()),
+        R"({"?":1,"a":2})");
 }
 
 TEST_F(Amf3, RecordsOfOneShapeKeepTheirOwnKeys) {

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
 
 #include "platform/display/renderer.h"
 #include "platform/display/stage.h"
@@ -226,6 +227,34 @@ TEST_F(TextFieldTest, DrawsMixedMarkup) {
     int accentPixels = 0;
     for (int x = 20; x < 120; ++x) accentPixels += frame.pixel(x, 100) == 0xFF17B3ED ? 1 : 0;
     EXPECT_GT(accentPixels, 5);
+}
+
+/// The pixels that are neither grey nor transparent: what a one-coloured glyph or the box of a missing one
+/// never inks.
+int colouredPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int spread = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) -
+                               std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            count += qAlpha(pixel) > 127 && spread > 60 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The bottle has no glyph in the CJK font, and the laughing face has a plain outline in other fonts.
+TEST_F(TextFieldTest, DrawsEmojiInColour) {
+    const std::pair<QString, QString> cases[] = {{"🍼", "bottle"}, {"😂", "laughing"}};
+    for (const auto& [emoji, name] : cases) {
+        auto& field = addField("宝宝" + emoji);
+        // Each character of the name is 30 wide, after a gutter of 2.
+        const QImage image = Renderer::snapshot(field, QRectF(0, 0, 300, 100), 1);
+        test::saveScreenshot(image, "text-emoji-" + name);
+        EXPECT_EQ(colouredPixels(image.copy(0, 0, 62, 100)), 0);
+        EXPECT_GT(colouredPixels(image.copy(62, 0, 238, 100)), 50) << emoji.toStdString();
+    }
 }
 
 }  // namespace

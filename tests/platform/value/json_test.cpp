@@ -20,6 +20,20 @@ TEST(Json, ReadsBareScalarsAndKeepsTheOrderOfKeys) {
     for (const auto& [text, compact] : cases) EXPECT_EQ(json::stringify(json::parse(text).value()), compact);
 }
 
+// Halves of characters beyond 16 bits that stand alone, in keys or texts, come back from a text stored as
+// UTF-8.
+TEST(Json, EveryKeyAndTextComesBackFromUtf8) {
+    const char* const texts[] = {
+        R"({"":"v","\ud800":1,"\udc00":2,"?":3})",
+        R"(["😀\ud83d","\ude00😀","\ude00\ud83d"])",
+    };
+    for (const char* text : texts) {
+        const QString written = json::stringify(json::parse(text).value());
+        EXPECT_EQ(written, text);
+        EXPECT_EQ(QString::fromUtf8(written.toUtf8()), written);
+    }
+}
+
 TEST(Json, RefusesWhatIsNotJson) {
     for (const char* text : {"", "{", "[1,]", "{a:1}", R"({"a" 1})", "01", "1.", "+1", "0x10", "tru", "1 2",
                              "\"open", "\"\n\"", R"("\x")", R"("\u12g4")"}) {
