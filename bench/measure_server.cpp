@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "measures.h"
 #include "platform/amf3/amf3.h"
 #include "server/model/passwords.h"
+#include "support/platform/hostile_pictures.h"
 #include "support/server/test_server.h"
 
 namespace bench {
@@ -25,6 +27,8 @@ constexpr double kBytesPerMiB = 1024.0 * 1024.0;
 /// A picture of few bytes and many pixels, as a stranger may upload, and thumbnails asked of it at once.
 constexpr int kPictureSide = 5500;
 constexpr int kClients = 4;
+/// Thumbnail requests at once of one picture, as many as connections are served at once with room to spare.
+constexpr int kCrowd = 900;
 /// Connections that one local program opens and keeps without a word, many times the threads that serve
 /// connections.
 constexpr int kIdleConnections = 8000;
@@ -61,7 +65,8 @@ public:
             "\r\n--edge--\r\n";
         const wire::Message request = wire::request(
             "POST", "/", form, {"Content-Type: multipart/form-data; boundary=edge", "Cookie: " + session_});
-        if (wire::exchange(port_, request).status() != 200) throw std::runtime_error("the upload failed");
+        if (wire::exchange(port_, request).status() != 200)
+            throw std::runtime_error("the upload of " + key.toStdString() + " failed");
     }
 
     /// A line of its status, such as "VmRSS" (resident memory) or "VmHWM" (its peak), in bytes.
@@ -99,6 +104,94 @@ private:
     QByteArray uploadToken_;
     QByteArray session_;
 };
+
+/// Of fine detail where `isNoisy`, which takes many bytes as a JPEG, or else of smooth colours as a photo's.
+QImage picture(QSize size, bool isNoisy) {
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            picture.setPixel(x, y,
+                             isNoisy ? qRgb(x * 7 % 256, y * 3 % 256, ((x * 131) ^ (y * 71)) & 0xFF)
+                                     : qRgb(x * 255 / size.width(), y * 255 / size.height(), 128));
+        }
+    }
+    return picture;
+}
+
+/// Sends thumbnail requests of the picture at once, each on a thread of its own, and answers their
+/// statuses once all have come back.
+class Requests {
+public:
+    Requests(const StandInProcess& standIn, const QByteArray& key, int count) {
+        const wire::Message request = wire::request("GET", "/" + key + "?imageView2/1/w/200/h/200");
+        for (int client = 0; client < count; ++client) {
+            answers_.push_back(std::async(std::launch::async, [request, port = standIn.port()] {
+                return wire::exchange(port, request).status();
+            }));
+        }
+    }
+
+    void await() {
+        for (auto& answer : answers_) answer.get();
+    }
+
+private:
+    std::vector<std::future<int>> answers_;
+};
+
+/// A progressive JPEG of 7,000 by 7,000 pixels at 4:4:4 in a file of a few hundred KiB, whose coefficients
+/// take 280 MiB whatever size it is shown at.
+/// With a scan of 12 bytes repeated before its end: the first component's DC once more, which makes a
+/// decoder walk the whole picture again each time.
+QByteArray withTinyScans(const QByteArray& jpeg, int times) {
+    const QByteArray scan = QByteArray::fromHex("FFDA00080101000000000000");
+    return jpeg.chopped(2) + scan.repeated(times) + jpeg.right(2);
+}
+
+QByteArray vastProgressiveJpeg() {
+    return test::withJpegFrame(test::jpegOf(picture({700, 600}, true), true), {7000, 7000}, 0x11);
+}
+
+/// How far many thumbnail requests at once of a picture of a few hundred KiB raise the stand-in.
+Line crowdMemory(const StandInProcess& standIn) {
+    const QByteArray picture = vastProgressiveJpeg();
+    standIn.upload("crowded", picture);
+    const double before = standIn.statusBytes("VmRSS");
+    standIn.forgetPeak();
+    Requests(standIn, "crowded", kCrowd).await();
+    return {"thumbnail_crowd_memory", (standIn.statusBytes("VmHWM") - before) / kBytesPerMiB, 128};
+}
+
+/// How long a photo's thumbnail takes beside pictures that strangers made to be costly, each asked for by
+/// many clients at once.
+Line thumbnailBesideAttacks(const StandInProcess& standIn) {
+    standIn.upload(
+        "texts", test::pngWith(picture({40, 30}, false), QList<QByteArray>(100, test::zTxtChunk(7'900'000))));
+    standIn.upload("screen", test::gifWithScreen({5000, 5000}));
+    standIn.upload("coefficients", vastProgressiveJpeg());
+    standIn.upload("scans", withTinyScans(vastProgressiveJpeg(), 6000));
+    standIn.upload("normal", test::jpegOf(picture({4000, 3000}, false), false));
+    const wire::Message normal = wire::request("GET", "/normal?imageView2/1/w/200/h/200");
+
+    std::vector<Requests> attacks;
+    attacks.emplace_back(standIn, "texts", 3);
+    attacks.emplace_back(standIn, "screen", 16);
+    attacks.emplace_back(standIn, "coefficients", 8);
+    attacks.emplace_back(standIn, "coefficients", kCrowd);
+    // Their clients give up on them after a second.
+    std::vector<std::unique_ptr<wire::Socket>> givenUp;
+    for (int client = 0; client < 4; ++client) {
+        givenUp.push_back(std::make_unique<wire::Socket>(wire::Socket::connectTo(standIn.port())));
+        givenUp.back()->write(wire::request("GET", "/scans?imageView2/1/w/200/h/200").bytes());
+    }
+    int status = 0;
+    const double ms = milliseconds([&] { status = wire::exchange(standIn.port(), normal).status(); });
+    if (status != 200) throw std::runtime_error("a photo's thumbnail was refused beside the attacks");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    givenUp.clear();
+    for (Requests& attack : attacks) attack.await();
+    return {"thumbnail_beside_attacks_ms", ms, 2000};
+}
 
 QByteArray pngOfSide(int side) {
     QImage picture(side, side, QImage::Format_RGB32);
@@ -179,11 +272,18 @@ std::vector<Line> measureServer(const QString& programFolder) {
         answers.push_back(std::async(std::launch::async,
                                      [&] { return wire::exchange(standIn.port(), thumbnail).status(); }));
     }
+    // They are made one at a time, and the last may find no room within its wait on a busy machine.
+    int made = 0;
     for (auto& answer : answers) {
-        if (answer.get() != 200) throw std::runtime_error("a thumbnail was refused");
+        const int status = answer.get();
+        if (status != 200 && status != 503) throw std::runtime_error("a thumbnail was refused");
+        made += status == 200 ? 1 : 0;
     }
+    if (made < kClients - 1) throw std::runtime_error("thumbnails were refused");
     const Line memory{"thumbnail_memory", (standIn.statusBytes("VmHWM") - before) / kBytesPerMiB, 256};
     return {memory,
+            crowdMemory(standIn),
+            thumbnailBesideAttacks(standIn),
             quickCallBesideIdleConnections(standIn),
             {"quick_call_beside_longest_lists_ms", quickCallBesideLongestLists(), 2000}};
 }

@@ -131,17 +131,25 @@ qint64 PictureStore::used(const QString& condition, const std::vector<Value>& pa
 
 HttpResponse PictureStore::fetch(const HttpRequest& request) {
     const QString key = request.path.mid(1);
+    const bool isThumbnail = request.query.startsWith("imageView2");
+    const QSize size = thumbnailSize(request.query);
+    if (isThumbnail && size.isEmpty()) return {kBadRequest};
     const qint64 fileSize = sizeOf(key);
+    // A file is kept until its thumbnail is made, which may wait at the thumbnails' gate for a while: many
+    // such requests at once would otherwise each keep a copy.
+    std::optional<Gate::Pass> reading;
+    if (isThumbnail) {
+        reading.emplace(thumbnailReads_, fileSize);
+        if (!reading->isAdmitted()) return {kUnavailable};
+    }
     std::optional<Gate::Pass> pass;
     if (fileSize > kLargePicture) {
         pass.emplace(largeReads_, fileSize);
         if (!pass->isAdmitted()) return {kUnavailable};
     }
     const QByteArray bytes = pass ? readLarge(key) : read(key);
-    if (bytes.isEmpty() || !request.query.startsWith("imageView2")) return fileResponse(bytes);
-
-    const QSize size = thumbnailSize(request.query);
-    return size.isEmpty() ? HttpResponse{kBadRequest} : thumbnails_.make(bytes, size);
+    if (bytes.isEmpty() || !isThumbnail) return fileResponse(bytes);
+    return thumbnails_.make(bytes, size, request.isClientGone);
 }
 
 qint64 PictureStore::sizeOf(const QString& key) {

@@ -39,6 +39,9 @@ public:
     HttpResponse fetch(const HttpRequest& request);
 
 private:
+    static constexpr int kMostThumbnailReads = 64;
+    static constexpr qint64 kThumbnailReadBudget = qint64{64} * 1024 * 1024;
+
     struct Upload {
         QString key;
         QByteArray bytes;
@@ -66,6 +69,8 @@ private:
     /// A large picture passes it before it is read, and leaves when its answer is handed on.
     Gate largeReads_;
     std::function<void()> beforeLargeRead_;
+    /// The files that thumbnail requests hold from their reading until their answer.
+    Gate thumbnailReads_{kMostThumbnailReads, kThumbnailReadBudget, Thumbnails::kLongestWait};
 };
 
 }  // namespace standin

@@ -222,11 +222,24 @@ QHash<QByteArray, QByteArray> cookiesOf(const httplib::Request& source) {
     return cookies;
 }
 
+/// The connection of this thread's request, which has a thread of its own.
+thread_local socket_t connection = INVALID_SOCKET;
+
+/// Whether the client has closed the connection, after its whole request has arrived.
+bool isClosed(socket_t socket) {
+    pollfd entry{.fd = socket, .events = POLLIN | POLLRDHUP, .revents = 0};
+    if (uninterrupted([&] { return poll(&entry, 1, 0); }) <= 0) return false;
+    if ((entry.revents & (POLLHUP | POLLERR | POLLRDHUP)) != 0) return true;
+    char next = 0;
+    return uninterrupted([&] { return recv(socket, &next, 1, MSG_PEEK | MSG_DONTWAIT); }) == 0;
+}
+
 HttpRequest withoutBody(const httplib::Request& source) {
     return {.isPost = source.method == "POST",
             .path = QString::fromStdString(source.path),
             .query = QString::fromStdString(source.target).section('?', 1),
-            .cookies = cookiesOf(source)};
+            .cookies = cookiesOf(source),
+            .isClientGone = [socket = connection] { return isClosed(socket); }};
 }
 
 /// Digits alone, or nothing.
@@ -473,6 +486,7 @@ private:
     /// One request a connection, so that no idle client holds a thread or delays the stop.
     bool process_and_close_socket(socket_t socket) override {
         ConnectionStream stream(socket, Clock::now() + requestTime_);
+        connection = socket;
         bool isServed = false;
         // One that has asked nothing by then gets no answer.
         if (waitFor(socket, POLLIN, std::min<Clock::duration>(kFirstBytesWait, requestTime_))) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <functional>
 
 namespace standin {
 
@@ -37,6 +38,8 @@ struct HttpRequest {
     QHash<QString, QByteArray> parts;
     /// The values of the cookies that came with it, by name.
     QHash<QByteArray, QByteArray> cookies;
+    /// Whether the client has closed its connection, so that an answer would go nowhere; never when unset.
+    std::function<bool()> isClientGone;
 };
 
 struct HttpResponse {

@@ -209,9 +209,10 @@ TEST_F(ServerFiles, APictureOfMorePixelsThanAPhoneTakesIsNotDecoded) {
 TEST_F(ServerFiles, AThumbnailThatWaitsTooLongForRoomIsRefused) {
     // Decoded and scaled, it takes more than half of the memory of the thumbnails, so they are made one at a
     // time.
-    QImage picture(5000, 5000, QImage::Format_Grayscale8);
+    QImage picture(5000, 5000, QImage::Format_RGB32);
     picture.fill(Qt::darkGray);
-    const QByteArray vast = uploadedPath(encoded(picture, "PNG")) + "?imageView2/1/w/100/h/100";
+    const QByteArray vast =
+        "/" + server.store(encoded(picture, "PNG")).toUtf8() + "?imageView2/1/w/100/h/100";
     std::vector<std::future<int>> answers;
     for (int client = 0; client < 48; ++client) {
         answers.push_back(std::async(std::launch::async, [&] { return get(vast).status(); }));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "platform/amf3/amf3.h"
 #include "server/http/http_server.h"
@@ -191,6 +193,27 @@ TEST(HttpBodies, TheAnswerOfACallThatRanIsNeverRefused) {
     // A fetch changes nothing, so it is refused as before.
     const QByteArray picture(memory + 1, 'p');
     EXPECT_EQ(server.exchange(wire::request("GET", '/' + server.store(picture).toUtf8())).status(), 503);
+}
+
+TEST(HttpConnections, AHandlerHearsThatItsClientHasGone) {
+    std::promise<bool> atFirst;
+    std::promise<void> closed;
+    std::promise<void> heard;
+    HttpServer http(0, 5000, 1024 * 1024, [&](const standin::HttpRequest& request) {
+        atFirst.set_value(request.isClientGone());
+        closed.get_future().wait();
+        while (!request.isClientGone()) std::this_thread::yield();
+        heard.set_value();
+        return standin::HttpResponse{};
+    });
+    http.start();
+    {
+        const wire::Socket client(wire::Socket::connectTo(http.port()));
+        client.write(wire::request("GET", "/slow").bytes());
+        EXPECT_FALSE(atFirst.get_future().get()) << "it waits for its answer";
+    }
+    closed.set_value();
+    heard.get_future().wait();
 }
 
 }  // namespace

@@ -93,6 +93,12 @@ bool Image::sizeChange(double width, double height) {
     return true;
 }
 
+void Image::contentResized() {
+    if (!content_) return;
+    naturalSize_ = content_->contentBounds().size();
+    layout();
+}
+
 void Image::destory() {
     cancelLoad();
     if (Handlers* own = handlers_.find()) own->complete = nullptr;
@@ -142,10 +148,11 @@ void Image::showAtOnce(Node& picture) {
 
 void Image::load(const Value& source) {
     const QString text = source.toString();
-    if (const std::optional<PictureRequest> request = getUrl(source)) {
+    if (std::optional<PictureRequest> request = getUrl(source)) {
+        request->asker = this;
         initLoader().loadRemote(*request);
     } else if (isWebAddress(text)) {
-        initLoader().loadRemote({platform::HttpRequest::get(text)});
+        initLoader().loadRemote({.download = platform::HttpRequest::get(text), .asker = this});
     } else {
         initLoader().loadPackaged(text);
     }

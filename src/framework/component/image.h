@@ -30,6 +30,9 @@ public:
     void refresh() override;
     bool sizeChange(double width, double height) override;
     void destory() override;
+    /// Shared pixels that came back at another size, as of a picture that the server has changed: laid out
+    /// for them as a first load would.
+    void contentResized() override;
 
     /// Shown for an empty value and after a failed load.
     const Value& defaultImage() const { return defaultImage_; }

@@ -8,6 +8,7 @@
 
 #include "framework/app_state.h"
 #include "framework/component/picture_cache.h"
+#include "framework/system/application.h"
 #include "platform/device/clock.h"
 #include "platform/device/host.h"
 #include "platform/device/tasks.h"
@@ -24,6 +25,10 @@ using platform::Host;
 constexpr int kMaxRetries = 3;
 /// After shared pixels could not be made again, as when their file is gone and the network too.
 constexpr double kRemakeAgainAfterMs = 10'000;
+/// After a picture did not come at all, for the page that asked.
+constexpr double kFetchAgainAfterMs = 60'000;
+/// What the pictures that came cut short keep in all; those noted longest ago go first.
+constexpr qsizetype kMostMissedBytes = qsizetype(16) << 20;
 
 LoadedPicture failed(const QString& why) {
     LoadedPicture picture;
@@ -96,22 +101,68 @@ struct Remaking {
 
 /// The pictures that are shown, by file, fit and effects.
 struct Shared {
-    struct Entry {
-        std::weak_ptr<platform::SharedPicture> picture;
-        QSize naturalSize;
-    };
-    std::map<QString, Entry> byKey;
+    std::map<QString, std::weak_ptr<platform::SharedPicture>> byKey;
     std::size_t sweptAt = 0;
     /// The loaders that wait for the one load of the same that runs, by key.
     std::map<QString, std::vector<platform::Weak<PictureLoader>>> waiting;
 
-    void add(const QString& key, const std::shared_ptr<platform::SharedPicture>& picture, QSize natural) {
-        byKey[key] = {picture, natural};
+    void add(const QString& key, const std::shared_ptr<platform::SharedPicture>& picture) {
+        byKey[key] = picture;
         if (byKey.size() < 2 * sweptAt + 64) return;
-        std::erase_if(byKey, [](const auto& entry) { return entry.second.picture.expired(); });
+        std::erase_if(byKey, [](const auto& entry) { return entry.second.expired(); });
         sweptAt = byKey.size();
     }
 };
+
+/// The remote pictures that came cut short or not at all, by cache file or address, since the app started.
+/// Such a picture is fetched again only for a page opened since, so that neither a carousel's turns nor a
+/// box that grows as its picture shows download it again and again.
+struct Misses {
+    struct Miss {
+        /// The most that any try brought; empty when none brought a picture.
+        QByteArray bytes;
+        QString failure;
+        /// The pages that tried, while they are open.
+        std::vector<platform::Weak<UIComponent>> pages;
+        /// When the last try ended.
+        double at = 0;
+
+        bool holdsFor(const UIComponent* asking, double now) const {
+            return asking && (!bytes.isEmpty() || now - at < kFetchAgainAfterMs) &&
+                   std::ranges::any_of(
+                       pages, [asking](const auto& page) { return page.isAlive() && page.get() == asking; });
+        }
+    };
+    std::map<QString, Miss> byKey;
+    qsizetype bytes = 0;
+
+    void note(const QString& key, Miss miss) {
+        if (const auto found = byKey.find(key); found != byKey.end()) {
+            const Miss& earlier = found->second;
+            if (earlier.bytes.size() > miss.bytes.size()) miss.bytes = earlier.bytes;
+            for (const auto& page : earlier.pages) {
+                if (page.isAlive() && page.get() != miss.pages.front().get()) miss.pages.push_back(page);
+            }
+            forget(found);
+        }
+        bytes += miss.bytes.size();
+        byKey.insert_or_assign(key, std::move(miss));
+        while (bytes > kMostMissedBytes) {
+            forget(std::ranges::min_element(byKey, {}, [](const auto& entry) { return entry.second.at; }));
+        }
+    }
+    void forget(const QString& key) {
+        if (const auto found = byKey.find(key); found != byKey.end()) forget(found);
+    }
+    void forget(std::map<QString, Miss>::iterator found) {
+        bytes -= found->second.bytes.size();
+        byKey.erase(found);
+    }
+};
+
+UIComponent* pageOf(const platform::Weak<platform::Node>& asker) {
+    return asker.isAlive() ? Application::pageOf(*asker) : nullptr;
+}
 
 }  // namespace
 
@@ -137,11 +188,11 @@ void PictureLoader::loadRemote(const PictureRequest& request) {
     if (!request.cachePath.isEmpty() && !source_.paths.contains(request.cachePath))
         source_.paths.append(request.cachePath);
     if (joinShared()) return;
-    if (request.cachedFiles.isEmpty()) return download();
+    if (request.cachedFiles.isEmpty()) return fetch();
     runInBackground(
         [readers = readersOf(request.cachedFiles), fit = fit_] { return firstReadable(readers, fit); },
         [this](const LoadedPicture& picture) {
-            if (picture.original.isNull()) return download();
+            if (picture.original.isNull()) return fetch();
             finish(picture);
         });
 }
@@ -204,9 +255,9 @@ bool PictureLoader::joinShared() {
     Shared& shared = appState<Shared>();
     if (const auto found = shared.byKey.find(key); found != shared.byKey.end()) {
         LoadedPicture picture;
-        picture.shared = found->second.picture.lock();
-        picture.naturalSize = found->second.naturalSize;
+        picture.shared = found->second.lock();
         if (picture.shared) {
+            picture.naturalSize = picture.shared->naturalSize().toSize();
             Host::current().tasks().post(guard(this, [this, picture] { onDone_(picture); }));
             return true;
         }
@@ -238,22 +289,25 @@ void PictureLoader::share(LoadedPicture& picture) const {
     // was never written for want of room.
     PictureRequest request = request_;
     request.cachedFiles = source_.paths;
+    // Pixels that were shown are made again whichever page asked first; the remake keeps its own pace.
+    request.asker = nullptr;
     const auto remake = [source = source_, request, fit = fit_, effects = effects_,
-                         size = picture.finished.size(), remaking = std::make_shared<Remaking>()](
-                            const std::function<void(const QImage&)>& done) {
+                         remaking =
+                             std::make_shared<Remaking>()](const platform::SharedPicture::Remade& done) {
         Host& host = Host::current();
         // Every frame that draws the picture asks for it, which must not become a download a frame.
         if (host.clock().now() - remaking->failedAt < kRemakeAgainAfterMs) {
-            host.tasks().post([done] { done({}); });
+            host.tasks().post([done] { done({}, {}); });
             return;
         }
-        const auto arrived = [done, size, remaking = std::weak_ptr(remaking)](const LoadedPicture& again) {
+        // Pixels of another size, as of a picture that the server has changed, are taken as a first load
+        // would take them.
+        const auto arrived = [done, remaking = std::weak_ptr(remaking)](const LoadedPicture& again) {
             if (const auto alive = remaking.lock()) {
-                // Pixels of another size, as of a picture that the server has changed, are not taken either.
-                if (again.finished.size() != size) alive->failedAt = Host::current().clock().now();
+                if (again.finished.isNull()) alive->failedAt = Host::current().clock().now();
                 alive->loader = nullptr;
             }
-            done(again.finished);
+            done(again.finished, QSizeF(again.naturalSize));
         };
         PictureLoader& loader = create<PictureLoader>(effects, arrived, fit);
         remaking->loader = loader;
@@ -263,8 +317,33 @@ void PictureLoader::share(LoadedPicture& picture) const {
             loader.loadRemote(request);
         }
     };
-    picture.shared = std::make_shared<platform::SharedPicture>(picture.finished, remake);
-    appState<Shared>().add(shareKey(), picture.shared, picture.naturalSize);
+    picture.shared =
+        std::make_shared<platform::SharedPicture>(picture.finished, remake, QSizeF(picture.naturalSize));
+    appState<Shared>().add(shareKey(), picture.shared);
+}
+
+QString PictureLoader::missKey() const {
+    return request_.cachePath.isEmpty() ? request_.download.url : request_.cachePath;
+}
+
+void PictureLoader::fetch() {
+    if (!appState<Misses>().byKey.contains(missKey())) return download();
+    // Decided in a later turn, by when the asker lies in its page: a carousel gives a slot its picture before
+    // it adds the slot.
+    Host::current().tasks().post(guard(this, [this] { fetchUnlessMissed(); }));
+}
+
+void PictureLoader::fetchUnlessMissed() {
+    const auto& missed = appState<Misses>().byKey;
+    const auto found = missed.find(missKey());
+    if (found == missed.end()) return download();
+    const Misses::Miss& miss = found->second;
+    if (!miss.holdsFor(pageOf(request_.asker), Host::current().clock().now())) {
+        partial_ = miss.bytes;
+        return download();
+    }
+    if (!miss.bytes.isEmpty()) return show(miss.bytes, false);
+    finish(failed(miss.failure));
 }
 
 void PictureLoader::download() {
@@ -285,7 +364,9 @@ void PictureLoader::downloaded(const platform::HttpResponse& response) {
     }
     if (response.ok) return show(response.body, platform::isWholePicture(response.body));
     if (!partial_.isEmpty()) return show(partial_, false);
-    finish(failed(response.failure));
+    const LoadedPicture failure = failed(response.failure);
+    noteOutcome(failure);
+    finish(failure);
 }
 
 /// What was cut short, in the body or in the file that the server had, still shows as far as it goes, but is
@@ -302,8 +383,20 @@ void PictureLoader::show(const QByteArray& body, bool isWhole) {
                 request_.cachedFiles.contains(request_.cachePath)) {
                 PictureCache::replace(request_.cachePath, picture.bytes);
             }
+            noteOutcome(picture);
             finish(picture);
         });
+}
+
+/// A whole picture is cached by the image; what came short of one is kept here.
+void PictureLoader::noteOutcome(const LoadedPicture& picture) const {
+    Misses& misses = appState<Misses>();
+    const QString key = missKey();
+    if (picture.isWhole && !picture.original.isNull()) return misses.forget(key);
+    misses.note(key, {.bytes = picture.original.isNull() ? QByteArray() : picture.bytes,
+                      .failure = picture.failure,
+                      .pages = {pageOf(request_.asker)},
+                      .at = Host::current().clock().now()});
 }
 
 }  // namespace kelo

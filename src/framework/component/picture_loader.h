@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/component/picture_effects.h"
+#include "platform/display/node.h"
 #include "platform/display/shared_picture.h"
 #include "platform/media/picture_codec.h"
 #include "platform/net/http_request.h"
@@ -23,6 +24,9 @@ struct PictureRequest {
     QStringList cachedFiles = {};
     /// The download's own cache file. It is rewritten when it was tried and proved damaged.
     QString cachePath = {};
+    /// What shows the picture. A picture that came cut short is not fetched again for the page that holds
+    /// it while that page is open, nor one that did not come at all within a minute.
+    platform::Weak<platform::Node> asker = {};
 };
 
 /// How a load ended.
@@ -65,7 +69,8 @@ public:
     void loadBytes(const QByteArray& bytes);
     void loadPackaged(const QString& path);
     /// A download that breaks off is started again, a few times at most, and then shows as far as the most
-    /// that one try brought.
+    /// that one try brought; for as long as the app runs, that is kept for when the same picture is asked for
+    /// again.
     void loadRemote(const PictureRequest& request);
     void cancel();
 
@@ -90,9 +95,13 @@ private:
     std::vector<platform::Weak<PictureLoader>> handOver();
     void restart();
     QString shareKey() const;
+    void fetch();
+    void fetchUnlessMissed();
     void download();
     void downloaded(const platform::HttpResponse& response);
     void show(const QByteArray& body, bool isWhole);
+    void noteOutcome(const LoadedPicture& picture) const;
+    QString missKey() const;
 
     PictureEffects effects_;
     Callback onDone_;
@@ -102,7 +111,7 @@ private:
     PictureRequest request_;
     int exchange_ = 0;
     int retries_ = 0;
-    /// The longest body of the tries that broke off.
+    /// The longest body of the tries that broke off, in this load or an earlier one of the same picture.
     QByteArray partial_;
     bool cancelled_ = false;
     /// Whether others with the same key wait for this load.

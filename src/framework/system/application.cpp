@@ -2,6 +2,7 @@
 
 #include "framework/component/page.h"
 #include "framework/system/applications.h"
+#include "framework/system/kelo_system.h"
 #include "framework/system/uid_factory.h"
 
 namespace kelo {
@@ -28,6 +29,15 @@ Application* Application::getApp(const QString& name) {
 
 void Application::closeAll() {
     Applications::current().clearChildren();
+}
+
+UIComponent* Application::pageOf(const platform::Node& node) {
+    for (const platform::Node* inner = &node; const platform::Layer* holder = inner->parent();
+         inner = holder) {
+        if (dynamic_cast<const Application*>(holder) || dynamic_cast<const KeloSystem*>(holder->parent()))
+            return dynamic_cast<UIComponent*>(const_cast<platform::Node*>(inner));
+    }
+    return nullptr;
 }
 
 void Application::refresh() {

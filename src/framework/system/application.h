@@ -18,6 +18,9 @@ public:
     /// The oldest stack of that name, or null.
     static Application* getApp(const QString& name);
     static void closeAll();
+    /// The page of a stack that holds the node, or the window or pop-up when it lies in another of the root's
+    /// layers; null while it lies in none.
+    static UIComponent* pageOf(const platform::Node& node);
 
     void refresh() override;
 

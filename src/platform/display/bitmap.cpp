@@ -1,9 +1,13 @@
 #include "platform/display/bitmap.h"
 
+#include "platform/display/layer.h"
+
 namespace platform {
 
 Bitmap::Bitmap(std::shared_ptr<SharedPicture> picture, QSizeF size)
-    : shared_(std::move(picture)), size_(size) {}
+    : shared_(std::move(picture)), size_(size) {
+    if (shared_) shared_->addViewer(*this);
+}
 
 void Bitmap::setImage(QImage image) {
     image_ = std::move(image);
@@ -14,10 +18,20 @@ void Bitmap::setImage(QImage image) {
 
 void Bitmap::setSharedPicture(std::shared_ptr<SharedPicture> picture) {
     if (size_.isEmpty()) size_ = contentBounds().size();
+    if (picture && picture != shared_) picture->addViewer(*this);
     shared_ = std::move(picture);
     image_ = {};
     cache_ = nullptr;
     invalidate();
+}
+
+void Bitmap::pixelsArrived() {
+    const QSizeF natural = shared_ ? shared_->naturalSize() : QSizeF();
+    if (natural.isEmpty() || natural == size_) return invalidate();
+    size_ = natural;
+    cache_ = nullptr;
+    invalidate();
+    if (Layer* holder = parent()) holder->contentResized();
 }
 
 QRectF Bitmap::contentBounds() const {

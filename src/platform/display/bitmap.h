@@ -25,8 +25,9 @@ public:
     const std::shared_ptr<SharedPicture>& sharedPicture() const { return shared_; }
     /// Shared pixels from now on, over the same size as before.
     void setSharedPicture(std::shared_ptr<SharedPicture> picture);
-    /// Repaints once shared pixels are back.
-    void pixelsArrived() { invalidate(); }
+    /// Repaints once shared pixels are back, and has itself laid out again when they stand for another
+    /// size.
+    void pixelsArrived();
 
     QRectF contentBounds() const override;
     QRectF opaqueBounds() const override;

@@ -71,6 +71,12 @@ public:
 
     const Layer* asLayer() const override { return this; }
 
+    /// A node inside has changed its own size, as shared pixels that came back at another size do. What lays
+    /// it out does so again; a layer that does not asks its parent.
+    virtual void contentResized() {
+        if (Layer* holder = parent()) holder->contentResized();
+    }
+
 protected:
     bool isInteractive() const override { return true; }
 

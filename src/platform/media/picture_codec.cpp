@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include "platform/media/png_rows.h"
+#include "platform/picture/picture_look.h"
 
 namespace platform {
 namespace {
@@ -13,15 +14,6 @@ namespace {
 /// For PNG, Qt reads the quality as the inverse of the compression.
 constexpr int kBestPngCompression = 0;
 constexpr int kDefaultQuality = -1;
-
-/// Told here rather than by Qt, which would hand foreign bytes to every decoder that happens to be installed.
-QByteArray formatOf(const QByteArray& bytes) {
-    if (bytes.startsWith("\x89PNG")) return "png";
-    if (bytes.startsWith("\xFF\xD8")) return "jpeg";
-    if (bytes.startsWith("GIF8")) return "gif";
-    if (bytes.startsWith("BM")) return "bmp";
-    return {};
-}
 
 QByteArray encode(const QImage& picture, const char* format, int quality) {
     QBuffer buffer;
@@ -43,7 +35,7 @@ QImage decodePicture(const QByteArray& bytes) {
 }
 
 DecodedPicture decodePicture(const QByteArray& bytes, const PictureFit& fit) {
-    const QByteArray format = formatOf(bytes);
+    const QByteArray format = pictureFormat(bytes);
     if (format.isEmpty()) return {};
 
     QBuffer buffer;
@@ -71,7 +63,7 @@ DecodedPicture decodePicture(const QByteArray& bytes, const PictureFit& fit) {
 }
 
 bool isWholePicture(const QByteArray& bytes) {
-    const QByteArray format = formatOf(bytes);
+    const QByteArray format = pictureFormat(bytes);
     if (format == "png") return bytes.endsWith(QByteArrayView("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
     if (format == "jpeg") {
         // Some cameras pad a photo with zeros after its end marker.

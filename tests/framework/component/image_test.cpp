@@ -228,6 +228,49 @@ TEST_F(ImageTest, APictureCutShortShowsButIsNotCached) {
     EXPECT_EQ(files().read("qiniu/" + key), bytes);
 }
 
+/// A picture that did not come whole is asked for again by a page opened since, and one that did not come
+/// at all also after a minute; not each time that the same page shows it anew.
+TEST_F(ImageTest, APictureThatDidNotComeWholeIsNotFetchedAgainForTheSamePage) {
+    const QImage photo = noisyPicture({400, 300});
+    struct Case {
+        const char* name;
+        Fault fault;
+        int tries;
+        bool shows;
+    };
+    for (const Case& each : std::vector<Case>{{"breaks off", Fault::truncated(), 4, true},
+                                              {"cut short", Fault::cutShort(), 1, true},
+                                              {"refused", Fault::status(503), 1, false}}) {
+        SCOPED_TRACE(each.name);
+        const QString key = "qiniu:" + app.server().store(platform::encodeJpeg(photo, 90));
+        app.server().forgetRequests();
+        app.server().always(TestServer::kAnyFile, each.fault);
+        auto& page = blankPage();
+        auto& first = page.build<Image>({prop::width = 100, prop::height = 100});
+        for (int again = 0; again < 3; ++again) {
+            first.setValue(key);
+            app.settle();
+            EXPECT_EQ(isBroken(first), !each.shows);
+        }
+        auto& second = page.build<Image>({prop::width = 300, prop::height = 300});
+        second.setValue(key);
+        app.settle();
+        EXPECT_EQ(isBroken(second), !each.shows);
+        EXPECT_EQ(requestCount(), each.tries);
+
+        app.wait(60'000);
+        first.setValue(key);
+        app.settle();
+        EXPECT_EQ(requestCount(), each.shows ? each.tries : 2 * each.tries) << "after a minute";
+
+        const int before = requestCount();
+        app.server().clearFaults();
+        EXPECT_FALSE(isBroken(show(key))) << "a page opened anew";
+        EXPECT_EQ(requestCount(), before + 1);
+        EXPECT_TRUE(files().exists(PictureCache::pathOfKey(key.mid(6)))) << "cached once it comes whole";
+    }
+}
+
 TEST_F(ImageTest, APictureFollowsOneRedirectOnItsOwnHostOnly) {
     const QString key = app.server().store(plainPng(kOpaqueRed));
     const QString elsewhere = app.server().store(plainPng(kOpaqueBlue));
@@ -269,7 +312,7 @@ TEST_F(ImageTest, PixelsTakenBackAreMadeAgainFromTheNetworkWhenTheCacheFileCould
     app.server().always(TestServer::kAnyFile, Fault::body(plainPng(kOpaqueRed, {400, 200})));
     // A file where the folder belongs: every write into it fails, as on a full disk.
     ASSERT_TRUE(files().write("qiniu", "in the way"));
-    show("qiniu:abc");
+    const Image& image = show("qiniu:abc");
     EXPECT_EQ(app.colorAt({50, 50}), 0xFF0000u);
     EXPECT_EQ(requestCount(), 1);
 
@@ -300,7 +343,11 @@ TEST_F(ImageTest, PixelsTakenBackAreMadeAgainFromTheNetworkWhenTheCacheFileCould
     app.settle();
     EXPECT_EQ(app.colorAt({50, 50}), 0xFF0000u);
 
+    // Shown also on a page that covers the first.
+    const Image& covering = show("qiniu:abc");
+    EXPECT_EQ(covering.bitmapData().constBits(), image.bitmapData().constBits());
     const int before = requestCount();
+    app.server().clearFaults();
     app.server().always(TestServer::kAnyFile, Fault::body(plainPng(kOpaqueBlue, {300, 300})));
     platform::PixelBudget::fitTo({1, 1});
     platform::PixelBudget::fitTo({720, 1280});
@@ -310,6 +357,18 @@ TEST_F(ImageTest, PixelsTakenBackAreMadeAgainFromTheNetworkWhenTheCacheFileCould
     }
     EXPECT_EQ(requestCount(), before + 1)
         << "a picture that the server has changed is not asked for each frame";
+    EXPECT_EQ(app.colorAt({50, 10}), 0x0000FFu) << "and shows at its new size";
+    for (const Image* shown : {&covering, &image}) {
+        EXPECT_EQ(shown->imageWidth(), 300);
+        EXPECT_EQ(shown->content()->boundsInParent(), QRectF(0, 0, 100, 100));
+    }
+    app.wait(10'000);
+    app.colorAt({50, 50});
+    app.settle();
+    EXPECT_EQ(requestCount(), before + 1) << "the new pixels are kept, not made again every 10 s";
+    const Image& joining = show("qiniu:abc");
+    EXPECT_EQ(joining.bitmapData().constBits(), image.bitmapData().constBits());
+    EXPECT_EQ(joining.content()->boundsInParent(), QRectF(0, 0, 100, 100));
 }
 
 /// A picture that joins the pixels of another after the budget took them back has them made again at once, as

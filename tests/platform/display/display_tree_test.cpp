@@ -186,10 +186,8 @@ TEST_F(DisplayTree, PicturesOfTheRightSizeAreDrawnWithoutACopy) {
 TEST_F(DisplayTree, SharedPixelsGoBackWhenTheBudgetNeedsRoomAndComeAgainWhenDrawn) {
     QImage pixels(20, 20, QImage::Format_RGB32);
     pixels.fill(0xFF00FF00);
-    std::vector<std::function<void(const QImage&)>> remakes;
-    const auto remake = [&remakes](const std::function<void(const QImage&)>& done) {
-        remakes.push_back(done);
-    };
+    std::vector<SharedPicture::Remade> remakes;
+    const auto remake = [&remakes](const SharedPicture::Remade& done) { remakes.push_back(done); };
     // Room for one picture of these.
     PixelBudget::fitTo({10, 10});
     const auto first = std::make_shared<SharedPicture>(pixels, remake);
@@ -206,7 +204,7 @@ TEST_F(DisplayTree, SharedPixelsGoBackWhenTheBudgetNeedsRoomAndComeAgainWhenDraw
     EXPECT_EQ(frame().pixel(10, 10), 0xFFFFFFFFu) << "nothing while they are made again";
     EXPECT_EQ(remakes.size(), 1u) << "once for both bitmaps";
 
-    runTurn([&] { remakes[0](pixels); });
+    runTurn([&] { remakes[0](pixels, {}); });
     EXPECT_TRUE(stage->needsPaint());
     EXPECT_EQ(frame().pixel(10, 10), 0xFF00FF00u);
     EXPECT_EQ(a.image().constBits(), b.image().constBits());
