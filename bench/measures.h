@@ -43,4 +43,11 @@ std::vector<Line> measureVideo();
 /// long a quick call waits beside the longest lists of comments.
 std::vector<Line> measureServer(const QString& programFolder);
 
+/// The most memory (in MiB) and processor time (in seconds) that decoding any one of the hostile pictures
+/// of the tests for a box of the feed costs the app. Each is decoded in a new process: `program` started
+/// again with "--picture NUMBER".
+std::vector<Line> measurePictures(const QString& program);
+/// In such a process: decodes that picture and prints "picture KIBIBYTES MILLISECONDS WIDTH HEIGHT".
+void reportPictureCost(int number);
+
 }  // namespace bench
