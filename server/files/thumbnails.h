@@ -4,8 +4,8 @@
 #include <QSize>
 #include <chrono>
 
+#include "server/files/gate.h"
 #include "server/files/thumbnailer.h"
-#include "server/files/turns.h"
 #include "server/http/message.h"
 
 namespace standin {
@@ -44,7 +44,7 @@ public:
 
 private:
     Thumbnailer thumbnailer_;
-    Turns turns_{kMostAtOnce, kMemory, kLongestWait, kReserve};
+    Gate gate_{kMostAtOnce, kMemory, kLongestWait, kReserve};
 };
 
 }  // namespace standin
