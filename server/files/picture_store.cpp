@@ -7,6 +7,7 @@
 #include "platform/value/json.h"
 #include "server/files/demo_files.h"
 #include "server/files/server_files.h"
+#include "server/model/dates.h"
 #include "server/model/secrets.h"
 #include "server/model/sms_codes.h"
 #include "server/store/database.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kKeyLength = 28;
 constexpr int kLargestThumbnailSide = 4096;
 /// How long a picture uploaded before a login waits for the registration that takes it over.
-constexpr int kUnadoptedSeconds = 24 * 60 * 60;
+constexpr int kUnadoptedSeconds = kSecondsPerDay;
 /// So many registrations share the allowance before a login, each its own part.
 constexpr int kRegistrationsInAllowance = 16;
 /// Larger pictures are read beside the calls rather than in their turn, since reading one takes some
