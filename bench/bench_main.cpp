@@ -61,6 +61,15 @@ int main(int argc, char** argv) {
             return EXIT_FAILURE;
         }
     }
+    if (argc == 3 && QByteArray(argv[1]) == "--picture") {
+        try {
+            bench::reportPictureCost(QByteArray(argv[2]).toInt());
+            return EXIT_SUCCESS;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "yumodo-bench --picture: %s\n", error.what());
+            return EXIT_FAILURE;
+        }
+    }
     std::vector<bench::Line> lines;
     try {
         const auto add = [&lines](const std::vector<bench::Line>& measured) {
@@ -74,6 +83,7 @@ int main(int argc, char** argv) {
         add(bench::measureScreens());
         add(bench::measureVideo());
         add(bench::measureServer(QGuiApplication::applicationDirPath()));
+        add(bench::measurePictures(QGuiApplication::applicationFilePath()));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "yumodo-bench: %s\n", error.what());
         return EXIT_FAILURE;

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -199,6 +201,45 @@ QByteArray pngOfSide(int side) {
     return png.data();
 }
 
+/// The slowest of a few quick calls while the longest lists of comments that a client may ask for are read
+/// over and over beside them, in milliseconds.
+double quickCallBesideLongestLists() {
+    constexpr const char* kCommentService = "kelo.yumo.comment.CommentService";
+    test::TestServer server;
+    // A hundred public diaries, each with thirty comments of a thousand characters and five replies to each
+    // of them.
+    server.sql(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)
+        INSERT INTO diaries (id, baby_id, type, dateline, isPublic) SELECT 1000 + i, 1, 0, ?, 1 FROM n)",
+               {test::demo::startTime()});
+    server.sql(R"(
+        WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 3000 - 1)
+        INSERT INTO comments (diary_id, parent_id, user_id, baby_id, content, dateline)
+        SELECT 1001 + i % 100, 0, 1, 1, ?, ? FROM n)",
+               {QString(1000, u'长'), test::demo::startTime()});
+    server.sql(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5)
+        INSERT INTO comments (diary_id, parent_id, user_id, baby_id, content, dateline)
+        SELECT diary_id, id, 1, 1, content, dateline FROM comments, n WHERE parent_id = 0)");
+    platform::Array ids;
+    for (int id = 1001; id <= 1100; ++id) ids.append(id);
+
+    std::atomic<bool> isDone = false;
+    std::thread heavy([&] {
+        while (!isDone) {
+            server.call(kCommentService, "getComments", {platform::List(ids), "2026-03-12 00:00:00"});
+            server.call("kelo.yumo.diary.DiaryService", "loadPublicDiary", {10});
+        }
+    });
+    std::vector<double> waits;
+    for (int call = 0; call < 10; ++call) {
+        waits.push_back(milliseconds([&] { server.call("kelo.yumo.user.UserService", "getAgePeriod"); }));
+    }
+    isDone = true;
+    heavy.join();
+    return *std::max_element(waits.begin(), waits.end());
+}
+
 /// How long, in seconds, a quick call waits while so many connections have been opened and send nothing.
 Line quickCallBesideIdleConnections(const StandInProcess& standIn) {
     std::vector<std::unique_ptr<wire::Socket>> idle;
@@ -240,8 +281,11 @@ std::vector<Line> measureServer(const QString& programFolder) {
     }
     if (made < kClients - 1) throw std::runtime_error("thumbnails were refused");
     const Line memory{"thumbnail_memory", (standIn.statusBytes("VmHWM") - before) / kBytesPerMiB, 256};
-    return {memory, crowdMemory(standIn), thumbnailBesideAttacks(standIn),
-            quickCallBesideIdleConnections(standIn)};
+    return {memory,
+            crowdMemory(standIn),
+            thumbnailBesideAttacks(standIn),
+            quickCallBesideIdleConnections(standIn),
+            {"quick_call_beside_longest_lists_ms", quickCallBesideLongestLists(), 2000}};
 }
 
 }  // namespace bench

@@ -39,7 +39,15 @@ std::vector<Line> measureMemory(const QString& programFolder, const QString& pro
 void reportMemory(const QString& name);
 /// The memory that a played video leaves behind once its page is gone.
 std::vector<Line> measureVideo();
-/// How far thumbnails asked at once of a picture of many pixels raise the stand-in's process, in MiB.
+/// How far thumbnails asked at once of a picture of many pixels raise the stand-in's process, in MiB; how
+/// long a quick call waits beside the longest lists of comments.
 std::vector<Line> measureServer(const QString& programFolder);
+
+/// The most memory (in MiB) and processor time (in seconds) that decoding any one of the hostile pictures
+/// of the tests for a box of the feed costs the app. Each is decoded in a new process: `program` started
+/// again with "--picture NUMBER".
+std::vector<Line> measurePictures(const QString& program);
+/// In such a process: decodes that picture and prints "picture KIBIBYTES MILLISECONDS WIDTH HEIGHT".
+void reportPictureCost(int number);
 
 }  // namespace bench

@@ -17,6 +17,16 @@ struct AppVersion {
 /// Delivers a verification code in place of an SMS.
 using SmsSink = std::function<void(const QString& phone, const QString& code)>;
 
+/// Places where a test may hold one of the stand-in's threads, to see what goes on beside it. Each is called
+/// on that thread when it comes there, and unlike the other functions of the options may be called on several
+/// threads at once; a real run sets none.
+struct Hooks {
+    /// Before a password is hashed, outside the turn of the calls.
+    std::function<void()> hashing;
+    /// Before a large picture is read, outside the turn of the calls.
+    std::function<void()> largeRead;
+};
+
 /// How a stand-in is started. Its functions are called on the stand-in's threads, one call at a time.
 struct Options {
     QString dataDir;
@@ -36,6 +46,7 @@ struct Options {
     /// The bytes that each user may keep in the picture store. What is uploaded before a login shares one
     /// such allowance, each registration a part of it, until the registration takes its portrait over.
     qint64 pictureQuota = qint64{64} * 1024 * 1024;
+    Hooks hooks;
 };
 
 }  // namespace standin

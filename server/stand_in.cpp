@@ -67,9 +67,9 @@ public:
         : options(std::move(startOptions)),
           db(prepareDatabaseFile(options.dataDir)),
           secrets(loadSecrets(db)),
-          passwords(secrets.passwordSalt, options.passwordRounds),
+          passwords(secrets.passwordSalt, options.passwordRounds, options.hooks.hashing),
           smsCodes(options.smsSink),
-          pictures(db, secrets.uploadToken, options.pictureQuota),
+          pictures(db, secrets.uploadToken, options.pictureQuota, options.hooks.largeRead),
           http(options.port, options.requestMs, options.requestMemory,
                [this](const HttpRequest& request) { return route(request); }) {
         platform::amf3::registerListAlias("flex.messaging.io.ArrayCollection");

@@ -20,8 +20,14 @@ constexpr int kLargestThumbnailSide = 4096;
 constexpr int kUnadoptedSeconds = 24 * 60 * 60;
 /// So many registrations share the allowance before a login, each its own part.
 constexpr int kRegistrationsInAllowance = 16;
-/// Larger pictures take turns to be fetched: reading one takes some milliseconds.
+/// Larger pictures are read beside the calls rather than in their turn, since reading one takes some
+/// milliseconds, and only a few at once.
 constexpr qint64 kLargePicture = 1024 * 1024;
+/// Each holds a read-only connection to the records while it is read.
+constexpr int kMostLargeReadsAtOnce = 2;
+/// What the large pictures under way may take together, from before they are read until their answers, or
+/// their thumbnails, are handed on; from then on the memory of the requests counts them.
+constexpr qint64 kLargeReadBudget = qint64{64} * 1024 * 1024;
 
 HttpResponse jsonResponse(HttpStatus status, const Record& body) {
     return {status, "application/json", platform::json::stringify(body).toUtf8()};
@@ -40,8 +46,13 @@ QSize thumbnailSize(const QString& query) {
 
 }  // namespace
 
-PictureStore::PictureStore(Database& db, QString uploadToken, qint64 quota)
-    : db_(db), uploadToken_(std::move(uploadToken)), quota_(quota) {}
+PictureStore::PictureStore(Database& db, QString uploadToken, qint64 quota,
+                           std::function<void()> beforeLargeRead)
+    : db_(db),
+      uploadToken_(std::move(uploadToken)),
+      quota_(quota),
+      largeReads_(kMostLargeReadsAtOnce, kLargeReadBudget, Thumbnails::kLongestWait),
+      beforeLargeRead_(std::move(beforeLargeRead)) {}
 
 void PictureStore::createTables(Database& db) {
     db.runScript("CREATE TABLE pictures (key TEXT PRIMARY KEY, bytes BLOB NOT NULL)");
@@ -124,19 +135,19 @@ HttpResponse PictureStore::fetch(const HttpRequest& request) {
     const QSize size = thumbnailSize(request.query);
     if (isThumbnail && size.isEmpty()) return {kBadRequest};
     const qint64 fileSize = sizeOf(key);
-    // A file is kept until its thumbnail is made, which may wait its turn for a while: many such requests
-    // at once would otherwise each keep a copy.
-    std::optional<Turns::Turn> reading;
+    // A file is kept until its thumbnail is made, which may wait at the thumbnails' gate for a while: many
+    // such requests at once would otherwise each keep a copy.
+    std::optional<Gate::Pass> reading;
     if (isThumbnail) {
         reading.emplace(thumbnailReads_, fileSize);
-        if (!reading->isTaken()) return {kUnavailable};
+        if (!reading->isAdmitted()) return {kUnavailable};
     }
-    std::optional<Turns::Turn> turn;
+    std::optional<Gate::Pass> pass;
     if (fileSize > kLargePicture) {
-        turn.emplace(largeFetches_, fileSize);
-        if (!turn->isTaken()) return {kUnavailable};
+        pass.emplace(largeReads_, fileSize);
+        if (!pass->isAdmitted()) return {kUnavailable};
     }
-    const QByteArray bytes = read(key);
+    const QByteArray bytes = pass ? readLarge(key) : read(key);
     if (bytes.isEmpty() || !isThumbnail) return fileResponse(bytes);
     return thumbnails_.make(bytes, size, request.isClientGone);
 }
@@ -156,6 +167,11 @@ QByteArray PictureStore::read(const QString& key) {
     QByteArray bytes;
     db_.transact([&] { bytes = stored(key); });
     return bytes;
+}
+
+QByteArray PictureStore::readLarge(const QString& key) {
+    if (beforeLargeRead_) beforeLargeRead_();
+    return db_.readAlone("SELECT bytes FROM pictures WHERE key = ?", {key}).toBytes();
 }
 
 QByteArray PictureStore::stored(const QString& key) {

@@ -2,10 +2,11 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <vector>
 
+#include "server/files/gate.h"
 #include "server/files/thumbnails.h"
-#include "server/files/turns.h"
 #include "server/http/message.h"
 #include "server/types.h"
 
@@ -19,7 +20,8 @@ class Database;
 /// such allowance that all of them share, and what no registration takes over within a day goes.
 class PictureStore {
 public:
-    PictureStore(Database& db, QString uploadToken, qint64 quota);
+    /// `beforeLargeRead` is called before each large picture is read, on its thread.
+    PictureStore(Database& db, QString uploadToken, qint64 quota, std::function<void()> beforeLargeRead = {});
 
     static void createTables(Database& db);
     /// Gives the pictures of a data folder from before quotas an owner, the one of uploads before a login.
@@ -38,6 +40,7 @@ public:
 
 private:
     static constexpr int kMostThumbnailReads = 64;
+    static constexpr qint64 kThumbnailReadBudget = qint64{64} * 1024 * 1024;
 
     struct Upload {
         QString key;
@@ -51,6 +54,8 @@ private:
     /// The bytes of the picture, without reading them; 0 for a demo file or no picture.
     qint64 sizeOf(const QString& key);
     QByteArray read(const QString& key);
+    /// The same, for a picture of more than a megabyte.
+    QByteArray readLarge(const QString& key);
     /// The same, within a transaction.
     QByteArray stored(const QString& key);
     HttpResponse store(const Upload& upload);
@@ -61,11 +66,11 @@ private:
     QString uploadToken_;
     qint64 quota_;
     Thumbnails thumbnails_;
-    /// Reading a large picture holds the turn of every call for a while, and its bytes are kept until it is
-    /// answered, so only two are fetched at once.
-    Turns largeFetches_{2, qint64{64} * 1024 * 1024, Thumbnails::kLongestWait};
+    /// A large picture passes it before it is read, and leaves when its answer is handed on.
+    Gate largeReads_;
+    std::function<void()> beforeLargeRead_;
     /// The files that thumbnail requests hold from their reading until their answer.
-    Turns thumbnailReads_{kMostThumbnailReads, qint64{64} * 1024 * 1024, Thumbnails::kLongestWait};
+    Gate thumbnailReads_{kMostThumbnailReads, kThumbnailReadBudget, Thumbnails::kLongestWait};
 };
 
 }  // namespace standin

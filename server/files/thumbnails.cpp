@@ -55,10 +55,10 @@ HttpResponse Thumbnails::make(const QByteArray& picture, QSize size,
     const QRect part = middlePart(facts.size, thumbnail);
     // The process holds the file too.
     const qint64 cost = costOf(facts, part, thumbnail) + pixels.size();
-    if (cost > turns_.largest()) return {kPayloadTooLarge};
+    if (cost > gate_.largest()) return {kPayloadTooLarge};
 
-    const Turns::Turn turn(turns_, cost);
-    if (!turn.isTaken()) return {kUnavailable};
+    const Gate::Pass pass(gate_, cost);
+    if (!pass.isAdmitted()) return {kUnavailable};
     const QByteArray made = thumbnailer_.make(
         {facts.format, pixels, part, thumbnail, {cost + Thumbnailer::kOwnMemory, kProcessorSeconds}},
         isAbandoned);

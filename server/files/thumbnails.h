@@ -4,8 +4,8 @@
 #include <QSize>
 #include <chrono>
 
+#include "server/files/gate.h"
 #include "server/files/thumbnailer.h"
-#include "server/files/turns.h"
 #include "server/http/message.h"
 
 namespace standin {
@@ -21,7 +21,7 @@ public:
     static constexpr qint64 kLargestPicture = 50'000'000;
     /// What the thumbnails under way may take together, their decoded pictures included: room for one picture
     /// as large as the image reader decodes whole (128 MiB by default) and one thumbnail of the largest size.
-    static constexpr qint64 kMemory = qint64{192} * 1024 * 1024;
+    static constexpr qint64 kBudget = qint64{192} * 1024 * 1024;
     static constexpr int kMostAtOnce = 4;
     /// Kept for the thumbnails of photos as a phone takes them, so that pictures that each take most of the
     /// memory make the others wait no longer than they may.
@@ -44,7 +44,7 @@ public:
 
 private:
     Thumbnailer thumbnailer_;
-    Turns turns_{kMostAtOnce, kMemory, kLongestWait, kReserve};
+    Gate gate_{kMostAtOnce, kBudget, kLongestWait, kReserve};
 };
 
 }  // namespace standin

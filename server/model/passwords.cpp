@@ -12,13 +12,6 @@ namespace {
 constexpr int kVerifierSaltLength = 24;
 constexpr int kKeyLength = 32;
 
-/// "rounds$salt$key", so that a verifier can be checked after the number of rounds has changed.
-QString derive(const QString& digest, int rounds, const QString& salt) {
-    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, digest.toUtf8(),
-                                                              salt.toUtf8(), rounds, kKeyLength);
-    return QStringList{QString::number(rounds), salt, key.toHex()}.join('$');
-}
-
 }  // namespace
 
 QString md5(const QString& text) {
@@ -31,7 +24,15 @@ QString loginDigest(const QString& username, const QString& salt, const QString&
     return md5(username + salt + passwordHash);
 }
 
-Passwords::Passwords(QString salt, int rounds) : salt_(std::move(salt)), rounds_(rounds) {}
+Passwords::Passwords(QString salt, int rounds, std::function<void()> beforeHashing)
+    : salt_(std::move(salt)), rounds_(rounds), beforeHashing_(std::move(beforeHashing)) {}
+
+QString Passwords::derive(const QString& digest, int rounds, const QString& salt) const {
+    if (beforeHashing_) beforeHashing_();
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, digest.toUtf8(),
+                                                              salt.toUtf8(), rounds, kKeyLength);
+    return QStringList{QString::number(rounds), salt, key.toHex()}.join('$');
+}
 
 QString Passwords::makeVerifier(const QString& username, const QString& passwordHash) const {
     return derive(loginDigest(username, salt_, passwordHash), rounds_, randomText(kVerifierSaltLength));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace standin {
 
@@ -13,7 +14,8 @@ QString loginDigest(const QString& username, const QString& salt, const QString&
 /// Keeps passwords as verifiers: salted, slow hashes of the login digest, which are of no use for logging in.
 class Passwords {
 public:
-    Passwords(QString salt, int rounds);
+    /// `beforeHashing` is called before each hash, on its thread.
+    Passwords(QString salt, int rounds, std::function<void()> beforeHashing = {});
 
     QString makeVerifier(const QString& username, const QString& passwordHash) const;
     /// Whether the digest is the one that the verifier was made from. Without a verifier, as for an unknown
@@ -21,8 +23,12 @@ public:
     bool verify(const QString& verifier, const QString& digest) const;
 
 private:
+    /// "rounds$salt$key", so that a verifier can be checked after the number of rounds has changed.
+    QString derive(const QString& digest, int rounds, const QString& salt) const;
+
     QString salt_;
     int rounds_;
+    std::function<void()> beforeHashing_;
 };
 
 }  // namespace standin

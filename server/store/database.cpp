@@ -82,6 +82,14 @@ void bindValue(SQLite::Statement& statement, int index, const Value& value) {
     }
 }
 
+void bindAll(SQLite::Statement& statement, const Parameters& parameters, const QString& sql) {
+    if (statement.getBindParameterCount() != std::ssize(parameters)) {
+        throw Error("wrong number of parameters for: " + sql);
+    }
+    int index = 0;
+    for (const Value& parameter : parameters) bindValue(statement, ++index, parameter);
+}
+
 Value readCell(const SQLite::Column& cell, ColumnType type) {
     if (cell.isNull()) return nullptr;
     if (cell.isText()) return QString::fromStdString(cell.getString());
@@ -134,14 +142,33 @@ struct Database::Connection {
     Query& prepare(const QString& sql, const Parameters& parameters) {
         if (queries.size() >= kMostCachedStatements) queries.clear();
         Query& query = queries.try_emplace(sql, sqlite, sql).first->second;
-        if (query.statement.getBindParameterCount() != std::ssize(parameters)) {
-            throw Error("wrong number of parameters for: " + sql);
-        }
         query.statement.tryReset();
-        int index = 0;
-        for (const Value& parameter : parameters) bindValue(query.statement, ++index, parameter);
+        bindAll(query.statement, parameters, sql);
         return query;
     }
+
+    /// One of the read-only connections that no thread uses now, or a new one. There are never more than
+    /// the reads that ran at once.
+    std::unique_ptr<SQLite::Database> takeReader() {
+        {
+            const std::lock_guard lock(readersLock);
+            if (!idleReaders.empty()) {
+                std::unique_ptr<SQLite::Database> reader = std::move(idleReaders.back());
+                idleReaders.pop_back();
+                return reader;
+            }
+        }
+        return std::make_unique<SQLite::Database>(sqlite.getFilename(), SQLite::OPEN_READONLY,
+                                                  kBusyTimeoutMs);
+    }
+
+    void giveBack(std::unique_ptr<SQLite::Database> reader) {
+        const std::lock_guard lock(readersLock);
+        idleReaders.push_back(std::move(reader));
+    }
+
+    std::mutex readersLock;
+    std::vector<std::unique_ptr<SQLite::Database>> idleReaders;
 };
 
 Database::Database(const QString& path) : connection_(std::make_unique<Connection>(path)) {
@@ -176,6 +203,20 @@ void Database::outsideTurn(const std::function<void()>& work) {
         throw;
     }
     takeTurnAgain();
+}
+
+Value Database::readAlone(const QString& sql, const Parameters& parameters) {
+    std::unique_ptr<SQLite::Database> reader = connection_->takeReader();
+    Value value = nullptr;
+    {
+        // Each read is a transaction of its own, which ends with the statement.
+        Query query(*reader, sql);
+        bindAll(query.statement, parameters, sql);
+        if (query.statement.executeStep())
+            value = readCell(query.statement.getColumn(0), query.columns[0].type);
+    }
+    connection_->giveBack(std::move(reader));
+    return value;
 }
 
 List Database::rows(const QString& sql, const Parameters& parameters) {

@@ -21,7 +21,7 @@ using Parameters = std::vector<Value>;
 ///
 ///     List cases = db.rows("SELECT * FROM cases WHERE baby_id = ? AND dateline < ?", {babyId, endDate});
 ///
-/// Everything but `transact` is for use inside a transaction. Failures throw.
+/// Everything but `transact` and `readAlone` is for use inside a transaction. Failures throw.
 class Database {
 public:
     explicit Database(const QString& path);
@@ -32,6 +32,10 @@ public:
     /// Within `transact`: commits what has been done so far, runs the work while other threads take their
     /// turns, and goes on in a new transaction. For slow work that needs no records, such as hashing.
     void outsideTurn(const std::function<void()>& work);
+
+    /// The first column of the first row, or null, read on a connection of its own from what the last commits
+    /// left: it neither waits for the turn of the calls nor holds it up, as a large read in the turn would.
+    Value readAlone(const QString& sql, const Parameters& parameters = {});
 
     /// A record for each row.
     List rows(const QString& sql, const Parameters& parameters = {});

@@ -1,6 +1,4 @@
-#include <chrono>
 #include <future>
-#include <thread>
 
 #include "platform/amf3/amf3.h"
 #include "server/model/passwords.h"
@@ -220,20 +218,21 @@ TEST_F(AccessTest, TheRecordsHoldNoSessionId) {
 }
 
 TEST_F(AccessTest, ALoginUnderWayWhenThePasswordIsResetFails) {
-    // Its old verifier takes long to check, while the reset makes a quick one.
-    const standin::Passwords slow(server.passwordSalt(), 200'000);
-    server.sql("UPDATE users SET verifier = ? WHERE id = ?",
-               {slow.makeVerifier(demo::phone, standin::md5(demo::password)), demo::userId});
+    // The login checks the old password, which is right, and stops there.
+    hashing.close();
     std::future<wire::Message> login = std::async(std::launch::async, [this] {
         const QString digest =
             standin::loginDigest(demo::phone, server.passwordSalt(), standin::md5(demo::password));
         return server.exchange(
             wire::remoteCall(kUserService, "login", {demo::phone, digest, nullptr, false}));
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_TRUE(hashing.waitUntilHeld());
     server.logOut();
     server.call("kelo.yumo.code.ValidateCode", "sendCode", {demo::phone, false});
     EXPECT_EQ(call("resetPassword", {demo::phone, server.lastSmsCode(), standin::md5("fresh")}), "");
+    EXPECT_TRUE(hashing.isHolding()) << "the reset came after the login";
+    hashing.open();
+
     const wire::Message answer = login.get();
     const QByteArray cookie = answer.header("Set-Cookie").split(';').first();
     EXPECT_TRUE(cookie.isEmpty() || userBehind(cookie) == "请先登录！")

@@ -14,6 +14,7 @@
 #include "server/files/demo_files.h"
 #include "server/model/passwords.h"
 #include "support/printers.h"
+#include "support/server/hold.h"
 #include "support/server/test_server.h"
 
 namespace test {
@@ -225,22 +226,24 @@ TEST_F(ServerFiles, AThumbnailThatWaitsTooLongForRoomIsRefused) {
 }
 
 TEST(LargePictures, AreFetchedAFewAtATimeSoThatCallsNeedNotWait) {
-    TestServer server;
-    // Reading it holds every call's turn for some milliseconds.
-    const QByteArray path = '/' + server.store(QByteArray(15 * 1024 * 1024, 'p')).toUtf8();
-    std::vector<std::future<int>> fetches;
-    for (int client = 0; client < 150; ++client) {
-        fetches.push_back(std::async(std::launch::async, [&] {
-            return wire::exchange(server.standInPort(), wire::request("GET", path)).status();
-        }));
+    Hold reads;
+    TestServer server({}, [&](standin::Options& options) { options.hooks.largeRead = reads.hook(); });
+    const QByteArray picture(15 * 1024 * 1024, 'p');
+    const wire::Message fetch = wire::request("GET", '/' + server.store(picture).toUtf8());
+    reads.close(2);
+    std::vector<std::future<wire::Message>> held;
+    for (int client = 0; client < 2; ++client) {
+        held.push_back(std::async(std::launch::async, [&] { return server.exchange(fetch); }));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(reads.waitUntilHeld(2));
+
+    // While two are being read, a call is answered, and a third picture waits at the gate until it gives up.
     EXPECT_EQ(server.call("kelo.yumo.user.UserService", "getAgePeriod", {}).size(), 10);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    std::multiset<int> statuses;
-    for (auto& fetch : fetches) statuses.insert(fetch.get());
-    EXPECT_GE(statuses.count(200), 1);
+    EXPECT_EQ(server.exchange(fetch).status(), 503);
+    EXPECT_TRUE(reads.isHolding()) << "the call or the third picture waited for the reads";
+    reads.open();
+    for (auto& answer : held) EXPECT_EQ(answer.get().body, picture);
+    EXPECT_EQ(server.exchange(fetch).body, picture) << "the reads leave nothing behind them";
 }
 
 TEST_F(ServerFiles, EveryDemoFileDownloadsByIdAndByPath) {

@@ -7,6 +7,7 @@
 #include "platform/amf3/amf3.h"
 #include "server/http/http_server.h"
 #include "server/model/passwords.h"
+#include "support/server/hold.h"
 #include "support/server/test_server.h"
 
 namespace test {
@@ -129,45 +130,42 @@ TEST_F(HttpFromStrangers, ABodyHasOneLengthInDigits) {
     }
 }
 
-/// Sends the request on a connection of its own but for its last bytes, then the same from others, and
-/// answers the status of the last of the others once one is refused or a few have passed, and the held one's
-/// answer.
-std::pair<int, wire::Message> beside(TestServer& server, const wire::Message& request, qsizetype heldBack) {
-    const wire::Socket holding(wire::Socket::connectTo(server.standInPort()));
-    holding.write(request.bytes().chopped(heldBack));
-    int others = 200;
-    for (int attempt = 0; attempt < 30 && others == 200; ++attempt) {
-        // The first may well come before the server has read the held one.
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        others = server.exchange(request).status();
-    }
-    holding.write(request.bytes().right(heldBack));
-    return {others, holding.read().value_or(wire::Message())};
-}
-
 TEST(HttpBodies, TheRequestsUnderWayShareABoundedMemory) {
     constexpr qsizetype kMemory = 1024 * 1024;
-    TestServer server({}, [](standin::Options& options) { options.requestMemory = kMemory; });
-    const auto callOf = [](qsizetype size) {
-        return wire::remoteCall("kelo.yumo.user.UserService", "getAgePeriod", {QString(size, 'x')});
-    };
+    Hold hashing;
+    TestServer server({}, [&](standin::Options& options) {
+        options.requestMemory = kMemory;
+        options.hooks.hashing = hashing.hook();
+    });
     // Decoded, a call of small records would take many times its size.
-    EXPECT_EQ(server.exchange(callOf(kMemory / 40)).status(), 503);
-    const wire::Message call = callOf(kMemory * 6 / 10 / (HttpServer::kDecodedPerByte + 1));
-    const auto [others, held] = beside(server, call, 1);
-    // Whichever came second found no room.
-    EXPECT_NE(others == 503, held.status() == 503) << others << ' ' << held.status();
-    EXPECT_EQ(server.exchange(call).status(), 200) << "an answered call gives its memory back";
+    const auto loginOf = [](qsizetype size) {
+        return wire::remoteCall("kelo.yumo.user.UserService", "login",
+                                {"13700000000", "digest", QString(size, 'x'), false});
+    };
+    EXPECT_EQ(server.exchange(loginOf(kMemory / 40)).status(), 503);
+
+    // A login that holds more than half of the memory stops at its hash, beside which another finds no room.
+    const qsizetype size = kMemory * 6 / 10 / (HttpServer::kDecodedPerByte + 1);
+    hashing.close();
+    std::future<int> login =
+        std::async(std::launch::async, [&] { return server.exchange(loginOf(size)).status(); });
+    ASSERT_TRUE(hashing.waitUntilHeld());
+    EXPECT_EQ(server.exchange(loginOf(size)).status(), 503);
+    EXPECT_TRUE(hashing.isHolding());
+    hashing.open();
+    EXPECT_EQ(login.get(), 200);
+    EXPECT_EQ(server.exchange(loginOf(size)).status(), 200) << "an answered call gives its memory back";
 
     // An answer that is not taken in holds its memory as long.
     const QByteArray picture(kMemory * 20, 'p');
     TestServer larger({}, [](standin::Options& options) { options.requestMemory = kMemory * 32; });
     const wire::Message fetch = wire::request("GET", '/' + larger.store(picture).toUtf8());
-    const auto [othersOfFetch, slow] = beside(larger, fetch, 0);
-    EXPECT_NE(othersOfFetch == 503, slow.status() == 503) << othersOfFetch << ' ' << slow.status();
-    if (slow.status() == 200) {
-        EXPECT_EQ(slow.body, picture);
-    }
+    const wire::Socket slow(wire::Socket::connectTo(larger.standInPort()));
+    slow.write(fetch.bytes());
+    slow.waitForBytes();
+    EXPECT_EQ(larger.exchange(fetch).status(), 503);
+    EXPECT_EQ(slow.read().value_or(wire::Message()).body, picture);
+    EXPECT_EQ(larger.exchange(fetch).status(), 200);
 }
 
 TEST(HttpBodies, TheAnswerOfACallThatRanIsNeverRefused) {

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "support/printers.h"
+#include "support/server/hold.h"
 #include "support/server/test_server.h"
 
 namespace test {
@@ -39,7 +40,10 @@ private:
     std::atomic<qint64> nowMs_ = demo::startTime().toMSecsSinceEpoch();
 
 protected:
-    TestServer server{[this] { return static_cast<double>(nowMs_); }};
+    /// Open until a test closes it.
+    Hold hashing;
+    TestServer server{[this] { return static_cast<double>(nowMs_); },
+                      [this](standin::Options& options) { options.hooks.hashing = hashing.hook(); }};
 };
 
 }  // namespace test

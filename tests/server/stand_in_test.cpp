@@ -90,7 +90,6 @@ TEST_F(StandInTest, ColumnsReadBackAsTheirDeclaredTypes) {
     EXPECT_EQ(row["height"], 78.5);
 }
 
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 /// Takes the records of the demo world back to what a version that had made `changes` of their layout
@@ -155,118 +154,86 @@ TEST(StandInRecords, AnOlderDataFolderIsBroughtUpToDate) {
     EXPECT_ANY_THROW(TestServer(nullptr, inNewer)) << "a folder of a newer version";
 }
 
-/// For what takes time on the wall clock.
-class StandInTimes : public testing::Test {
+class SlowClients : public testing::Test {
 protected:
     static Value getAgePeriod(TestServer& server) { return server.call(kUserService, "getAgePeriod"); }
+
+    /// Clients that have begun a request and send no more of it.
+    static std::vector<std::unique_ptr<wire::Socket>> connect(TestServer& server, int count) {
+        std::vector<std::unique_ptr<wire::Socket>> slow;
+        for (int client = 0; client < count; ++client) {
+            slow.push_back(std::make_unique<wire::Socket>(wire::Socket::connectTo(server.standInPort())));
+            slow.back()->write("POST /amf3 HTTP/1.1\r\n");
+        }
+        return slow;
+    }
 };
 
-TEST_F(StandInTimes, SlowClientsKeepNoOneWaitingAndAreCutOff) {
-    constexpr int kRequestMs = 1000;
-    TestServer server({}, [](standin::Options& options) { options.requestMs = kRequestMs; });
-    // Half of them send a header line now and then, which must not buy them time; the others nothing.
-    std::vector<std::unique_ptr<wire::Socket>> slow;
-    for (int client = 0; client < 32; ++client) {
-        slow.push_back(std::make_unique<wire::Socket>(wire::Socket::connectTo(server.standInPort())));
-        slow.back()->write("POST /amf3 HTTP/1.1\r\n");
-    }
-    const Clock::time_point connected = Clock::now();
-    std::atomic<bool> isDone = false;
+TEST_F(SlowClients, KeepNoOneWaiting) {
+    // So long that the slow clients are cut off only once the calls have waited for them.
+    TestServer server({}, [](standin::Options& options) { options.requestMs = 60'000; });
+    const std::vector<std::unique_ptr<wire::Socket>> slow = connect(server, 32);
+    std::vector<std::future<Value>> quick(5);
+    for (auto& call : quick) call = std::async(std::launch::async, [&] { return getAgePeriod(server); });
+    for (auto& call : quick) EXPECT_TRUE(call.get().isList());
+    for (const auto& client : slow)
+        EXPECT_FALSE(client->hasBytes()) << "cut off before the calls were answered";
+}
+
+TEST_F(SlowClients, AreCutOffHoweverTheyTrickle) {
+    constexpr milliseconds kTrickle{10};
+    TestServer server({}, [](standin::Options& options) { options.requestMs = 300; });
+    const std::vector<std::unique_ptr<wire::Socket>> slow = connect(server, 32);
+    // Half of them send a header line now and then, until they are cut off. Were each line to buy time, their
+    // heads would grow until they were refused as too large.
     std::thread trickle([&] {
-        while (!isDone) {
-            for (std::size_t client = 0; client < slow.size(); client += 2)
+        for (;;) {
+            const wire::Socket* firstOpen = nullptr;
+            for (std::size_t client = 0; client < slow.size(); client += 2) {
+                if (slow[client]->hasBytes()) continue;
                 slow[client]->write("X-Slow: 1\r\n");
-            std::this_thread::sleep_for(milliseconds(100));
+                if (!firstOpen) firstOpen = slow[client].get();
+            }
+            if (!firstOpen) return;
+            firstOpen->waitForBytes(kTrickle);
         }
     });
-
-    std::vector<std::future<milliseconds>> quick(5);
-    for (auto& call : quick) {
-        call = std::async(std::launch::async, [&] {
-            const Clock::time_point start = Clock::now();
-            EXPECT_TRUE(getAgePeriod(server).isList());
-            return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
-        });
-    }
-    for (auto& call : quick) EXPECT_LT(call.get(), milliseconds(kRequestMs));
-
     for (const auto& client : slow) {
         const std::optional<wire::Message> answer = client->read();
         EXPECT_TRUE(!answer || answer->status() == 400) << answer->head.toStdString();
     }
-    EXPECT_LT(Clock::now() - connected, milliseconds(2 * kRequestMs));
-    isDone = true;
     trickle.join();
 }
 
-TEST_F(StandInTimes, TheLongestListsKeepNoOneWaiting) {
+TEST_F(StandInTest, TheListsOfDiariesWhoseCommentsAreAskedForAreBounded) {
+    // How long the longest of them keeps a quick call waiting is measured in the benchmarks.
     constexpr const char* kCommentService = "kelo.yumo.comment.CommentService";
-    TestServer server;
-    // A hundred public diaries, each with thirty comments of a thousand characters and five replies
-    // to each of them.
-    server.sql(R"(
-        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)
-        INSERT INTO diaries (id, baby_id, type, dateline, isPublic) SELECT 1000 + i, 1, 0, ?, 1 FROM n)",
-               {demo::startTime()});
-    server.sql(R"(
-        WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 3000 - 1)
-        INSERT INTO comments (diary_id, parent_id, user_id, baby_id, content, dateline)
-        SELECT 1001 + i % 100, 0, 1, 1, ?, ? FROM n)",
-               {QString(1000, u'长'), demo::startTime()});
     server.sql(R"(
         WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5)
         INSERT INTO comments (diary_id, parent_id, user_id, baby_id, content, dateline)
-        SELECT diary_id, id, 1, 1, content, dateline FROM comments, n WHERE parent_id = 0)");
-    Array ids;
-    for (int id = 1001; id <= 1100; ++id) ids.append(id);
+        SELECT 1, 0, 1, 1, '评论', ? FROM n)",
+               {demo::startTime()});
     const auto comments = [&](const Array& diaryIds) {
         return server.reply(kCommentService, "getComments", {List(diaryIds), "2026-03-12 00:00:00"});
     };
-    EXPECT_EQ(comments(Array(std::vector<Value>(20'000, 1001)))["error"], "参数错误");
-    EXPECT_EQ(comments(Array(std::vector<Value>(100, 1001)))["data"].size(),
-              comments(Array{1001})["data"].size());
-
-    std::atomic<bool> isDone = false;
-    std::thread heavy([&] {
-        while (!isDone) {
-            EXPECT_TRUE(comments(ids)["data"].isList());
-            EXPECT_TRUE(server.call("kelo.yumo.diary.DiaryService", "loadPublicDiary", {10}).isArray());
-        }
-    });
-    for (int call = 0; call < 10; ++call) {
-        const Clock::time_point start = Clock::now();
-        EXPECT_TRUE(getAgePeriod(server).isList());
-        EXPECT_LT(Clock::now() - start, milliseconds(2000));
-    }
-    isDone = true;
-    heavy.join();
+    EXPECT_EQ(comments(Array(std::vector<Value>(20'000, 1)))["error"], "参数错误");
+    const Value once = comments(Array{1})["data"];
+    EXPECT_GE(once.size(), 5);
+    EXPECT_EQ(comments(Array(std::vector<Value>(100, 1)))["data"].size(), once.size()) << "each diary once";
 }
 
-TEST_F(StandInTimes, ALoginHashesWithoutHoldingOtherCalls) {
-    // Slow enough to tell apart from a call, and two of them seed the world.
-    TestServer server({}, [](standin::Options& options) { options.passwordRounds = 40'000; });
-    const auto loginTime = [&](const QString& phone) {
-        const Clock::time_point start = Clock::now();
-        server.login(phone, "wrong");
-        return Clock::now() - start;
-    };
-    const Clock::duration known = loginTime(demo::phone);
-    EXPECT_GT(loginTime("13700000000"), known / 3) << "an unknown phone takes as long";
-
-    std::future<Clock::time_point> login = std::async(std::launch::async, [&] {
-        server.login("13700000000", "wrong");
-        return Clock::now();
-    });
-    std::this_thread::sleep_for(milliseconds(20));
-    std::vector<std::future<Clock::time_point>> others(10);
-    for (auto& call : others) {
-        call = std::async(std::launch::async, [&] {
-            getAgePeriod(server);
-            return Clock::now();
-        });
+TEST_F(StandInTest, ALoginHashesWithoutHoldingOtherCalls) {
+    // An unknown phone's login hashes as well, so that it takes as long as a wrong password.
+    for (const char* phone : {demo::phone, "13700000000"}) {
+        hashing.close();
+        std::future<Value> login =
+            std::async(std::launch::async, [&] { return server.login(phone, "wrong"); });
+        ASSERT_TRUE(hashing.waitUntilHeld()) << phone;
+        for (int call = 0; call < 3; ++call) EXPECT_TRUE(server.call(kUserService, "getAgePeriod").isList());
+        EXPECT_TRUE(hashing.isHolding()) << "the calls waited for the login's hash";
+        hashing.open();
+        EXPECT_TRUE(login.get().isNull());
     }
-    const Clock::time_point loggedIn = login.get();
-    for (auto& call : others) EXPECT_LT(call.get(), loggedIn);
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ TEST_F(Thumbnails, AreSizedAndCountedByWhatThePictureTakesToDecode) {
         SCOPED_TRACE(what);
         const wire::Message answer = thumbnail(server.store(picture));
         EXPECT_EQ(answer.status(), status);
-        if (status == 200) EXPECT_EQ(QImage::fromData(answer.body).size(), size);
+        if (status == 200) {
+            EXPECT_EQ(QImage::fromData(answer.body).size(), size);
+        }
     }
 }
 

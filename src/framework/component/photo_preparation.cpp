@@ -21,10 +21,13 @@ QSize reducedSize(QSize size, int limit) {
 }  // namespace
 
 QByteArray preparePhoto(const QByteArray& bytes, bool transparent) {
-    QImage picture = platform::decodePicture(bytes);
+    const int limit = transparent ? kLargestPngSide : kLargestJpegSide;
+    // Straight at the size that is sent: a phone's photo decoded whole holds many times the pixels.
+    QImage picture =
+        platform::decodePicture(bytes, [limit](QSize natural) { return reducedSize(natural, limit); }).pixels;
     if (picture.isNull()) return {};
 
-    picture = picture.scaled(reducedSize(picture.size(), transparent ? kLargestPngSide : kLargestJpegSide));
+    picture = picture.scaled(reducedSize(picture.size(), limit));
     if (!transparent) return platform::encodeJpeg(picture, kJpegQuality);
     return platform::encodePng(picture.convertToFormat(QImage::Format_ARGB32),
                                platform::PngCompression::Best);

@@ -21,6 +21,54 @@ QByteArray encode(const QImage& picture, const char* format, int quality) {
     return picture.save(&buffer, format, quality) ? buffer.data() : QByteArray();
 }
 
+/// Qt's readers refuse any one allocation above this limit, which is shared by every thread. The look before
+/// them bounds each decoding more closely; this holds should a reader allocate what the look did not foresee.
+void allowLargestPicture() {
+    static const bool set = [] {
+        constexpr qint64 kMiB = 1024 * 1024;
+        QImageReader::setAllocationLimit(
+            static_cast<int>((kMaxPicturePixels * 4 + kMostDecodingBytes) / kMiB));
+        return true;
+    }();
+    (void)set;
+}
+
+QSize wantedSize(const PictureFit& fit, QSize natural) {
+    return fit ? fit(natural).boundedTo(natural).expandedTo({1, 1}) : natural;
+}
+
+bool withinBound(const PictureFacts& facts, QSize stored) {
+    return decodingCost(facts, stored) - shownBytes(stored) <= kMostDecodingBytes;
+}
+
+QImage readAt(QImageReader& reader, QSize stored, QSize whole) {
+    if (stored != whole) reader.setScaledSize(stored);
+    return reader.read();
+}
+
+QImage asWanted(QImage pixels, QSize wanted) {
+    if (pixels.size() == wanted) return pixels;
+    return pixels.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// Qt's reader applies no turn to a PNG, and holds it whole: one too large for that is read row by row.
+DecodedPicture decodePng(const QByteArray& png, const PictureFacts& facts, const PictureFit& fit) {
+    const QSize wanted = wantedSize(fit, facts.size);
+    QImage pixels;
+    if (withinBound(facts, wanted)) {
+        QBuffer buffer;
+        buffer.setData(withoutPngTrailingData(png));
+        QImageReader reader(&buffer, facts.format);
+        reader.setAutoDetectImageFormat(false);
+        pixels = readAt(reader, wanted, facts.size);
+    }
+    // Qt's reader gives nothing for a PNG cut short, which still shows as far as it goes, as a JPEG does. The
+    // row reader holds an interlaced picture whole, within the same bound.
+    if (pixels.isNull()) pixels = readPngRows(png, wanted);
+    if (pixels.isNull()) return {};
+    return {asWanted(std::move(pixels), wanted), facts.size};
+}
+
 QImage onWhite(const QImage& picture) {
     QImage opaque(picture.size(), QImage::Format_RGB32);
     opaque.fill(Qt::white);
@@ -35,31 +83,26 @@ QImage decodePicture(const QByteArray& bytes) {
 }
 
 DecodedPicture decodePicture(const QByteArray& bytes, const PictureFit& fit) {
-    const QByteArray format = pictureFormat(bytes);
-    if (format.isEmpty()) return {};
+    const PictureFacts facts = lookAtPicture(bytes);
+    if (!facts.decodable() || qint64{facts.size.width()} * facts.size.height() > kMaxPicturePixels) return {};
+    allowLargestPicture();
+    if (facts.format == "png") return decodePng(withoutPngExtras(bytes), facts, fit);
 
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&buffer, facts.format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (stored.isEmpty() || qint64{stored.width()} * stored.height() > kMaxPicturePixels) return {};
     // A quarter turn that the reader applies exchanges the sides of what is shown.
     const bool turned =
         reader.autoTransform() && (reader.transformation() & QImageIOHandler::TransformationRotate90) != 0;
-    const QSize natural = turned ? stored.transposed() : stored;
-    const QSize wanted = fit ? fit(natural).boundedTo(natural).expandedTo({1, 1}) : natural;
-    if (wanted != natural) reader.setScaledSize(turned ? wanted.transposed() : wanted);
-    QImage pixels = reader.read();
-    // Qt's reader gives nothing for a PNG cut short, which still shows as far as it goes, as a JPEG does.
-    if (pixels.isNull() && format == "png") {
-        pixels = readPngRows(bytes);
-        if (!pixels.isNull() && pixels.size() != wanted)
-            pixels = pixels.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    const QSize natural = turned ? facts.size.transposed() : facts.size;
+    const QSize wanted = wantedSize(fit, natural);
+    const QSize stored = turned ? wanted.transposed() : wanted;
+    if (!withinBound(facts, stored)) return {};
+    QImage pixels = readAt(reader, stored, facts.size);
     if (pixels.isNull()) return {};
-    return {std::move(pixels), natural};
+    return {asWanted(std::move(pixels), wanted), natural};
 }
 
 bool isWholePicture(const QByteArray& bytes) {

@@ -10,8 +10,15 @@ namespace platform {
 /// 256 MB once decoded: above any phone's ordinary photo, and a bound on what a small file can demand.
 inline constexpr qint64 kMaxPicturePixels = qint64{8192} * 8192;
 
+/// What decoding one picture may hold beyond the pixels that it hands back. A picture comes from whoever
+/// uploaded it, and a small file can ask a reader for gigabytes: its header is looked at first
+/// (`lookAtPicture`), and one that would cost more is refused.
+inline constexpr qint64 kMostDecodingBytes = qint64{64} * 1024 * 1024;
+
 /// Decodes a PNG, JPEG, GIF or BMP, told by its content, set upright by its EXIF orientation, as a phone's
-/// camera tags it. A null image when the bytes are none of these or the picture is too large.
+/// camera tags it. A null image when the bytes are none of these, the picture is too large, or decoding it
+/// would cost more than `kMostDecodingBytes` beyond its pixels or more scans than any encoder writes. The
+/// texts and colour profiles of a PNG are not read.
 QImage decodePicture(const QByteArray& bytes);
 
 struct DecodedPicture {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstring>
+#include <vector>
 
 #include "platform/media/picture_codec.h"
 
@@ -17,12 +19,26 @@ constexpr QSize kBlockAfter[kPasses + 1] = {{8, 8}, {8, 8}, {4, 8}, {4, 4}, {2, 
 
 /// What the reader's callbacks fill in. It lives outside the frames that an error jumps over.
 struct Progress {
+    /// The size asked for; an empty one asks for the whole picture.
+    QSize shown;
+    /// The rows at the size they are handed back at; of an interlaced picture, at its whole size.
     QImage rows;
     bool interlaced = false;
     /// Of the pass that is being read, counted from 0.
     int pass = 0;
     /// The rows of that pass that have come, counted in the rows of the picture.
     int rowsCome = 0;
+
+    // For a picture read straight at a smaller size: the column of `rows` of each column of the picture,
+    // and for each column of the row of `rows` that is being gathered, the sums of its alpha and of its
+    // colours weighed by their alpha, and of its pixels.
+    std::vector<int> columnOf;
+    std::vector<quint64> sums;
+    std::vector<quint32> counts;
+    int storedHeight = 0;
+    int gathered = -1;
+
+    bool reduced() const { return !columnOf.empty(); }
 };
 
 Progress& progressOf(png_structp png) {
@@ -53,16 +69,71 @@ void readHeader(png_structp png, png_infop info) {
     png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
 #endif
     png_read_update_info(png, info);
-    QImage rows(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+    Progress& progress = progressOf(png);
+    const QSize stored(static_cast<int>(width), static_cast<int>(height));
+    // Each pass of an interlaced picture adds to rows all over it, so all of them are held until the last.
+    if (progress.interlaced && qint64{width} * height * 4 > kMostDecodingBytes) png_error(png, "too large");
+    const bool reduce = !progress.interlaced && !progress.shown.isEmpty() &&
+                        progress.shown.width() <= stored.width() &&
+                        progress.shown.height() <= stored.height() && progress.shown != stored;
+    QImage rows(reduce ? progress.shown : stored, QImage::Format_ARGB32);
     if (rows.isNull()) return;
     rows.fill(Qt::transparent);
-    progressOf(png).rows = std::move(rows);
+    if (reduce) {
+        progress.columnOf.resize(width);
+        for (png_uint_32 x = 0; x < width; ++x)
+            progress.columnOf[x] = static_cast<int>(qint64{x} * rows.width() / width);
+        progress.sums.assign(std::size_t(rows.width()) * 4, 0);
+        progress.counts.assign(std::size_t(rows.width()), 0);
+        progress.storedHeight = stored.height();
+    }
+    progress.rows = std::move(rows);
+}
+
+/// Writes the means of the row that has been gathered, and starts the next.
+void writeGathered(Progress& progress) {
+    if (progress.gathered < 0) return;
+    auto* row = reinterpret_cast<QRgb*>(progress.rows.scanLine(progress.gathered));
+    for (int x = 0; x < progress.rows.width(); ++x) {
+        const quint64* sum = &progress.sums[std::size_t(x) * 4];
+        const quint64 count = progress.counts[std::size_t(x)];
+        if (count == 0 || sum[0] == 0) continue;
+        row[x] = qRgba(int(sum[1] / sum[0]), int(sum[2] / sum[0]), int(sum[3] / sum[0]), int(sum[0] / count));
+    }
+    std::fill(progress.sums.begin(), progress.sums.end(), 0);
+    std::fill(progress.counts.begin(), progress.counts.end(), 0);
+}
+
+/// Adds a row of the picture to the row of `rows` that it falls in.
+void gather(Progress& progress, const png_bytep row, png_uint_32 number) {
+    const int into = static_cast<int>(qint64{number} * progress.rows.height() / progress.storedHeight);
+    if (into != progress.gathered) {
+        writeGathered(progress);
+        progress.gathered = into;
+    }
+    for (std::size_t x = 0; x < progress.columnOf.size(); ++x) {
+        QRgb pixel = 0;
+        std::memcpy(&pixel, row + x * sizeof pixel, sizeof pixel);
+        const quint64 alpha = qAlpha(pixel);
+        quint64* sum = &progress.sums[std::size_t(progress.columnOf[x]) * 4];
+        sum[0] += alpha;
+        sum[1] += qRed(pixel) * alpha;
+        sum[2] += qGreen(pixel) * alpha;
+        sum[3] += qBlue(pixel) * alpha;
+        ++progress.counts[std::size_t(progress.columnOf[x])];
+    }
 }
 
 void readRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
     Progress& progress = progressOf(png);
-    if (!row || progress.rows.isNull() || number >= png_uint_32(progress.rows.height())) return;
-    png_progressive_combine_row(png, progress.rows.scanLine(static_cast<int>(number)), row);
+    if (!row || progress.rows.isNull()) return;
+    if (progress.reduced()) {
+        if (number >= png_uint_32(progress.storedHeight)) return;
+        gather(progress, row, number);
+    } else {
+        if (number >= png_uint_32(progress.rows.height())) return;
+        png_progressive_combine_row(png, progress.rows.scanLine(static_cast<int>(number)), row);
+    }
     if (pass != progress.pass) progress.rowsCome = 0;
     progress.pass = pass;
     progress.rowsCome = static_cast<int>(number) + 1;
@@ -77,25 +148,25 @@ int lastRowOf(int pass, int height) {
 }
 
 /// Spreads the pixels of the passes of an interlaced PNG that have come over the blocks that they stand for;
-/// while the first pass is not whole, only as far as its rows came.
-QImage spreadPasses(const Progress& progress) {
-    const int height = progress.rows.height();
+/// while the first pass is not whole, only as far as its rows came. In place: each block takes its top left
+/// pixel, which the walk from the bottom right reaches last.
+void spreadPasses(Progress& progress) {
+    QImage& rows = progress.rows;
+    const int height = rows.height();
     const int passesCome =
         progress.pass + (progress.rowsCome - 1 == lastRowOf(progress.pass, height) ? 1 : 0);
     const QSize block = kBlockAfter[passesCome];
     const int reach = passesCome > 0 ? height : progress.rowsCome;
-    QImage shown(progress.rows.size(), progress.rows.format());
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
+    for (int y = height - 1; y >= 0; --y) {
+        auto* row = reinterpret_cast<QRgb*>(rows.scanLine(y));
         const int top = y - y % block.height();
         if (top >= reach) {
-            std::fill(row, row + shown.width(), QRgb(0));
+            std::fill(row, row + rows.width(), QRgb(0));
             continue;
         }
-        const auto* from = reinterpret_cast<const QRgb*>(progress.rows.constScanLine(top));
-        for (int x = 0; x < shown.width(); ++x) row[x] = from[x - x % block.width()];
+        const auto* from = reinterpret_cast<const QRgb*>(rows.constScanLine(top));
+        for (int x = rows.width() - 1; x >= 0; --x) row[x] = from[x - x % block.width()];
     }
-    return shown;
 }
 
 /// Ends the reading with the rows that came so far.
@@ -116,18 +187,25 @@ void readRows(png_structp png, png_infop info, const QByteArray& bytes) {
 
 }  // namespace
 
-QImage readPngRows(const QByteArray& bytes) {
+QImage readPngRows(const QByteArray& bytes, QSize shown) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stop, ignoreWarning);
     if (!png) return {};
     png_infop info = png_create_info_struct(png);
     Progress progress;
+    progress.shown = shown;
     if (info) {
         png_set_progressive_read_fn(png, &progress, readHeader, readRow, nullptr);
         readRows(png, info, bytes);
     }
     png_destroy_read_struct(&png, &info, nullptr);
     if (progress.rowsCome == 0 && progress.pass == 0) return {};
-    return progress.interlaced ? spreadPasses(progress) : progress.rows;
+    if (progress.reduced()) writeGathered(progress);
+    if (!progress.interlaced) return progress.rows;
+    spreadPasses(progress);
+    if (shown.isEmpty() || shown == progress.rows.size() || shown.width() > progress.rows.width() ||
+        shown.height() > progress.rows.height())
+        return progress.rows;
+    return progress.rows.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/picture/picture_look.h"
 
+#include <zlib.h>
+
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -71,6 +73,53 @@ void lookAtPng(const Bytes& png, PictureFacts& facts) {
     }
 }
 
+/// The bytes of the filtered rows that a PNG's header declares, each row of each pass after the byte of its
+/// filter; 0 when the header makes no sense.
+qint64 pngRowBytes(const Bytes& png) {
+    constexpr qsizetype kHeader = kPngSignature + 8;
+    const qint64 width = png.be32(kHeader);
+    const qint64 height = png.be32(kHeader + 4);
+    constexpr int kSamplesOfColourType[] = {1, 0, 3, 1, 2, 0, 4};
+    const int colourType = png.u8(kHeader + 9);
+    const qint64 bits = png.u8(kHeader + 8) * (colourType < 7 ? kSamplesOfColourType[colourType] : 0);
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide || bits == 0) return 0;
+    const auto rowsOf = [bits](qint64 across, qint64 down) {
+        return across > 0 && down > 0 ? down * (1 + (across * bits + 7) / 8) : 0;
+    };
+    if (png.u8(kHeader + 12) == 0) return rowsOf(width, height);
+    // The seven passes of Adam7: where each starts and how far apart its pixels lie.
+    constexpr int kLeft[] = {0, 4, 0, 2, 0, 1, 0}, kTop[] = {0, 0, 4, 0, 2, 0, 1};
+    constexpr int kAcross[] = {8, 8, 4, 4, 2, 2, 1}, kDown[] = {8, 8, 8, 4, 4, 2, 2};
+    qint64 bytes = 0;
+    for (int pass = 0; pass < 7; ++pass) {
+        bytes += rowsOf((width - kLeft[pass] + kAcross[pass] - 1) / kAcross[pass],
+                        (height - kTop[pass] + kDown[pass] - 1) / kDown[pass]);
+    }
+    return bytes;
+}
+
+/// How many bytes of a PNG's pixel data its rows are unpacked from: to the end of its stream, or to where a
+/// little more than the rows has come out. All of them when the data is damaged, which a reader refuses.
+qsizetype pngDataNeeded(QByteArrayView data, qint64 rowBytes) {
+    constexpr qint64 kAllowance = 64 * 1024;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return data.size();
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    char sink[1 << 14];
+    qint64 unpacked = 0;
+    int result = Z_OK;
+    while (result == Z_OK && unpacked <= rowBytes + kAllowance) {
+        stream.next_out = reinterpret_cast<Bytef*>(sink);
+        stream.avail_out = sizeof sink;
+        result = inflate(&stream, Z_NO_FLUSH);
+        unpacked += qint64{sizeof sink} - stream.avail_out;
+    }
+    const qsizetype used = data.size() - stream.avail_in;
+    inflateEnd(&stream);
+    return result == Z_OK || result == Z_STREAM_END || result == Z_BUF_ERROR ? used : data.size();
+}
+
 bool keptInCleanPng(QByteArrayView type) {
     // A chunk whose type starts in capitals is critical: without it there are no pixels.
     if (type.size() == 4 && (type[0] & 0x20) == 0) return true;
@@ -130,7 +179,8 @@ void lookAtJpeg(const Bytes& jpeg, PictureFacts& facts) {
         const quint8 marker = jpeg.u8(at + 1);
         at += 2;
         if (marker == kEoi || marker == kSoi) return;
-        if (marker == kTem || (marker >= kRst0 && marker <= kRst7)) continue;
+        // A zero after 0xFF outside a scan is stray data, which decoders skip.
+        if (marker == 0 || marker == kTem || (marker >= kRst0 && marker <= kRst7)) continue;
         const quint32 length = jpeg.be16(at);
         if (length < 2) return;
         if (isFrameHeader(marker) && !readFrame(jpeg, at, marker, facts)) {
@@ -318,6 +368,48 @@ QByteArray withoutPngExtras(const QByteArray& png) {
         at += length;
     }
     return kept;
+}
+
+QByteArray withoutPngTrailingData(const QByteArray& png) {
+    const Bytes read(png);
+    if (pictureFormat(png) != "png" || chunkType(read, kPngSignature) != "IHDR") return png;
+    const auto dataOf = [&](qsizetype at) {
+        return QByteArrayView(png).sliced(at + 8, std::min<qsizetype>(read.be32(at), png.size() - at - 8));
+    };
+    QByteArray data;
+    for (qsizetype at = kPngSignature; read.has(at, 8); at += kPngChunkFrame + read.be32(at))
+        if (chunkType(read, at) == "IDAT") data += dataOf(at);
+    qsizetype left = pngDataNeeded(data, pngRowBytes(read));
+    if (left >= data.size()) return png;
+
+    QByteArray cut = png.left(kPngSignature);
+    for (qsizetype at = kPngSignature; at < png.size(); at += kPngChunkFrame + read.be32(at)) {
+        const qsizetype length = std::min(kPngChunkFrame + read.be32(at), png.size() - at);
+        if (!read.has(at, 8) || chunkType(read, at) != "IDAT") {
+            cut.append(png.constData() + at, length);
+            continue;
+        }
+        const QByteArrayView chunkData = dataOf(at);
+        const qsizetype taken = std::min(left, chunkData.size());
+        if (taken == read.be32(at))
+            cut.append(png.constData() + at, length);
+        else if (taken > 0)
+            cut += pngChunk("IDAT", chunkData.first(taken));
+        left -= taken;
+    }
+    return cut;
+}
+
+QByteArray pngChunk(QByteArrayView type, QByteArrayView data) {
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    chunk += type.toByteArray() + data.toByteArray();
+    const auto checked = QByteArrayView(chunk).sliced(4);
+    const auto crc = quint32(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(checked.data()),
+                                   static_cast<uInt>(checked.size())));
+    QByteArray sum(4, '\0');
+    qToBigEndian(crc, sum.data());
+    return chunk + sum;
 }
 
 }  // namespace platform

@@ -66,4 +66,13 @@ qint64 shownBytes(QSize shown);
 /// back as they are.
 QByteArray withoutPngExtras(const QByteArray& png);
 
+/// The PNG with its pixel data cut off where its stream ends, or a little after the rows that its header
+/// declares have come out of it: Qt's reader unpacks whatever follows the rows in search of that end, and a
+/// megabyte of zeros packed tight unpacks for seconds. Unpacks the data once to find the place, at no more
+/// than the rows cost a decoder. Bytes that are no PNG, or whose data ends in time, come back as they are.
+QByteArray withoutPngTrailingData(const QByteArray& png);
+
+/// A chunk of a PNG: its length, its type, its data and their checksum.
+QByteArray pngChunk(QByteArrayView type, QByteArrayView data);
+
 }  // namespace platform

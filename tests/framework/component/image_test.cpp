@@ -8,6 +8,7 @@
 #include "server/files/demo_files.h"
 #include "support/framework/framework_test.h"
 #include "support/framework/pictures.h"
+#include "support/platform/hostile_pictures.h"
 
 namespace kelo {
 namespace {
@@ -180,6 +181,20 @@ TEST_F(ImageTest, AFailureShowsAFallbackButKeepsTheValue) {
 
     EXPECT_TRUE(isBroken(show("qiniu:missing", {prop::defaultImage = "images/none.png"})));
     EXPECT_EQ(errors, 3);
+}
+
+TEST_F(ImageTest, AStrangersPictureThatWouldCostTooMuchToDecodeShowsAsBroken) {
+    for (const test::HostilePicture& hostile : test::hostilePictures()) {
+        const QString name = hostile.name;
+        if (name != "gif of a 5000 by 5000 screen" && name != "progressive 7000 by 7000 at 4:4:4") continue;
+        SCOPED_TRACE(hostile.name);
+        const Image& image =
+            show("qiniu:" + app.server().store(hostile.make()), {prop::width = 200, prop::height = 200});
+        EXPECT_TRUE(isBroken(image));
+    }
+    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(colorOf(show("qiniu:" + app.server().store(plainPng(kOpaqueRed)))), kOpaqueRed)
+        << "nothing else changes";
 }
 
 TEST_F(ImageTest, AnEmptyValueShowsTheDefaultOrNothing) {

@@ -5,6 +5,7 @@
 #include "framework/component/photo_preparation.h"
 #include "support/framework/framework_test.h"
 #include "support/framework/pictures.h"
+#include "support/platform/hostile_pictures.h"
 
 namespace kelo {
 namespace {
@@ -48,6 +49,15 @@ TEST(PhotoPreparation, APhoneShotIsStoredUprightForEveryViewer) {
             EXPECT_GT(qBlue(upright.pixel(16, 60)), 200);
         }
     }
+}
+
+TEST(PhotoPreparation, TakesAPhonesPhotoButNoFileThatWouldCostTooMuchToDecode) {
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(test::kOpaqueBlue);
+    const QByteArray progressive = test::jpegOf(photo, true);
+    EXPECT_EQ(platform::decodePicture(preparePhoto(progressive, false)).size(), QSize(1920, 1440));
+    // A progressive picture's coefficients are held whole however small it is decoded.
+    EXPECT_TRUE(preparePhoto(test::withJpegFrame(progressive, {7000, 7000}, 0x11), false).isEmpty());
 }
 
 class MediaTableTest : public test::FrameworkTest {

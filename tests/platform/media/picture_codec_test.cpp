@@ -7,7 +7,10 @@
 #include <random>
 #include <vector>
 
+#include "platform/media/png_rows.h"
+#include "platform/picture/picture_look.h"
 #include "support/framework/pictures.h"
+#include "support/platform/hostile_pictures.h"
 
 namespace platform {
 namespace {
@@ -171,6 +174,74 @@ TEST(PictureCodec, AnInterlacedPngCutShortShowsItsPassesThatCameInBlocks) {
     ASSERT_FALSE(firstRows.isNull());
     EXPECT_EQ(firstRows.pixel(9, 3), photo.pixel(8, 0)) << "spread over its block";
     EXPECT_EQ(firstRows.pixel(0, 47), 0u) << "below the rows of the first pass that came";
+}
+
+/// As the feed shows a picture: within a box of 200 by 200.
+DecodedPicture inFeedBox(const QByteArray& bytes) {
+    return decodePicture(bytes, [](QSize natural) { return natural.scaled(200, 200, Qt::KeepAspectRatio); });
+}
+
+TEST(PictureCodec, RefusesEveryHostilePictureOrShowsItWithinItsBox) {
+    // The others ask for far more than a feed's box, or for more scans than any encoder writes.
+    const QStringList shown = {
+        "texts unpacking to 790 MB", "gif of 100000 frames", "png cut short of 8192 by 8192 rows",
+        "png of 1 by 1 whose data unpacks to 1 GB", "png of 8192 by 8192 whose data unpacks to 200 MB more"};
+    for (const test::HostilePicture& hostile : test::hostilePictures()) {
+        SCOPED_TRACE(hostile.name);
+        const DecodedPicture decoded = inFeedBox(hostile.make());
+        if (!shown.contains(hostile.name)) {
+            EXPECT_TRUE(decoded.pixels.isNull()) << decoded.pixels.width() << 'x' << decoded.pixels.height();
+            continue;
+        }
+        ASSERT_FALSE(decoded.pixels.isNull());
+        EXPECT_LE(decoded.pixels.width(), 200);
+        EXPECT_LE(decoded.pixels.height(), 200);
+        EXPECT_EQ(decoded.pixels.textKeys(), QStringList()) << "texts unpacked";
+    }
+}
+
+/// A photo's worth of detail, written row by row: a pixel at a time takes long under the sanitizers.
+QImage detailedPhoto(QSize size) {
+    QImage photo(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) row[x] = qRgb(x & 0xFF, y & 0xFF, (x * y) & 0xFF);
+    }
+    return photo;
+}
+
+TEST(PictureCodec, ShowsAPhotoOfTwelveMegapixelsBaselineOrProgressive) {
+    const QImage photo = detailedPhoto({4000, 3000});
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive);
+        const QByteArray jpeg = test::jpegOf(photo, progressive);
+        ASSERT_EQ(lookAtPicture(jpeg).sampling, (QList<QPoint>{{2, 2}, {1, 1}, {1, 1}}));
+        EXPECT_EQ(decodePicture(jpeg, [](QSize) { return QSize(1080, 810); }).pixels.size(),
+                  QSize(1080, 810));
+        EXPECT_EQ(inFeedBox(jpeg).pixels.size(), QSize(200, 150));
+        EXPECT_EQ(decodePicture(jpeg).size(), QSize(4000, 3000));
+    }
+}
+
+TEST(PictureCodec, ReadsAPngCutShortStraightAtTheSizeShown) {
+    // Blocks of two by two, each a colour, and one half transparent.
+    QImage picture(8, 6, QImage::Format_ARGB32);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) picture.setPixel(x, y, (x / 2 + y / 2) % 2 ? 0xFF17B3ED : 0x80FF0000);
+    picture.setPixel(0, 0, 0x00000000);
+    const QByteArray png = encodePng(picture, PngCompression::Best);
+    const QImage reduced = readPngRows(png.chopped(12), {4, 3});
+    ASSERT_EQ(reduced.size(), QSize(4, 3));
+    EXPECT_EQ(reduced.pixel(1, 1), 0x80FF0000u);
+    EXPECT_EQ(reduced.pixel(2, 1), 0xFF17B3EDu);
+    EXPECT_EQ(reduced.pixel(0, 0), qRgba(0xFF, 0, 0, 0x60)) << "the colour of what shows, at a quarter less";
+    EXPECT_EQ(readPngRows(png, {8, 6}), picture);
+
+    // Of an interlaced one, whose passes add to every row, the whole is held; within the bound, or refused.
+    const QByteArray small = test::blackPng({2048, 2048}, true);
+    EXPECT_EQ(readPngRows(small.left(small.size() / 2), {200, 200}).size(), QSize(200, 200));
+    const QByteArray vast = test::blackPng({8192, 8192}, true);
+    EXPECT_TRUE(readPngRows(vast.left(vast.size() / 2), {200, 200}).isNull());
 }
 
 }  // namespace

@@ -56,6 +56,17 @@ TEST(PictureLook, TellsTheFormatAndTrueSizeOfEachKind) {
     }
 }
 
+TEST(PictureLook, TellsAnAnimatedPictureFromAStillOne) {
+    QByteArray gif = test::gifWithScreen({20, 20});
+    EXPECT_FALSE(lookAtPicture(gif).animated);
+    const qsizetype frame = gif.indexOf(char(0x2C));
+    gif.insert(gif.size() - 1, gif.mid(frame, gif.size() - 1 - frame));
+    EXPECT_TRUE(lookAtPicture(gif).animated);
+    const QByteArray control = test::pngChunk("acTL", QByteArray::fromHex("0000000200000000"));
+    EXPECT_TRUE(lookAtPicture(test::pngWith(photo({4, 4}), {control})).animated);
+    EXPECT_FALSE(lookAtPicture(encodePng(photo({4, 4}))).animated);
+}
+
 TEST(PictureLook, ReadsTheComponentsSamplingAndScansOfAJpeg) {
     const PictureFacts progressive = lookAtPicture(test::jpegOf(photo({64, 32}), true));
     EXPECT_EQ(progressive.components, 3);
@@ -138,7 +149,7 @@ TEST(PictureLook, CleansAPngOfWhatAReaderWouldUnpack) {
          test::pngChunk("iTXt", QByteArray("Title\0\0\0\0\0a", 11)),
          test::pngChunk("iCCP", QByteArray("icc\0\0", 5) + qCompress(QByteArray(100'000, 'x')).mid(4)),
          test::pngChunk("prVt", "private")});
-    ASSERT_FALSE(decodePicture(png).textKeys().isEmpty());
+    ASSERT_FALSE(QImage::fromData(png).textKeys().isEmpty());
 
     const QByteArray clean = withoutPngExtras(png);
     for (const char* gone : {"tEXt", "zTXt", "iTXt", "iCCP", "prVt"})
@@ -151,6 +162,26 @@ TEST(PictureLook, CleansAPngOfWhatAReaderWouldUnpack) {
     const QByteArray cut = png.left(png.indexOf("IDAT") + 10);
     EXPECT_TRUE(withoutPngExtras(cut).endsWith(cut.right(14)));
     EXPECT_EQ(withoutPngExtras("GIF89a"), "GIF89a");
+}
+
+TEST(PictureLook, CutsThePixelDataOfAPngWhereItsRowsEnd) {
+    QImage grey(300, 200, QImage::Format_Grayscale16);
+    grey.fill(0x1234);
+    const QImage picture = photo({300, 200});
+    for (const QByteArray& whole :
+         {encodePng(picture), encodePng(picture.convertToFormat(QImage::Format_Indexed8)), encodePng(grey),
+          test::blackPng({300, 200}, true)}) {
+        EXPECT_EQ(withoutPngTrailingData(whole), whole);
+        const QByteArray cutShort = whole.left(whole.size() * 2 / 3);
+        EXPECT_EQ(withoutPngTrailingData(cutShort), cutShort);
+    }
+
+    const QByteArray bomb = test::pngWithExtraData({1, 1}, 100'000'000);
+    const QByteArray cut = withoutPngTrailingData(bomb);
+    EXPECT_LT(cut.size(), 2048) << bomb.size();
+    EXPECT_TRUE(cut.endsWith(test::pngChunk("IEND", {})));
+    EXPECT_EQ(decodePicture(cut).size(), QSize(1, 1));
+    EXPECT_EQ(withoutPngTrailingData("GIF89a"), "GIF89a");
 }
 
 }  // namespace

@@ -1,29 +1,16 @@
 #include "support/platform/hostile_pictures.h"
 
+#include <zlib.h>
+
 #include <QBuffer>
 #include <QImageWriter>
 #include <QtEndian>
-#include <array>
 
 #include "platform/media/picture_codec.h"
+#include "platform/picture/picture_look.h"
 
 namespace test {
 namespace {
-
-quint32 crc32Of(QByteArrayView bytes) {
-    static const auto table = [] {
-        std::array<quint32, 256> entries{};
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320U ^ (c >> 1) : c >> 1;
-            entries[n] = c;
-        }
-        return entries;
-    }();
-    quint32 crc = 0xFFFFFFFFU;
-    for (const char byte : bytes) crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFU;
-}
 
 QByteArray bigEndian32(quint32 number) {
     QByteArray bytes(4, '\0');
@@ -36,13 +23,38 @@ QByteArray zlibOf(const QByteArray& bytes) {
     return qCompress(bytes, 9).mid(4);
 }
 
+/// A zlib stream of `count` zeros, made without holding them: a mebibyte packed on its own, which refers to
+/// nothing before it, repeated.
+QByteArray zerosPacked(qsizetype count) {
+    constexpr qsizetype kMiB = 1024 * 1024;
+    const QByteArray zeros(kMiB, '\0');
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    const auto pack = [&](qsizetype size, int flush) {
+        QByteArray packed(kMiB, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        stream.avail_in = static_cast<uInt>(size);
+        stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+        stream.avail_out = static_cast<uInt>(packed.size());
+        deflate(&stream, flush);
+        packed.truncate(packed.size() - stream.avail_out);
+        return packed;
+    };
+    const QByteArray mebibyte = pack(kMiB, Z_FULL_FLUSH);
+    const QByteArray rest = pack(count % kMiB, Z_FINISH);
+    deflateEnd(&stream);
+    // The checksum of zeros: its low half stays 1, its high half counts them.
+    constexpr qsizetype kAdlerBase = 65521;
+    return QByteArray::fromHex("789C") + mebibyte.repeated(count / kMiB) + rest +
+           bigEndian32(quint32((count % kAdlerBase) << 16 | 1));
+}
+
 constexpr qsizetype kPngSignature = 8;
 
 }  // namespace
 
 QByteArray pngChunk(QByteArrayView type, QByteArrayView data) {
-    QByteArray body = type.toByteArray() + data.toByteArray();
-    return bigEndian32(quint32(data.size())) + body + bigEndian32(crc32Of(body));
+    return platform::pngChunk(type, data);
 }
 
 QByteArray zTxtChunk(qsizetype unpacked) {
@@ -63,6 +75,26 @@ QByteArray pngClaiming(QSize size, bool interlaced) {
     header[12] = interlaced ? 1 : 0;
     return QByteArray("\x89PNG\r\n\x1A\n", kPngSignature) + pngChunk("IHDR", header) +
            pngChunk("IDAT", zlibOf(QByteArray(64, '\0'))) + pngChunk("IEND", {});
+}
+
+QByteArray blackPng(QSize size, bool interlaced) {
+    QByteArray header = bigEndian32(quint32(size.width())) + bigEndian32(quint32(size.height()));
+    header += QByteArray::fromHex("0100000000");
+    header[12] = interlaced ? 1 : 0;
+    // Each row starts with the byte of its filter; the passes of an interlaced picture add one for each of
+    // their rows.
+    constexpr int kPasses = 7;
+    const qsizetype rows = qsizetype{size.height()} * (size.width() / 8 + 1 + (interlaced ? kPasses : 0));
+    return QByteArray("\x89PNG\r\n\x1A\n", kPngSignature) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", zlibOf(QByteArray(rows, '\0'))) + pngChunk("IEND", {});
+}
+
+QByteArray pngWithExtraData(QSize size, qsizetype extra) {
+    QByteArray header = bigEndian32(quint32(size.width())) + bigEndian32(quint32(size.height()));
+    header += QByteArray::fromHex("0100000000");
+    const qsizetype rows = qsizetype{size.height()} * ((size.width() + 7) / 8 + 1);
+    return QByteArray("\x89PNG\r\n\x1A\n", kPngSignature) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", zerosPacked(rows + extra)) + pngChunk("IEND", {});
 }
 
 QByteArray gifWithScreen(QSize screen) {
@@ -118,6 +150,107 @@ QByteArray withScanRepeated(const QByteArray& jpeg, int scans) {
                                       (quint8(jpeg[end + 1]) < 0xD0 || quint8(jpeg[end + 1]) > 0xD7)))
         ++end;
     return jpeg.left(end) + jpeg.mid(start, end - start).repeated(scans) + jpeg.mid(end);
+}
+
+QByteArray bmpClaiming(QSize size) {
+    QByteArray bmp("BM");
+    const auto le32 = [&bmp](qint32 number) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(number, bytes.data());
+        bmp += bytes;
+    };
+    constexpr qint32 kHeaders = 14 + 40;
+    le32(kHeaders + 16);
+    le32(0);
+    le32(kHeaders);
+    le32(40);
+    le32(size.width());
+    le32(size.height());
+    bmp += QByteArray::fromHex("01001800");  // one plane of 24 bits
+    for (int field = 0; field < 6; ++field) le32(0);
+    return bmp + QByteArray(16, '\x55');
+}
+
+const QList<HostilePicture>& hostilePictures() {
+    static const QList<HostilePicture> pictures = [] {
+        const auto progressive = [](QSize size) {
+            QImage picture(64, 64, QImage::Format_RGB32);
+            picture.fill(0xFF17B3ED);
+            return withJpegFrame(jpegOf(picture, true), size, 0x11);
+        };
+        QImage pixel(1, 1, QImage::Format_ARGB32);
+        pixel.fill(Qt::white);
+        return QList<HostilePicture>{
+            {"texts unpacking to 790 MB",
+             [pixel] {
+                 constexpr qsizetype kUnpacked = 7'900'000;
+                 return pngWith(pixel, QList<QByteArray>(100, zTxtChunk(kUnpacked)));
+             }},
+            {"gif of a 5000 by 5000 screen",
+             [] {
+                 return gifWithScreen({5000, 5000});
+             }},
+            {"progressive 7000 by 7000 at 4:4:4",
+             [progressive] {
+                 return progressive({7000, 7000});
+             }},
+            {"progressive 1000 by 1000 of 160000 scans",
+             [progressive] {
+                 return withScanRepeated(progressive({1000, 1000}), 160'000);
+             }},
+            {"progressive 7000 by 7000 of 6000 scans",
+             [progressive] {
+                 return withScanRepeated(progressive({7000, 7000}), 6000);
+             }},
+            {"baseline jpeg claiming 65500 by 65500",
+             [] {
+                 QImage picture(16, 16, QImage::Format_RGB32);
+                 picture.fill(Qt::gray);
+                 return withJpegFrame(jpegOf(picture, false), {65500, 65500}, 0x11);
+             }},
+            {"png claiming 8192 by 8192",
+             [] {
+                 return pngClaiming({8192, 8192});
+             }},
+            {"interlaced png claiming 8192 by 8192",
+             [] {
+                 return pngClaiming({8192, 8192}, true);
+             }},
+            {"png cut short claiming 8192 by 8192",
+             [] {
+                 return pngClaiming({8192, 8192}).chopped(12);
+             }},
+            {"png cut short of 8192 by 8192 rows",
+             [] {
+                 const QByteArray png = blackPng({8192, 8192});
+                 return png.left(png.size() / 2);
+             }},
+            {"interlaced png cut short of 8192 by 8192 rows",
+             [] {
+                 const QByteArray png = blackPng({8192, 8192}, true);
+                 return png.left(png.size() / 2);
+             }},
+            {"png of 1 by 1 whose data unpacks to 1 GB",
+             [] {
+                 return pngWithExtraData({1, 1}, 1'000'000'000);
+             }},
+            {"png of 8192 by 8192 whose data unpacks to 200 MB more",
+             [] {
+                 return pngWithExtraData({8192, 8192}, 200'000'000);
+             }},
+            {"bmp claiming 8192 by 8192",
+             [] {
+                 return bmpClaiming({8192, 8192});
+             }},
+            {"gif of 100000 frames",
+             [] {
+                 QByteArray gif = gifWithScreen({200, 200});
+                 const qsizetype frame = gif.indexOf(char(0x2C));
+                 return gif.left(frame) + gif.mid(frame, gif.size() - 1 - frame).repeated(100'000) + ';';
+             }},
+        };
+    }();
+    return pictures;
 }
 
 }  // namespace test

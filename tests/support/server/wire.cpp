@@ -1,6 +1,7 @@
 #include "support/server/wire.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -129,6 +130,17 @@ std::optional<Message> Socket::read() const {
         if (!receiveMore(descriptor_, message.body)) return std::nullopt;
     }
     return message;
+}
+
+void Socket::waitForBytes(std::optional<std::chrono::milliseconds> longest) const {
+    pollfd waited{descriptor_, POLLIN, 0};
+    const int timeout = longest ? static_cast<int>(longest->count()) : -1;
+    uninterrupted([&] { return poll(&waited, 1, timeout); });
+}
+
+bool Socket::hasBytes() const {
+    pollfd waited{descriptor_, POLLIN, 0};
+    return uninterrupted([&] { return poll(&waited, 1, 0); }) > 0;
 }
 
 void Socket::write(const QByteArray& bytes) const {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <chrono>
 #include <optional>
 
 #include "platform/value/value.h"
@@ -52,6 +53,11 @@ public:
     int port() const;
     /// Nothing when the connection ends before the message does.
     std::optional<Message> read() const;
+    /// Waits until the first bytes have come, or the connection has ended, and takes none of them; at most as
+    /// long as given, when a time is given.
+    void waitForBytes(std::optional<std::chrono::milliseconds> longest = {}) const;
+    /// Whether bytes have come, or the connection has ended, without waiting.
+    bool hasBytes() const;
     void write(const QByteArray& bytes) const;
     /// Ends the connection, and any wait on it in another thread.
     void shutDown() const;
