@@ -46,8 +46,11 @@ Image& createArrow() {
                               nullptr);
 }
 
-double arrowRoom() {
-    return scaled(kArrowWidth + FormItem::kGapBeforeRightControl);
+UIComponent& createArrowSpace() {
+    auto& space = create<UIComponent>();
+    space.setArgs(
+        {prop::width = scaled(kArrowWidth), prop::height = scaled(kArrowHeight), prop::background = false});
+    return space;
 }
 
 Args withLeftCaption(const Args& row) {

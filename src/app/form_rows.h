@@ -26,9 +26,9 @@ FormItem& addRow(Form& form, UIComponent& component, const Args& row);
 TextInput& createInput(const QString& requiredTip = {}, const Args& args = {});
 /// The ">" at the end of a row that leads on.
 Image& createArrow();
-/// How much further from the row's end the arrow puts the component: a value that ends here ends with
-/// those of the rows with an arrow.
-double arrowRoom();
+/// The arrow's room, empty, for a row without one: its value, however long, ends with those of the rows
+/// with an arrow.
+UIComponent& createArrowSpace();
 /// The bag of a row whose caption, without colon, begins at the rows' margin whatever its length, rather
 /// than ending where the caption column ends. What the bag already gives stays.
 Args withLeftCaption(const Args& row);

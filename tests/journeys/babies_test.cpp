@@ -7,7 +7,9 @@
 #include "app/user/user_service.h"
 #include "framework/component/form_item.h"
 #include "framework/component/icon.h"
+#include "framework/component/image.h"
 #include "framework/component/label.h"
+#include "framework/component/text_input.h"
 #include "framework/system/application.h"
 #include "platform/media/picture_codec.h"
 #include "support/app/journey.h"
@@ -132,6 +134,40 @@ TEST_F(Babies, TheLongestNameStaysWholeInItsRowAndOnTheHomeTab) {
     startLoggedIn();
     const auto& built = app.around<Label>("一二三四五六七八九十，至今已完成任务");
     EXPECT_LE(built.textWidth(), built.textField().width()) << "nor when the tab is built with it";
+}
+
+// A name longer than its room, while it is typed and once it is kept, stands clear of its caption and is cut
+// before the other rows' arrows, not under them.
+TEST_F(Babies, ANameTooLongForItsRowKeepsClearOfItsCaptionAndTheArrows) {
+    const QString name = "一二三四五六七八九十一二三四五六七八九十";
+    openMyBabies();
+    app.tap("添加宝贝");
+    app.typeInto("小名", name);
+    app.screenshot("baby-add-long-name");
+    const auto shownText = [](const platform::TextField& field) {
+        return field.shownTextBounds().translated(test::screenRect(field).topLeft());
+    };
+    const auto expectClear = [&] {
+        const QRectF shown = shownText(app.find<kelo::TextInput>().textField());
+        const Label& caption = app.around<Label>("小名");
+        EXPECT_EQ(caption.horizontalAlign(), HAlign::Left);
+        const double captionEnd = test::screenRect(caption.textField()).left() +
+                                  platform::TextField::kGutter + caption.leftMargin() +
+                                  caption.textField().textWidth();
+        EXPECT_GT(shown.left(), captionEnd + scaled(20));
+        for (const kelo::Image* arrow : app.findAll<kelo::Image>()) {
+            if (arrow->getValue() == "images/more.png")
+                EXPECT_LE(shown.right(), test::screenRect(*arrow).left());
+        }
+    };
+    expectClear();
+    app.tap("关系");
+    app.tap("妈妈");
+    app.tap("完成");
+    app.dismissAlert("宝贝添加成功");
+    app.tap(">", 2);
+    EXPECT_EQ(app.find<kelo::TextInput>().getText(), name);
+    expectClear();
 }
 
 TEST_F(Babies, ARenamedCurrentBabyIsNamedAnewOnEveryTab) {

@@ -63,12 +63,20 @@ TEST_F(ElementJourney, ACheckIsSavedAsTypedAndGraded) {
     EXPECT_TRUE(app.showsPart("1岁+2个月"));
 }
 
-// A field starts at 0, and a parent taps it and types the value: 80, not 800.
+// A field starts at 0, and a parent taps it, once or twice, and types the value: 80, not 800 nor 080. Once
+// typed, a value takes the caret where it is tapped.
 TEST_F(ElementJourney, WhatIsTypedAfterATapReplacesTheFirstZero) {
     openElements();
     app.tap("新增");
-    app.tap(app.find<NumericStepper>(0));
-    app.type("80");
+    NumericStepper& zinc = app.find<NumericStepper>(0);
+    app.tap(zinc);
+    app.tap(zinc);
+    EXPECT_EQ(zinc.selectionEndIndex() - zinc.selectionBeginIndex(), 1) << "the 0 is selected still";
+    app.type("8");
+    app.tap(zinc);
+    EXPECT_EQ(zinc.selectionBeginIndex(), zinc.selectionEndIndex()) << "what the parent typed is kept";
+    app.pressKey(platform::key::end);
+    app.type("0");
     app.tap(app.find<NumericStepper>(1));
     app.type("1.2");
     app.pressKey(platform::key::up);

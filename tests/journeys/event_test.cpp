@@ -5,10 +5,12 @@
 #include "app/event/event_join.h"
 #include "app/event/event_menu.h"
 #include "app/rteditor/rt_editor_viewer.h"
+#include "framework/component/label.h"
 #include "framework/component/text_area.h"
 #include "framework/component/text_input.h"
 #include "framework/reflect/reflect.h"
 #include "support/app/journey.h"
+#include "support/framework/screen_text.h"
 
 namespace yumo::event {
 namespace {
@@ -95,6 +97,29 @@ TEST_F(Events, ASignUpShowsOnTheDetailsAndOnTheCard) {
 
     app.back();
     EXPECT_TRUE(app.shows("1人已参加"));
+}
+
+// Each caption stands level with the line of its value, the notes' caption with the first line of its box.
+TEST_F(Events, TheSignUpCaptionsStandLevelWithWhatIsTyped) {
+    app.tap("春日绘本故事会");
+    app.tap("我要参加");
+    fill("王芳", "13800138000", "2");
+    app.typeInto(app.find<TextArea>(), "带一把伞");
+    app.screenshot("event-join-notes");
+    const auto middleOf = [](const platform::TextField& field) {
+        return test::screenRect(field).top() + field.shownTextBounds().center().y();
+    };
+    const auto inputs = app.findAll<TextInput>();
+    const std::pair<QString, const platform::TextField*> rows[] = {
+        {"联系人：", &inputs[0]->textField()},
+        {"电 话：", &inputs[1]->textField()},
+        {"人 数：", &inputs[2]->textField()},
+        {"备 注：", &app.find<TextArea>().textField()},
+    };
+    for (const auto& [caption, value] : rows) {
+        EXPECT_NEAR(middleOf(app.around<kelo::Label>(caption).textField()), middleOf(*value), 2)
+            << caption.toStdString();
+    }
 }
 
 TEST_F(Events, EndedAndJoinedEventsKeepTheirButtonsShut) {

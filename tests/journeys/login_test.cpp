@@ -12,6 +12,7 @@
 #include "app/user/util/password_util.h"
 #include "framework/component/icon.h"
 #include "framework/component/image.h"
+#include "framework/component/text_input.h"
 #include "framework/io/amf3/amf3.h"
 #include "framework/system/application.h"
 #include "framework/system/applications.h"
@@ -52,6 +53,25 @@ TEST_F(LoginJourney, MissingOrWrongInputKeepsTheLoginScreen) {
     EXPECT_TRUE(app.shows(demo::phone));
     EXPECT_FALSE(app.shows("wrong"));
     EXPECT_TRUE(app.server().lastCall("login").args[2].isRecord()) << "no stored version is an empty record";
+}
+
+// What is typed while a message box shows goes nowhere, not into the password behind it; the field takes
+// the keys again once the box is gone.
+TEST_F(LoginJourney, KeysTypedBehindAMessageBoxReachNoField) {
+    app.start();
+    const QString password = demo::password;
+    app.typeInto(app.find<kelo::TextInput>(1), password.left(3));
+    app.tap("登陆");
+    EXPECT_EQ(app.alertText(), "请输入手机号！");
+    app.type("zz");
+    app.pressKey(platform::key::backspace);
+    app.dismissAlert("请输入手机号！");
+    app.type(password.mid(3));
+    app.typeInto(app.find<kelo::TextInput>(0), demo::phone);
+    app.tap("登陆");
+    EXPECT_TRUE(app.alertText().isEmpty()) << app.alertText().toStdString();
+    EXPECT_EQ(app.server().lastCall("login").args[0], demo::phone);
+    EXPECT_TRUE(app.shows("Yumodo"));
 }
 
 TEST_F(LoginJourney, ALoginLastsThroughARestartUntilLogout) {

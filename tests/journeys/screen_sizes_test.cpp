@@ -1,5 +1,7 @@
+#include "app/diary/lazy_diary_item.h"
 #include "app/index/menu.h"
 #include "app/memory/top.h"
+#include "framework/component/image.h"
 #include "framework/component/page_top.h"
 #include "framework/reflect/component_source.h"
 #include "framework/reflect/reflect.h"
@@ -199,6 +201,47 @@ TEST_F(PhoneBars, KeepTheirShareOfTheScreenWithTheirTextsInside) {
         if (drawnFor.isEmpty()) drawnFor = heights;
         for (int bar = 0; bar < heights.size(); ++bar)
             EXPECT_NEAR(heights[bar], drawnFor[bar], 0.5) << phone.width() << " bar " << bar;
+    }
+}
+
+/// How far below the box, in design units, the screen is darker than it is further down: its shadow's depth.
+double shadowDepthBelow(const QImage& frame, const QRectF& box) {
+    const int x = qRound(box.center().x());
+    const int top = static_cast<int>(std::ceil(box.bottom()));
+    const int background = qGray(frame.pixel(x, top + qRound(scaled(100))));
+    int y = top;
+    while (y < frame.height() && qGray(frame.pixel(x, y)) < background - 1) ++y;
+    return (y - top) / Theme::ratio;
+}
+
+/// Whether a line of grey rings the picture, within the outer quarter of its left half.
+bool ringed(const QImage& frame, const QRectF& picture) {
+    const int y = qRound(picture.center().y());
+    for (int x = qRound(picture.left()); x < qRound(picture.left() + picture.width() / 4); ++x) {
+        if (qGray(frame.pixel(x, y)) < 0xE8) return true;
+    }
+    return false;
+}
+
+using PopUps = test::Journey;
+
+/// The diary writer's question panel casts the same shadow on every phone, and its back button keeps its
+/// ring.
+TEST_F(PopUps, CastTheSameShadowOnEveryPhone) {
+    std::optional<double> drawnFor;
+    for (const QSize phone : {QSize(720, 1280), QSize(480, 854), QSize(1080, 1920), QSize(1440, 2560)}) {
+        startLoggedIn(phone);
+        app.tapPicture("images/index/menu/write.png");
+        app.tap("宝贝今天的行为表现是：");
+        app.screenshot(QString("write-diary-question-%1").arg(phone.width()));
+        const QImage frame = app.frame();
+        const double depth = shadowDepthBelow(frame, test::screenRect(app.find<diary::LazyDiaryItem>()));
+        if (!drawnFor) drawnFor = depth;
+        EXPECT_NEAR(depth, *drawnFor, 2) << phone.width();
+        for (const kelo::Image* picture : app.findAll<kelo::Image>()) {
+            if (picture->getValue() == "images/diary/back.png")
+                EXPECT_TRUE(ringed(frame, test::screenRect(*picture))) << phone.width();
+        }
     }
 }
 

@@ -24,11 +24,19 @@ constexpr double kRowHeight = 100;
 constexpr double kPortraitSide = 80;
 constexpr int kLongestName = 10;
 constexpr double kInset = 30;
+/// From the row's start, with the inset: a name too long for its room keeps this clear of its caption.
+constexpr double kCaptionWidth = 160;
 
 Args rowArgs(const QString& caption, const QString& field, const Args& more = {}) {
-    Args args{prop::label = caption,        prop::valueField = field,          prop::needColon = false,
-              prop::labelWidth = 0,         prop::height = scaled(kRowHeight), prop::left = scaled(kInset),
-              prop::right = scaled(kInset), prop::leftMargin = scaled(kInset)};
+    Args args{prop::label = caption,
+              prop::valueField = field,
+              prop::needColon = false,
+              prop::labelWidth = scaled(kCaptionWidth),
+              prop::horizontalAlign = HAlign::Left,
+              prop::height = scaled(kRowHeight),
+              prop::left = scaled(kInset),
+              prop::right = scaled(kInset),
+              prop::leftMargin = scaled(kInset)};
     ObjectUtil::putAll(args, more);
     return args;
 }
@@ -63,8 +71,8 @@ void BabyInfo::addRows() {
 
     TextInput& name =
         forms::createInput("请填写小名", {prop::editable = editable, prop::horizontalAlign = HAlign::Right});
-    name.setRightMargin(name.rightMargin() + forms::arrowRoom());
-    FormItem& nameRow = forms::addRow(form(), name, rowArgs("小名", "bname"));
+    FormItem& nameRow = forms::addRow(
+        form(), name, rowArgs("小名", "bname", {prop::rightComponent = forms::createArrowSpace()}));
     nameRow.setValue(adding ? "" : baby["bname"].toString());
 
     const auto whileEditable = [this](const std::function<void(FormItem&)>& pick) {

@@ -2,6 +2,7 @@
 
 #include "app/palette.h"
 #include "app/tool.h"
+#include "framework/component/text_area.h"
 #include "framework/reflect/reflect.h"
 #include "framework/system/alert.h"
 
@@ -42,17 +43,20 @@ void EventJoinItem::setValue(const Value& value) {
 void EventJoinItem::refresh() {
     UIComponent::refresh();
     if (!caption_) {
-        caption_ = build<UIComponent>({prop::background = false, prop::height = height()});
         const double side = scaled(kIconSide);
-        const Image& picture =
-            Tool::createImage2(icon_, side, side, 0, (height() - side) / 2, {}, caption_.get());
+        caption_ = build<UIComponent>({prop::background = false});
+        Image& picture = Tool::createImage2(icon_, side, side, 0, 0, {}, caption_.get());
         Label& text = Tool::createLabel(
             label_ + (needColon_ ? "：" : ""), 0, height(), picture.rightEdge() + scaled(kIconGap), 0,
             {prop::fontSize = fontSize_, prop::fontColor = fontColor_, prop::fontFamily = fontFamily_,
              prop::leftMargin = 0, prop::rightMargin = 0},
             caption_.get());
         text.fitWidth();
-        caption_->setWidth(iconWidth_ > 0 ? iconWidth_ : text.rightEdge());
+        text.fitHeight();
+        const double captionHeight = std::max(side, text.height());
+        picture.setY((captionHeight - side) / 2);
+        text.setY((captionHeight - text.height()) / 2);
+        caption_->setSize(iconWidth_ > 0 ? iconWidth_ : text.rightEdge(), captionHeight);
     }
     if (!input_ && component_) {
         input_ = Reflect::reflect<UIComponent>(component_);
@@ -67,12 +71,27 @@ void EventJoinItem::refresh() {
 
 void EventJoinItem::layout() {
     const double inset = scaled(kInset);
-    caption_->moveTo(inset, 0);
-    caption_->sizeChange(caption_->width(), height());
+    caption_->moveTo(inset, (height() - caption_->height()) / 2);
     if (!input_) return;
     const double x = caption_->rightEdge() + scaled(kIconGap);
-    input_->moveTo(x, 0);
-    input_->sizeChange(width() - x - inset, height() - (bottomLine_ ? 1 : 0));
+    // A box of several lines keeps off the row's top as the line of a one-line input does.
+    const double top = dynamic_cast<const TextArea*>(input_.get()) ? inset : 0;
+    input_->moveTo(x, top);
+    input_->sizeChange(width() - x - inset, height() - top - (bottomLine_ ? 1 : 0));
+    if (const std::optional<double> middle = firstLineMiddle())
+        caption_->setY(*middle - caption_->height() / 2);
+}
+
+/// Where the middle of the input's first line lies in the row: a caption beside an input of several lines
+/// stands level with the line that typing begins on.
+std::optional<double> EventJoinItem::firstLineMiddle() const {
+    const platform::TextField* field = nullptr;
+    if (const auto* line = dynamic_cast<const Text*>(input_.get())) field = &line->textField();
+    if (const auto* area = dynamic_cast<const TextArea*>(input_.get())) field = &area->textField();
+    if (!field || field->numLines() == 0) return std::nullopt;
+    const double lineHeight = field->textHeight() / field->numLines();
+    const double top = globalToLocal(field->localToGlobal({})).y();
+    return top + std::min(platform::TextField::kGutter, (field->height() - lineHeight) / 2) + lineHeight / 2;
 }
 
 void EventJoinItem::_drawSkin(const SkinColors& colors) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/app_types.h"
 #include "framework/component/ui_component.h"
 #include "framework/reflect/component_source.h"
@@ -52,6 +54,8 @@ protected:
     void _drawSkin(const SkinColors& colors) override;
 
 private:
+    std::optional<double> firstLineMiddle() const;
+
     QString label_;
     QString icon_;
     ComponentSource component_;

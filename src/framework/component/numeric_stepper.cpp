@@ -42,8 +42,10 @@ NumericStepper::NumericStepper() : unitUI_(create<Label>()) {
     unitUI_->setArgs(
         {prop::bubble = false, prop::leftMargin = 0, prop::rightMargin = 0, prop::visible = false});
     addChildAt(*unitUI_, 0);
-    // What a tap finds in the field, such as the first 0, is to be typed over rather than typed beside.
+    // What a tap finds in the field, such as the first 0, is to be typed over rather than typed beside; and
+    // so is the value it was given on any later tap, until the user has changed it.
     textField().setSelectsAllOnPress(true);
+    textField().setSelectsAllWhile([this] { return getText() == givenText_; });
     addOrRemoveEvent(
         EventType::KeyDown, [this](UIComponent& /*self*/, KeyEvent& event) { KEY_DOWN(event); }, Slot::Begin);
     addOrRemoveEvent(
@@ -75,6 +77,11 @@ void NumericStepper::layout() {
 }
 
 void NumericStepper::setValue(const Value& value) {
+    settle(value);
+    givenText_ = getText();
+}
+
+void NumericStepper::settle(const Value& value) {
     const Value before = settledValue_;
     Value number = nullptr;
     if (const double wanted = numberIn(value); !std::isnan(wanted)) number = snapIntoRange(wanted);
@@ -106,7 +113,7 @@ bool NumericStepper::validateFunction() {
         show(tempValue_);
         return false;
     }
-    setValue(typed);
+    settle(typed);
     return true;
 }
 
@@ -150,7 +157,7 @@ void NumericStepper::stepBy(int steps) {
     const Value present = getValue();
     if (present.isNull()) return;
     const double next = formatValue(present.toNumber() + steps * stepSize());
-    if (steps > 0 ? next <= maximum() : next >= minimum()) setValue(next);
+    if (steps > 0 ? next <= maximum() : next >= minimum()) settle(next);
 }
 
 }  // namespace kelo

@@ -81,6 +81,8 @@ private:
     double formatValue(double number) const;
     double snap(double number) const;
     double snapIntoRange(double number) const;
+    /// What `setValue` does, for a value that the user typed or stepped to.
+    void settle(const Value& value);
     void show(const QString& text);
     void refreshUnit();
     bool takesSteps() const { return editable() || dropListEnabled(); }
@@ -91,6 +93,8 @@ private:
     Ref<Label> unitUI_;
     /// The value before the user's typing, against which a change is told.
     Value settledValue_ = nullptr;
+    /// The text that the last `setValue` showed.
+    QString givenText_;
     std::optional<double> minimum_, maximum_, stepSize_, popUpWidth_;
     std::optional<bool> dropListEnabled_;
     QString minField_, maxField_, unit_;

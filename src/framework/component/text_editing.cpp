@@ -46,7 +46,7 @@ void Text::begin_CLICK(const PointerEvent& event) {
     // A tap beside the field, where the field itself was not pressed, gives it the focus here.
     const bool takesFocus = !field.hasFocus();
     setFocus();
-    if (takesFocus && field.selectsAllOnPress()) return setSelection(0, length());
+    if (field.pressSelectsAll(takesFocus)) return setSelection(0, length());
     const QPointF point = field.globalToLocal(event.stagePosition());
     if (point.x() < 0 || point.y() < 0) {
         setSelection(0, 0);

@@ -26,6 +26,9 @@ public:
     void refresh() override;
     void layout() override;
     void destory() override;
+    /// The spinner comes and goes with every call to the server, and the keyboard is not to come and go
+    /// with it; its veil shows the screen beneath as it is.
+    bool modal() const override { return false; }
 
 private:
     void draw(Color color);

@@ -12,6 +12,7 @@
 #include "platform/amf3/amf3.h"
 #include "platform/device/host.h"
 #include "platform/device/memory.h"
+#include "platform/display/stage.h"
 
 namespace kelo {
 namespace {
@@ -121,6 +122,10 @@ void KeloSystem::refresh() {
     busy_ = addLayer<Busy>();
     dragManager_ = addLayer<DragManager>();
     listenToThePointer();
+    if (platform::Stage::exists()) {
+        platform::Stage::current().setModalLayerFinder(
+            [self = Weak<KeloSystem>(this)] { return self ? self->topModalLayer() : nullptr; });
+    }
     ESB::comet();
     Entry::current().login();
 }
@@ -138,6 +143,14 @@ void KeloSystem::upHander(UIComponent& /*component*/, PointerEvent& /*event*/) {
 void KeloSystem::moveHander(UIComponent& /*component*/, PointerEvent& /*event*/) {}
 
 void KeloSystem::outHander(UIComponent& /*component*/, PointerEvent& /*event*/) {}
+
+const platform::Node* KeloSystem::topModalLayer() const {
+    for (int index = numChildren() - 1; index >= 0; --index) {
+        const auto* layer = dynamic_cast<const Overlay*>(&getChildAt(index));
+        if (layer && layer->visible() && layer->modal()) return layer;
+    }
+    return nullptr;
+}
 
 void KeloSystem::listenToThePointer() {
     using Hook = void (KeloSystem::*)(UIComponent&, PointerEvent&);

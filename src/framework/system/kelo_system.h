@@ -75,6 +75,8 @@ private:
     template <class T>
     Ref<T> addLayer();
     void listenToThePointer();
+    /// The highest overlay that shows and is modal; the stage gives keys to nothing beneath it.
+    const platform::Node* topModalLayer() const;
 
     Ref<Applications> apps_;
     Ref<PopUpWindow> popupwin_;

@@ -15,7 +15,8 @@ bool Overlay::sizeChange(double width, double height) {
 }
 
 void Overlay::castShadow() {
-    setDropShadow(platform::DropShadow{.distance = scaled(8), .angleDegrees = 45, .alpha = 0.3});
+    setDropShadow(
+        platform::DropShadow{.distance = scaled(8), .blur = scaled(30), .angleDegrees = 45, .alpha = 0.3});
 }
 
 void Overlay::onVeilTap(std::function<void()> action) {

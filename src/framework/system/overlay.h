@@ -4,9 +4,11 @@
 
 namespace kelo {
 
-/// A layer of the root above the screen stacks. It starts hidden; while shown, its veil takes every touch.
+/// A layer of the root above the screen stacks. It starts hidden; while shown, its veil takes every touch,
+/// and a modal one the keys as well, which a focused field beneath it gets back once the layer hides.
 class Overlay : public UIComponent {
 public:
+    virtual bool modal() const { return true; }
     /// Lays out after a change of size.
     bool sizeChange(double width, double height) override;
     virtual void layout() {}

@@ -36,6 +36,8 @@ public:
     const QString& oldDisplayState() const { return oldDisplayState_; }
 
     void layout() override;
+    /// A window without a veil leaves the keys to the screen, as it leaves the taps.
+    bool modal() const override { return backMode_ != "none"; }
 
 private:
     void open(UIComponent& pop);

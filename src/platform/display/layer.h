@@ -12,7 +12,10 @@ namespace platform {
 
 /// A black shadow that the children of a layer cast.
 struct DropShadow {
+    /// How far the shadow lies from its outline, and how far its blur carries beyond the outline, both in
+    /// the layer's units, so that a shadow looks alike at every size and density.
     double distance = 4;
+    double blur = 30;
     /// Clockwise from the right.
     double angleDegrees = 45;
     double alpha = 1;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/device_pixels.h"
@@ -12,11 +13,11 @@ namespace {
 
 /// Smaller things are cheaper to paint twice than to keep track of.
 constexpr qint64 kSmallestTrackedArea = 20000;
-/// Shadows are rendered and blurred at a fraction of their size, and then enlarged.
-constexpr double kShadowScale = 0.2;
+/// Shadows are rendered and blurred at a fraction of their size, and then enlarged: the passes of the blur
+/// carry it so many pixels of that small picture, which the fraction makes the shadow's own blur.
 constexpr int kShadowBlurPasses = 6;
-/// How far, in pixels, the blur carries a shadow beyond its outline.
-constexpr int kShadowBlur = 30;
+constexpr double kSilhouetteBlur = 6;
+constexpr double kLeastShadowScale = 0.02;
 
 bool isLarge(const QRect& rect) {
     return qint64{rect.width()} * rect.height() >= kSmallestTrackedArea;
@@ -32,13 +33,24 @@ QPointF shadowOffset(const DropShadow& shadow, const QTransform& toDevice) {
     return QPointF(std::cos(angle), std::sin(angle)) * shadow.distance * toDevice.m11();
 }
 
+/// How far the blur carries, in device pixels.
+int blurPixels(const DropShadow& shadow, const QTransform& toDevice) {
+    return std::max(1, qRound(shadow.blur * toDevice.m11()));
+}
+
+/// The share of the device's pixels at which the silhouette is drawn and blurred.
+double shadowScale(const DropShadow& shadow, const QTransform& toDevice) {
+    return std::clamp(kSilhouetteBlur / blurPixels(shadow, toDevice), kLeastShadowScale, 1.0);
+}
+
 /// The pixels that the children of a layer darken before the shadow's offset.
-QRect shadowSource(const Layer& layer, const QTransform& toDevice) {
+QRect shadowSource(const Layer& layer, const DropShadow& shadow, const QTransform& toDevice) {
     QRectF bounds;
     for (const Ref<Node>& child : layer.ownChildren()) {
         if (child->visible()) bounds |= child->boundsInParent();
     }
-    return reach(bounds, toDevice).adjusted(-kShadowBlur, -kShadowBlur, kShadowBlur, kShadowBlur);
+    const int blur = blurPixels(shadow, toDevice);
+    return reach(bounds, toDevice).adjusted(-blur, -blur, blur, blur);
 }
 
 /// Averages each alpha with its two neighbours `step` bytes away.
@@ -96,7 +108,7 @@ void Renderer::collect(const Node& node, const Placement& placement) {
     if (!layer) return;
     if (const auto& shadow = layer->dropShadow()) {
         const QPoint offset = shadowOffset(*shadow, placement.toDevice).toPoint();
-        list(shadowSource(*layer, placement.toDevice).translated(offset), true);
+        list(shadowSource(*layer, *shadow, placement.toDevice).translated(offset), true);
     }
     collectChildren(*layer, placement);
 }
@@ -160,13 +172,13 @@ void Renderer::paintItems(QPainter& painter) const {
 
 void Renderer::paintShadow(QPainter& painter, const Layer& layer, const Placement& placement) {
     const DropShadow shadow = layer.dropShadow().value_or(DropShadow());
-    const QRect source = shadowSource(layer, placement.toDevice) & placement.clip;
-    QImage silhouette((QSizeF(source.size()) * kShadowScale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    const QRect source = shadowSource(layer, shadow, placement.toDevice) & placement.clip;
+    const double scale = shadowScale(shadow, placement.toDevice);
+    QImage silhouette((QSizeF(source.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     if (silhouette.isNull()) return;
     silhouette.fill(Qt::transparent);
 
-    const QTransform shrink =
-        QTransform::fromScale(kShadowScale, kShadowScale).translate(-source.x(), -source.y());
+    const QTransform shrink = QTransform::fromScale(scale, scale).translate(-source.x(), -source.y());
     Renderer children;
     children.collectChildren(layer, {placement.toDevice * shrink, silhouette.rect()});
     // Only vector drawings cast a shadow: texts and pictures would have to be rendered again at this size.
@@ -177,7 +189,7 @@ void Renderer::paintShadow(QPainter& painter, const Layer& layer, const Placemen
 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF target(source.topLeft() + shadowOffset(shadow, placement.toDevice),
-                        QSizeF(silhouette.size()) / kShadowScale);
+                        QSizeF(silhouette.size()) / scale);
     painter.setOpacity(placement.alpha * shadow.alpha);
     painter.drawImage(target, blurredShadow(silhouette));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -51,6 +51,12 @@ Node* Stage::focus() const {
     return focus_ && focus_->isShown() ? focus_.get() : nullptr;
 }
 
+Node* Stage::keyFocus() const {
+    Node* focused = focus();
+    const Node* modal = modalLayer_ ? modalLayer_() : nullptr;
+    return focused && modal && !focused->isWithin(*modal) ? nullptr : focused;
+}
+
 void Stage::setFocus(Node* node) {
     if (node == focus_.get()) return;
     const Ref<Node> former = std::exchange(focus_, node).get();
@@ -130,7 +136,7 @@ void Stage::drawBackground() {
 }
 
 Node& Stage::keyTarget() {
-    Node* focused = focus();
+    Node* focused = keyFocus();
     return focused ? *focused : *this;
 }
 

@@ -46,10 +46,17 @@ public:
     /// `KeyDown`.
     void setListener(EventType type, Listener listener);
 
-    /// The node that keys go to; null also while that node is hidden or off the stage.
+    /// The node that has the focus; null also while that node is hidden or off the stage.
     Node* focus() const;
     /// Only text fields and explicit calls move the focus; a tap elsewhere leaves it where it is.
     void setFocus(Node* node);
+    /// Where keys, typing and the input method go: the focus, but for one beneath a modal layer.
+    Node* keyFocus() const;
+    /// Answers the topmost modal layer that shows, or null. Such a layer keeps the keys from what lies
+    /// beneath it, as its veil keeps the taps: only a focus within it takes them. The focus itself stays,
+    /// and takes them again once the layer has gone.
+    using ModalLayerFinder = std::function<const Node*()>;
+    void setModalLayerFinder(ModalLayerFinder finder) { modalLayer_ = std::move(finder); }
 
     bool isFullScreen() const { return fullScreen_; }
     /// Called by the app, and by the window when the user leaves full screen. Sends `FullScreen` on a change.
@@ -93,6 +100,7 @@ private:
     StageView* view_ = nullptr;
     std::map<EventType, Listener> listeners_;
     Weak<Node> focus_;
+    ModalLayerFinder modalLayer_;
     QString cursor_ = "auto";
     bool cursorVisible_ = true;
     bool fullScreen_ = false;

@@ -219,7 +219,7 @@ void Window::updateInputMethod() {
 }
 
 std::optional<TextInputState> Window::typing() const {
-    const Node* node = stage_->focus();
+    const Node* node = stage_->keyFocus();
     auto state = node ? node->textInputState() : std::nullopt;
     if (state) {
         state->caret = QRectF(node->localToGlobal(state->caret.topLeft()) * scale(),

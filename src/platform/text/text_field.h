@@ -99,6 +99,12 @@ public:
     /// replaces it, rather than placing the caret.
     bool selectsAllOnPress() const { return selectsAllOnPress_; }
     void setSelectsAllOnPress(bool on) { selectsAllOnPress_ = on; }
+    /// Asked at every press: while it answers true, a press selects the whole text also on a field that has
+    /// the focus already.
+    void setSelectsAllWhile(std::function<bool()> rule);
+    /// Whether a press, which gives the field the focus or not, selects the whole text rather than placing
+    /// the caret.
+    bool pressSelectsAll(bool takesFocus) const;
     /// Whether the user can enter line breaks. Those of a text that is set always show.
     bool multiline() const { return multiline_; }
     void setMultiline(bool multiline) { multiline_ = multiline; }
@@ -185,6 +191,7 @@ private:
         int maxChars = 0;
         QString preedit;
         std::function<void()> editListener;
+        std::function<bool()> selectsAllWhile;
         std::pair<int, int> selectionBeforeEdit;
         int selectingTouch = 0;
         bool caretLit = true;

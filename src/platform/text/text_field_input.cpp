@@ -102,10 +102,20 @@ void TextField::press(const PointerEvent& event) {
     const bool takesFocus = !hasFocus();
     stage()->setFocus(this);
     compose({});
-    if (takesFocus && selectsAllOnPress_) return setSelection(0, length());
+    if (pressSelectsAll(takesFocus)) return setSelection(0, length());
     editEditing().selectingTouch = event.touchId();
     const int index = indexAt(event.stagePosition());
     setSelection(index, index);
+}
+
+void TextField::setSelectsAllWhile(std::function<bool()> rule) {
+    if (rule || editing_.find()) editEditing().selectsAllWhile = std::move(rule);
+}
+
+bool TextField::pressSelectsAll(bool takesFocus) const {
+    if (takesFocus && selectsAllOnPress_) return true;
+    const std::function<bool()>& rule = editing().selectsAllWhile;
+    return rule && rule();
 }
 
 int TextField::indexAt(QPointF stagePosition) const {

@@ -236,6 +236,52 @@ TEST_F(Shell, AWindowWithoutAVeilLetsTapsThrough) {
     EXPECT_NE(PopUpWindow::global().currentPop(), nullptr);
 }
 
+// Keys go where taps go: a layer whose veil takes the taps takes the keys from the field beneath, which has
+// them back once the layer closes; a field of the layer's own takes them meanwhile.
+TEST_F(Shell, AModalLayerTakesTheKeysFromTheFieldBeneathUntilItCloses) {
+    const auto field = [](UIComponent& parent) -> Text& {
+        Text& text = parent.build<Text>({prop::editable = true, prop::width = 300, prop::height = 60});
+        text.moveTo(10, 10);
+        return text;
+    };
+    Text& beneath = field(blankPage());
+    app.typeInto(beneath, "-");
+    struct Layer {
+        const char* name;
+        std::function<void()> open, close;
+        bool takesKeys;
+    };
+    const Layer layers[] = {
+        {"pop-up", [] { PopUp::show(panel(100, 100)); }, [] { PopUp::close(); }, true},
+        {"window", [] { PopUpWindow::show(panel()); }, [] { PopUpWindow::close(); }, true},
+        {"message", [] { Alert::show("!"); }, [this] { app.dismissAlert("!"); }, true},
+        {"veilless window", [] { PopUpWindow::show(panel(), true, "none"); }, [] { PopUpWindow::close(); },
+         false},
+        {"spinner", [] { Busy::global().show(); }, [] { Busy::global().close(); }, false},
+    };
+    QString typed = "-";
+    for (const Layer& layer : layers) {
+        SCOPED_TRACE(layer.name);
+        layer.open();
+        app.type("x");
+        if (!layer.takesKeys) typed += "x";
+        EXPECT_EQ(beneath.getText(), typed);
+        layer.close();
+        app.type("y");
+        EXPECT_EQ(beneath.getText(), typed += "y");
+    }
+
+    UIComponent& window = panel();
+    Text& own = field(window);
+    PopUpWindow::show(window);
+    app.typeInto(own, "in");
+    Alert::show("!");
+    app.type("x");
+    app.dismissAlert("!");
+    app.type("!");
+    EXPECT_EQ(own.getText(), "in!");
+}
+
 // A line more makes the box a line taller, and the text keeps the margins of one line above and below it.
 TEST_F(Shell, AMessageOfSeveralLinesGrowsItsBoxWhichStaysCentred) {
     blankPage();

@@ -124,6 +124,17 @@ TEST_F(WindowTest, AFieldTakesKeysAndTheInputMethod) {
 
     field.setDisplayAsPassword(true);
     EXPECT_EQ(query(Qt::ImSurroundingText).toString(), "");
+
+    // A modal layer above takes both, and the field has them back once it has gone.
+    auto& modal = stage_->add<Layer>();
+    stage_->setModalLayerFinder([&]() -> const Node* { return modal.visible() ? &modal : nullptr; });
+    EXPECT_FALSE(query(Qt::ImEnabled).toBool());
+    type(Qt::Key_B, "b");
+    modal.setVisible(false);
+    EXPECT_TRUE(query(Qt::ImEnabled).toBool());
+    type(Qt::Key_C, "c");
+    EXPECT_EQ(field.text(), "a宝宝c");
+    stage_->setModalLayerFinder({});
 }
 
 TEST_F(WindowTest, FullScreenIsSizedBeforeItIsAnnouncedAndTheUserMayLeaveIt) {
