@@ -43,8 +43,9 @@ qint64 costOf(const platform::PictureFacts& facts, QRect part, QSize thumbnail) 
 
 HttpResponse Thumbnails::make(const QByteArray& picture, QSize size,
                               const Thumbnailer::Abandoned& isAbandoned) {
-    // What a reader would unpack of the picture's texts and profile has no place in a thumbnail.
-    const QByteArray pixels = platform::withoutPngExtras(picture);
+    // What a reader would unpack of the picture's texts and profile has no place in a thumbnail, nor what
+    // follows its rows, which the reader would unpack for as long as it goes on.
+    const QByteArray pixels = platform::withoutPngTrailingData(platform::withoutPngExtras(picture));
     const platform::PictureFacts facts = platform::lookAtPicture(pixels);
     if (!facts.decodable()) return {kBadRequest};
     if (area(facts.size) > kLargestPicture) return {kPayloadTooLarge};

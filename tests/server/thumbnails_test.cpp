@@ -159,6 +159,15 @@ double processorSeconds(const rusage& usage) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+TEST_F(Thumbnails, LeaveUnreadWhatFollowsTheRowsOfAPng) {
+    // Its reader would unpack the gigabyte of zeros that follow the row, for all the time that a thumbnail
+    // may take, while the picture holds a turn.
+    const QString key = server.store(pngWithExtraData({1, 1}, 1'000'000'000));
+    const double before = processorSeconds(ofChildren());
+    EXPECT_EQ(thumbnail(key).status(), 400);
+    EXPECT_LT(processorSeconds(ofChildren()) - before, 0.5);
+}
+
 TEST(Thumbnailer, EndsAProcessThatGoesPastItsLimitsOrWhoseClientHasGone) {
     const standin::Thumbnailer thumbnailer;
     const auto order = [](const QByteArray& format, const QByteArray& picture, QSize size,

@@ -48,10 +48,21 @@ QImage readAt(QImageReader& reader, QSize stored, QSize whole) {
 
 QImage asWanted(QImage pixels, QSize wanted) {
     if (pixels.size() == wanted) return pixels;
+    // Scaled in place of a copy, with each pixel weighed by how opaque it is.
+    if (pixels.hasAlphaChannel()) pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
     return pixels.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 /// Qt's reader applies no turn to a PNG, and holds it whole: one too large for that is read row by row.
+/// Qt's PNG reader scales a picture that has clear parts without weighing each pixel by how opaque it is,
+/// which darkens its edges towards the colour of its clear pixels. Such a picture is read whole, which its
+/// cost already counts, and scaled by `asWanted`.
+bool scalesWithDarkEdges(const QImageReader& reader) {
+    const QImage::Format format = reader.imageFormat();
+    return format == QImage::Format_Indexed8 ||
+           QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha;
+}
+
 DecodedPicture decodePng(const QByteArray& png, const PictureFacts& facts, const PictureFit& fit) {
     const QSize wanted = wantedSize(fit, facts.size);
     QImage pixels;
@@ -60,7 +71,7 @@ DecodedPicture decodePng(const QByteArray& png, const PictureFacts& facts, const
         buffer.setData(withoutPngTrailingData(png));
         QImageReader reader(&buffer, facts.format);
         reader.setAutoDetectImageFormat(false);
-        pixels = readAt(reader, wanted, facts.size);
+        pixels = scalesWithDarkEdges(reader) ? reader.read() : readAt(reader, wanted, facts.size);
     }
     // Qt's reader gives nothing for a PNG cut short, which still shows as far as it goes, as a JPEG does. The
     // row reader holds an interlaced picture whole, within the same bound.

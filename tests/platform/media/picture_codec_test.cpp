@@ -28,6 +28,32 @@ TEST(PictureCodec, PngKeepsTransparencyAndJpegShowsItAsWhite) {
     EXPECT_EQ(decodePicture(encodeJpeg(picture, 80)).pixel(31, 15), 0xFFFFFFFF);
 }
 
+TEST(PictureCodec, APngWithClearPartsKeepsTheColourOfItsEdgesAtASmallerFit) {
+    // Clear pixels are black with no opacity, as most drawing programs store them; the square's sides fall
+    // within the pixels of the smaller picture.
+    QImage picture(160, 160, QImage::Format_ARGB32);
+    picture.fill(0x00000000);
+    for (int y = 42; y < 118; ++y) {
+        for (int x = 42; x < 118; ++x) picture.setPixel(x, y, 0xFF17B3ED);
+    }
+    for (const bool isIndexed : {false, true}) {
+        SCOPED_TRACE(isIndexed);
+        const QImage stored = isIndexed ? picture.convertToFormat(QImage::Format_Indexed8) : picture;
+        const QImage shown = decodePicture(encodePng(stored), [](QSize) { return QSize(40, 40); }).pixels;
+        ASSERT_EQ(shown.size(), QSize(40, 40));
+        int edges = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor colour = shown.pixelColor(x, y);
+                if (colour.alpha() == 0 || colour.alpha() == 255) continue;
+                ++edges;
+                EXPECT_GE(colour.blue(), 0xD0) << x << "," << y << " darkened at alpha " << colour.alpha();
+            }
+        }
+        EXPECT_GT(edges, 0) << "the disc's edge is blended";
+    }
+}
+
 TEST(PictureCodec, SetsAPictureUprightByItsExifOrientation) {
     EXPECT_EQ(decodePicture(test::withExifOrientation(encodeJpeg(clearPicture(32, 16), 80), 6)).size(),
               QSize(16, 32));
