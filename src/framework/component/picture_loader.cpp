@@ -349,6 +349,7 @@ void PictureLoader::fetchUnlessMissed() {
 void PictureLoader::download() {
     platform::HttpRequest request = request_.download;
     request.redirects = platform::HttpRequest::Redirects::OneToSameHost;
+    request.onlyReads = true;
     exchange_ = Host::current().http().send(
         request, guard(this, [this](const platform::HttpResponse& response) { downloaded(response); }));
 }

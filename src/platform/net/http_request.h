@@ -29,6 +29,9 @@ struct HttpRequest {
     /// "name=value; name=value", sent as the Cookie header unless empty. `HttpClient` fills it in.
     QByteArray cookies;
     Redirects redirects = Redirects::None;
+    /// A POST that changes nothing on the server, as a download, is asked again like a GET when its
+    /// connection closes before any answer.
+    bool onlyReads = false;
     /// Milliseconds after which the exchange fails as when the server cannot be reached; 0 for none.
     double timeoutMs = 0;
 };

@@ -78,6 +78,17 @@ std::optional<QUrl> redirectTarget(const QNetworkReply& reply, const HttpRequest
     return to;
 }
 
+/// A request that only reads, whose connection closed before any answer came: as one that the server had
+/// closed while it lay idle in the pool. Nothing was done, and asking again is safe. Qt itself would send the
+/// request again, but not a body that cannot be rewound.
+bool closedUnanswered(const QNetworkReply& reply, const HttpRequest& request) {
+    const QNetworkReply::NetworkError error = reply.error();
+    return (request.method == HttpRequest::Method::Get || request.onlyReads) &&
+           (error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ContentReSendError) &&
+           !reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() &&
+           reply.rawHeaderList().isEmpty();
+}
+
 QNetworkReply* startRequest(QNetworkAccessManager& network, const QUrl& url, const HttpRequest& request) {
     QNetworkRequest head(url);
     head.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
@@ -150,7 +161,7 @@ public:
         auto transfer = std::make_unique<QtTransfer>();
         if (const QUrl url(request.url); isWebAddress(url)) {
             const int redirects = request.redirects == HttpRequest::Redirects::OneToSameHost ? 1 : 0;
-            send(*transfer, url, request, std::move(done), redirects);
+            send(*transfer, url, request, std::move(done), {.redirects = redirects, .resends = kMostResends});
         } else {
             QMetaObject::invokeMethod(
                 &network_,
@@ -163,18 +174,31 @@ public:
     }
 
 private:
-    /// Asks `url`, and follows up to `redirects` redirects that `redirectTarget` allows.
-    void send(QtTransfer& transfer, const QUrl& url, const HttpRequest& request, Done done, int redirects) {
+    /// What a transfer may still do before it reports.
+    struct Leeway {
+        int redirects = 0;
+        int resends = 0;
+    };
+    /// Each connection of the pool may have been closed by the server meanwhile.
+    static constexpr int kMostResends = 2;
+
+    /// Asks `url`, follows the redirects that `redirectTarget` allows, and asks again when
+    /// `closedUnanswered`.
+    void send(QtTransfer& transfer, const QUrl& url, const HttpRequest& request, Done done, Leeway leeway) {
         QNetworkReply* reply = transfer.reply = startRequest(network_, url, request);
         transfer.finished = QObject::connect(
             reply, &QNetworkReply::finished, &network_,
-            [this, reply, request, done = std::move(done), redirects, transfer = &transfer,
+            [this, reply, url, request, done = std::move(done), leeway, transfer = &transfer,
              alive = std::weak_ptr(transfer.alive)] {
                 // What is already on its way when the transfer goes is dropped.
                 if (alive.expired()) return;
-                if (const auto to = redirects > 0 ? redirectTarget(*reply, request) : std::nullopt) {
+                if (const auto to = leeway.redirects > 0 ? redirectTarget(*reply, request) : std::nullopt) {
                     transfer->end();
-                    return send(*transfer, *to, request, done, redirects - 1);
+                    return send(*transfer, *to, request, done, {leeway.redirects - 1, leeway.resends});
+                }
+                if (leeway.resends > 0 && closedUnanswered(*reply, request)) {
+                    transfer->end();
+                    return send(*transfer, url, request, done, {leeway.redirects, leeway.resends - 1});
                 }
                 done(readResponse(*reply));
             },

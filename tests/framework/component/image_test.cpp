@@ -119,6 +119,14 @@ TEST_F(ImageTest, DownloadsOnceAndShowsAfterARestartWithoutTheServer) {
     EXPECT_TRUE(isBroken(show("57"))) << "a text is a path, not an id";
 }
 
+TEST_F(ImageTest, ADownloadWhoseConnectionClosesUnansweredIsAskedAgain) {
+    serve(kOpaqueRed);
+    app.server().once(TestServer::kAnyFile, Fault::dropped());
+    EXPECT_EQ(colorOf(show(57)), kOpaqueRed);
+    EXPECT_EQ(requestCount(), 2);
+    EXPECT_TRUE(files().exists("java/57"));
+}
+
 TEST_F(ImageTest, WebAddressesAreNotCached) {
     serve(kOpaqueRed);
     const QString address = "http://" + app.server().address() + "/a.png";

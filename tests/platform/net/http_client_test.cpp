@@ -87,6 +87,32 @@ TEST_F(HttpClientTest, APostThatGetsNoAnswerIsSentOnce) {
     EXPECT_EQ(requests_.size(), 2);
 }
 
+/// A server may close a pooled connection just as the next request goes out on it; one that only reads is
+/// asked again, a few times at most.
+TEST_F(HttpClientTest, AReadThatGetsNoAnswerIsAskedAgain) {
+    HttpRequest download = HttpRequest::post(url(), "kuid=1");
+    download.onlyReads = true;
+    const struct {
+        const char* name;
+        int unanswered;
+        bool ok;
+        int requests;
+    } cases[] = {
+        {"a download", 1, true, 2},
+        {"a download that never comes", 5, false, 3},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        requests_.clear();
+        for (int closed = 0; closed < test.unanswered; ++closed) answers_.append(QByteArray());
+        const HttpResponse response = exchange(download);
+        EXPECT_EQ(response.ok, test.ok);
+        EXPECT_EQ(response.body, test.ok ? "hi" : "");
+        EXPECT_EQ(requests_.size(), test.requests);
+        answers_.clear();
+    }
+}
+
 TEST_F(HttpClientTest, ReportsFailures) {
     answer_ = "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
     EXPECT_EQ(exchange(HttpRequest::get(url())).failure, "HTTP status 404");
