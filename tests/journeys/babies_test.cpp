@@ -156,8 +156,9 @@ TEST_F(Babies, ANameTooLongForItsRowKeepsClearOfItsCaptionAndTheArrows) {
                                   caption.textField().textWidth();
         EXPECT_GT(shown.left(), captionEnd + scaled(20));
         for (const kelo::Image* arrow : app.findAll<kelo::Image>()) {
-            if (arrow->getValue() == "images/more.png")
+            if (arrow->getValue() == "images/more.png") {
                 EXPECT_LE(shown.right(), test::screenRect(*arrow).left());
+            }
         }
     };
     expectClear();

@@ -239,8 +239,9 @@ TEST_F(PopUps, CastTheSameShadowOnEveryPhone) {
         if (!drawnFor) drawnFor = depth;
         EXPECT_NEAR(depth, *drawnFor, 2) << phone.width();
         for (const kelo::Image* picture : app.findAll<kelo::Image>()) {
-            if (picture->getValue() == "images/diary/back.png")
+            if (picture->getValue() == "images/diary/back.png") {
                 EXPECT_TRUE(ringed(frame, test::screenRect(*picture))) << phone.width();
+            }
         }
     }
 }
