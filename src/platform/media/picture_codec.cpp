@@ -53,7 +53,6 @@ QImage asWanted(QImage pixels, QSize wanted) {
     return pixels.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-/// Qt's reader applies no turn to a PNG, and holds it whole: one too large for that is read row by row.
 /// Qt's PNG reader scales a picture that has clear parts without weighing each pixel by how opaque it is,
 /// which darkens its edges towards the colour of its clear pixels. Such a picture is read whole, which its
 /// cost already counts, and scaled by `asWanted`.
@@ -63,6 +62,7 @@ bool scalesWithDarkEdges(const QImageReader& reader) {
            QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha;
 }
 
+/// Qt's reader applies no turn to a PNG, and holds it whole: one too large for that is read row by row.
 DecodedPicture decodePng(const QByteArray& png, const PictureFacts& facts, const PictureFit& fit) {
     const QSize wanted = wantedSize(fit, facts.size);
     QImage pixels;
